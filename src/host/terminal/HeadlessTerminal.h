@@ -1,0 +1,63 @@
+// A terminal in memory for tests: the last frame is kept as a grid, events come from a
+// queue that the test fills.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "host/terminal/TerminalBackend.h"
+
+namespace host {
+
+class HeadlessDisplay final : public Display {
+ public:
+  explicit HeadlessDisplay(ScreenSize size = {}) : size_(size) {}
+  ScreenSize size() const override { return size_; }
+  void present(const std::vector<Cell>& cells, int cursorX, int cursorY, bool cursorVisible) override;
+  void bell() override { ++bells_; }
+  void invalidate() override {}
+  void suspend() override { ++suspends_; }
+  void resume() override { ++resumes_; }
+
+  void setSize(ScreenSize size) { size_ = size; }
+  const std::vector<Cell>& frame() const { return frame_; }
+  // Row y of the last frame as UTF-8 text.
+  std::string row(int y) const;
+  std::uint8_t attrAt(int x, int y) const;
+  char32_t charAt(int x, int y) const;
+  int bells() const { return bells_; }
+  int presents() const { return presents_; }
+  int suspends() const { return suspends_; }
+  int resumes() const { return resumes_; }
+  int cursorX() const { return cursorX_; }
+  int cursorY() const { return cursorY_; }
+  bool cursorVisible() const { return cursorVisible_; }
+
+ private:
+  ScreenSize size_;
+  std::vector<Cell> frame_;
+  int bells_ = 0, presents_ = 0, suspends_ = 0, resumes_ = 0;
+  int cursorX_ = 0, cursorY_ = 0;
+  bool cursorVisible_ = false;
+};
+
+class HeadlessInput final : public Input {
+ public:
+  std::optional<InputEvent> poll(std::chrono::milliseconds timeout) override;
+  void flush() override { queue_.clear(); }
+
+  void push(const InputEvent& event) { queue_.push_back(event); }
+  void pushKey(std::uint16_t keyCode, char32_t text = 0);
+  void pushMouse(InputEvent::Kind kind, int x, int y, bool doubleClick = false);
+  bool empty() const { return queue_.empty(); }
+  // Called by poll when the queue is empty, so a test can stop a loop that would
+  // otherwise wait forever.
+  void onEmpty(std::function<void()> callback) { onEmpty_ = std::move(callback); }
+
+ private:
+  std::deque<InputEvent> queue_;
+  std::function<void()> onEmpty_;
+};
+
+}  // namespace host

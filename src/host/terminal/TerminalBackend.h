@@ -1,0 +1,73 @@
+// The two narrow interfaces between the framework and a terminal: a display that takes
+// whole frames of cells, and an input source that yields decoded events.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace host {
+
+// One screen cell: a Unicode code point and a text-mode attribute byte
+// (background high nibble, foreground low nibble).
+struct Cell {
+  char32_t ch = U' ';
+  std::uint8_t attr = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+struct ScreenSize {
+  int cols = 80;
+  int rows = 25;
+  bool operator==(const ScreenSize&) const = default;
+};
+
+// Input as the framework wants it. Keys carry the BIOS key code (scan code in the high
+// byte, character in the low byte) and, for printable input, the Unicode character.
+struct InputEvent {
+  enum class Kind { None, Key, MouseDown, MouseUp, MouseMove, Resize };
+  Kind kind = Kind::None;
+  std::uint16_t keyCode = 0;
+  char32_t text = 0;          // printable character typed, 0 for none
+  std::uint8_t shiftState = 0;  // 01h right shift, 02h left shift, 04h ctrl, 08h alt
+  int x = 0;                  // mouse column, 0-based
+  int y = 0;                  // mouse row, 0-based
+  std::uint8_t buttons = 0;   // 1 = left button held
+  bool doubleClick = false;
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual ScreenSize size() const = 0;
+  // Shows the frame: cells row by row, size().cols * size().rows of them.
+  virtual void present(const std::vector<Cell>& cells, int cursorX, int cursorY, bool cursorVisible) = 0;
+  virtual void bell() = 0;
+  // Forget the last frame, so the next present sends every cell (after the screen was
+  // used by something else).
+  virtual void invalidate() = 0;
+  // Leave the terminal as it was found (suspend) and take it again (resume).
+  virtual void suspend() = 0;
+  virtual void resume() = 0;
+};
+
+class Input {
+ public:
+  virtual ~Input() = default;
+  // Waits at most `timeout` for an event; nothing when none came.
+  virtual std::optional<InputEvent> poll(std::chrono::milliseconds timeout) = 0;
+  // Drops every event typed so far.
+  virtual void flush() = 0;
+};
+
+struct Terminal {
+  std::unique_ptr<Display> display;
+  std::unique_ptr<Input> input;
+};
+
+// The real terminal on standard input/output; empty members when there is none.
+Terminal OpenTerminal();
+
+}  // namespace host
