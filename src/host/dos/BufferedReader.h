@@ -1,0 +1,36 @@
+// Byte-wise buffered reading of a File from its current position to its real end (also
+// when its size reads as 0, as for many files under /proc).
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "host/dos/File.h"
+
+namespace host::dos {
+
+class BufferedReader {
+ public:
+  // The file must outlive the reader.
+  explicit BufferedReader(File& file, std::size_t bufferSize = 4096);
+
+  // The next byte (0..255), or -1 at the end of the file or after a read error.
+  int Get();
+  // The next byte without consuming it, or -1 as Get.
+  int Peek();
+
+  // True when reading ended on an error that the critical-error hook let fail.
+  bool Failed() const { return failed_; }
+
+ private:
+  bool Fill();
+
+  File& file_;
+  std::vector<unsigned char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool atEnd_ = false;
+  bool failed_ = false;
+};
+
+}  // namespace host::dos

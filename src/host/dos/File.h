@@ -1,0 +1,48 @@
+// A file opened for reading. Opening never blocks and accepts regular files only; data
+// is read with pread, never mapped, so a file that shrinks gives short reads.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "host/dos/UniqueFd.h"
+
+namespace host::dos {
+
+class File {
+ public:
+  // Resolves path case-insensitively and opens it read-only. A missing file, a
+  // directory, FIFO, device or socket fails; *error (if given) receives the errno value
+  // (EISDIR for a directory, ENODEV for any other file that is not regular). Critical
+  // errors (EIO, ENOMEDIUM) go to the critical-error hook and are retried while it asks.
+  static std::optional<File> OpenRead(const std::string& path, int* error = nullptr);
+
+  File(File&&) noexcept = default;
+  File& operator=(File&&) noexcept = default;
+
+  // The current size in bytes, -1 when it cannot be read.
+  std::int64_t Size() const;
+
+  // Reads up to count bytes from offset; fewer only at the end of the file. Returns the
+  // number read, or -1 on an error (errno is set) once the critical-error hook has
+  // answered "fail".
+  std::int64_t ReadAt(std::int64_t offset, void* buffer, std::size_t count);
+
+  // Reads from the current position and advances it by what was read.
+  std::int64_t Read(void* buffer, std::size_t count);
+
+  std::int64_t Position() const { return position_; }
+  void Seek(std::int64_t position) { position_ = position; }
+  int Descriptor() const { return fd_.Get(); }
+
+ private:
+  explicit File(UniqueFd fd) : fd_(std::move(fd)) {}
+
+  UniqueFd fd_;
+  std::int64_t position_ = 0;
+};
+
+}  // namespace host::dos
