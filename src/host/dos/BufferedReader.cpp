@@ -1,0 +1,32 @@
+#include "host/dos/BufferedReader.h"
+
+namespace host::dos {
+
+BufferedReader::BufferedReader(File& file, std::size_t bufferSize)
+    : file_(file), buffer_(bufferSize == 0 ? 1 : bufferSize) {}
+
+int BufferedReader::Get() {
+  const int byte = Peek();
+  if (byte >= 0) ++pos_;
+  return byte;
+}
+
+int BufferedReader::Peek() {
+  if (pos_ == end_ && !Fill()) return -1;
+  return buffer_[pos_];
+}
+
+bool BufferedReader::Fill() {
+  if (atEnd_) return false;
+  const std::int64_t n = file_.Read(buffer_.data(), buffer_.size());
+  if (n <= 0) {
+    atEnd_ = true;
+    failed_ = n < 0;
+    return false;
+  }
+  pos_ = 0;
+  end_ = static_cast<std::size_t>(n);
+  return true;
+}
+
+}  // namespace host::dos

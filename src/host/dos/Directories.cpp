@@ -1,0 +1,88 @@
+#include "host/dos/Directories.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "host/dos/DirectoryNames.h"
+#include "host/dos/PathResolution.h"
+
+namespace host::dos {
+namespace {
+
+// "dir/" names the same directory as "dir"; the root stays "/".
+std::string WithoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// Resolves path and applies operation to the host spelling; ENOENT when it is missing.
+template <typename Operation>
+bool OnResolved(const std::string& path, Operation operation) {
+  const std::optional<std::string> resolved = ResolvePath(path);
+  if (!resolved) {
+    errno = ENOENT;
+    return false;
+  }
+  return operation(resolved->c_str()) == 0;
+}
+
+bool IsFileOrLink(int dirFd, const std::string& name) {
+  struct stat info {};
+  if (fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  return S_ISREG(info.st_mode) || S_ISLNK(info.st_mode);
+}
+
+}  // namespace
+
+std::string GetCurrentDir() {
+  std::vector<char> buffer(256);
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+  return buffer.data();
+}
+
+bool ChangeDir(const std::string& path) { return OnResolved(path, chdir); }
+
+bool MakeDir(const std::string& path) {
+  const std::string target = WithoutTrailingSlashes(path);
+  if (ResolvePath(target)) {
+    errno = EEXIST;
+    return false;
+  }
+  const std::optional<std::string> spelled = ResolveDirectoryPart(target);
+  if (!spelled) {
+    errno = ENOENT;
+    return false;
+  }
+  return mkdir(spelled->c_str(), 0777) == 0;
+}
+
+bool RemoveDir(const std::string& path) {
+  return OnResolved(WithoutTrailingSlashes(path), rmdir);
+}
+
+bool DeleteFile(const std::string& path) { return OnResolved(path, unlink); }
+
+bool DeleteFilesIn(const std::string& directory) {
+  const std::optional<std::string> resolved = ResolvePath(directory.empty() ? "." : directory);
+  if (!resolved) return false;
+  const UniqueFd dirFd = OpenDirectory(*resolved);
+  if (!dirFd.Valid()) return false;
+  const std::optional<std::vector<std::string>> names = ReadDirectoryNames(dirFd.Get());
+  if (!names) return false;
+  bool allDeleted = true;
+  for (const std::string& name : *names) {
+    if (!IsFileOrLink(dirFd.Get(), name)) continue;
+    // Flag 0 never removes a directory, even if one took the name meanwhile.
+    if (unlinkat(dirFd.Get(), name.c_str(), 0) != 0) allDeleted = false;
+  }
+  return allDeleted;
+}
+
+}  // namespace host::dos
