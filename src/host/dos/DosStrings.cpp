@@ -54,6 +54,7 @@ std::string LeftStr(const std::string& text, std::size_t count) {
 std::string RightStr(const std::string& text, std::size_t count) {
   const std::vector<std::string_view> characters = SplitCharacters(text);
   if (count >= characters.size()) return text;
+  if (count == 0) return {};
   const std::size_t start = static_cast<std::size_t>(
       characters[characters.size() - count].data() - text.data());
   return text.substr(start);
