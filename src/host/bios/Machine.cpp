@@ -1,0 +1,44 @@
+#include "host/bios/Machine.h"
+
+#include <array>
+#include <memory>
+
+namespace host::bios {
+
+namespace {
+
+constexpr std::uint8_t kColourTextModeControl = 0x29;  // 80 columns, video on, blinking
+
+struct MachineState {
+  std::unique_ptr<video::EmulatedAdapter> adapter;
+  std::array<std::uint8_t, 256> dataArea{};
+};
+
+MachineState& State() {
+  static MachineState state;
+  return state;
+}
+
+MachineState& SwitchedOn() {
+  MachineState& state = State();
+  if (!state.adapter) PowerOn(video::AdapterKindFromEnvironment());
+  return state;
+}
+
+}  // namespace
+
+void PowerOn(video::AdapterKind kind) {
+  MachineState& state = State();
+  state.adapter = std::make_unique<video::EmulatedAdapter>(kind);
+  state.dataArea.fill(0);
+  state.dataArea[kVideoModeByte] = state.adapter->Mode();
+  state.dataArea[kModeControlCopy] = kColourTextModeControl;
+}
+
+video::EmulatedAdapter& VideoAdapter() { return *SwitchedOn().adapter; }
+
+std::uint8_t ReadBiosData(std::uint16_t offset) { return SwitchedOn().dataArea[offset & 0xFF]; }
+
+void WriteBiosData(std::uint16_t offset, std::uint8_t value) { SwitchedOn().dataArea[offset & 0xFF] = value; }
+
+}  // namespace host::bios

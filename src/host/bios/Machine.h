@@ -1,0 +1,29 @@
+// The emulated PC's video hardware and its BIOS data area. The machine is switched on
+// at first use with the adapter named by VELUTIX_VIDEO; tests switch it on with the
+// adapter they need.
+#pragma once
+
+#include <cstdint>
+
+#include "host/video/AdapterKind.h"
+#include "host/video/EmulatedAdapter.h"
+
+namespace host::bios {
+
+// Offsets in the BIOS data area at segment 0040h.
+inline constexpr std::uint16_t kVideoModeByte = 0x49;
+inline constexpr std::uint16_t kModeControlCopy = 0x65;
+
+// A fresh adapter of the given kind in its start-up text mode, and the BIOS data area
+// to match.
+void PowerOn(video::AdapterKind kind);
+
+video::EmulatedAdapter& VideoAdapter();
+
+std::uint8_t ReadBiosData(std::uint16_t offset);
+void WriteBiosData(std::uint16_t offset, std::uint8_t value);
+
+// The BIOS video mode byte (0040:0049).
+inline std::uint8_t VideoMode() { return ReadBiosData(kVideoModeByte); }
+
+}  // namespace host::bios

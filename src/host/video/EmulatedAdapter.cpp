@@ -1,0 +1,156 @@
+#include "host/video/EmulatedAdapter.h"
+
+#include <algorithm>
+
+namespace host::video {
+
+namespace {
+
+constexpr std::uint8_t kMode13h = 0x13;
+constexpr std::uint8_t kMonochromeText = 0x07;
+constexpr std::uint8_t kHerculesTextModeControl = 0x29;  // text, video on, blinking
+constexpr std::array<std::uint8_t, kHerculesCrtcRegisters> kHerculesTextCrtc{
+    0x61, 0x50, 0x52, 0x0F, 0x19, 0x06, 0x19, 0x19, 0x02, 0x0D, 0x0B, 0x0C};
+
+bool IsColourText(std::uint8_t mode) { return mode <= 0x03; }
+bool IsPlanarGraphics(std::uint8_t mode) { return mode == 0x10 || mode == 0x12; }
+
+std::uint8_t InitialMode(AdapterKind kind) {
+  return kind == AdapterKind::Hercules || kind == AdapterKind::VgaMono ? kMonochromeText : 0x03;
+}
+
+PaletteRegisters IdentityPalette() {
+  PaletteRegisters registers{};
+  for (unsigned i = 0; i < registers.size(); ++i) registers[i] = static_cast<std::uint8_t>(i);
+  return registers;
+}
+
+}  // namespace
+
+EmulatedAdapter::EmulatedAdapter(AdapterKind kind)
+    : kind_(kind), linear_(kPlaneSize), hercules_(2 * kHerculesPageSize) {
+  for (auto& plane : planes_) plane.resize(kPlaneSize);
+  ProgramMode(InitialMode(kind));
+}
+
+bool EmulatedAdapter::SupportsMode(std::uint8_t mode) const {
+  switch (kind_) {
+    case AdapterKind::Vga:
+    case AdapterKind::VgaMono:
+      return IsColourText(mode) || mode == kMonochromeText || IsPlanarGraphics(mode) || mode == kMode13h;
+    case AdapterKind::Ega:
+      return IsColourText(mode) || mode == kMonochromeText || mode == 0x10;
+    case AdapterKind::Cga:
+      return IsColourText(mode);
+    case AdapterKind::Hercules:
+      return mode == kMonochromeText;
+  }
+  return false;
+}
+
+bool EmulatedAdapter::ProgramMode(std::uint8_t mode, bool clearMemory) {
+  if (!SupportsMode(mode)) return false;
+  mode_ = mode;
+  map_ = mode == kMode13h ? MemoryMap::Linear : IsPlanarGraphics(mode) ? MemoryMap::Planar : MemoryMap::None;
+  sequencer_ = {0x03, 0x01, 0x0F, 0x00, 0x06};
+  palette_ = mode == kMode13h ? IdentityPalette() : kDefaultPaletteRegisters;
+  overscan_ = 0;
+  dac_ = mode == kMode13h ? DefaultDac256() : DefaultDac16();
+  if (kind_ == AdapterKind::Hercules) {
+    herculesMode_ = kHerculesTextModeControl;
+    crtc_ = kHerculesTextCrtc;
+  }
+  if (clearMemory) ClearMemory();
+  return true;
+}
+
+void EmulatedAdapter::ClearMemory() {
+  for (auto& plane : planes_) std::ranges::fill(plane, 0);
+  std::ranges::fill(linear_, 0);
+  std::ranges::fill(hercules_, 0);
+  if (kind_ == AdapterKind::Hercules) {
+    // The text page: blanks in the normal attribute.
+    for (std::size_t i = 0; i < 80 * 25 * 2; i += 2) {
+      hercules_[i] = ' ';
+      hercules_[i + 1] = 0x07;
+    }
+  }
+}
+
+void EmulatedAdapter::SetDac(unsigned index, DacColor color) {
+  dac_[index & 0xFF] = {static_cast<std::uint8_t>(color.red & 0x3F), static_cast<std::uint8_t>(color.green & 0x3F),
+                        static_cast<std::uint8_t>(color.blue & 0x3F)};
+}
+
+void EmulatedAdapter::WritePort(std::uint16_t port, std::uint8_t value) {
+  if (HasEgaFunctions()) WriteVgaPort(port, value);
+  if (kind_ == AdapterKind::Hercules) WriteHerculesPort(port, value);
+}
+
+void EmulatedAdapter::WriteVgaPort(std::uint16_t port, std::uint8_t value) {
+  if (port == kSequencerIndexPort) {
+    sequencerIndex_ = value;
+  } else if (port == kSequencerDataPort && sequencerIndex_ < sequencer_.size()) {
+    sequencer_[sequencerIndex_] = value;
+  }
+}
+
+void EmulatedAdapter::WriteHerculesPort(std::uint16_t port, std::uint8_t value) {
+  switch (port) {
+    case kHerculesCrtcIndexPort:
+      crtcIndex_ = value;
+      break;
+    case kHerculesCrtcDataPort:
+      if (crtcIndex_ < kHerculesCrtcRegisters) crtc_[crtcIndex_] = value;
+      break;
+    case kHerculesModePort:
+      herculesMode_ = value;
+      break;
+    case kHerculesConfigPort:
+      herculesConfig_ = value;
+      break;
+    default:
+      break;
+  }
+}
+
+std::uint8_t EmulatedAdapter::ReadPort(std::uint16_t port) const {
+  if (HasEgaFunctions()) {
+    if (port == kSequencerIndexPort) return sequencerIndex_;
+    if (port == kSequencerDataPort && sequencerIndex_ < sequencer_.size()) return sequencer_[sequencerIndex_];
+  }
+  if (kind_ == AdapterKind::Hercules) {
+    if (port == kHerculesCrtcIndexPort) return crtcIndex_;
+    if (port == kHerculesCrtcDataPort && crtcIndex_ < kHerculesCrtcRegisters) return crtc_[crtcIndex_];
+  }
+  return 0xFF;  // nothing answers; the mode and configuration registers are write-only
+}
+
+void EmulatedAdapter::WriteMemory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+  if (segment == kGraphicsSegment && map_ == MemoryMap::Linear) {
+    linear_[offset] = value;
+  } else if (segment == kGraphicsSegment && map_ == MemoryMap::Planar) {
+    const std::uint8_t mask = MapMask();
+    for (unsigned p = 0; p < planes_.size(); ++p) {
+      if (mask & (1u << p)) planes_[p][offset] = value;
+    }
+  } else if (segment == kHerculesSegment && kind_ == AdapterKind::Hercules) {
+    if (offset < kHerculesPageSize || (herculesConfig_ & kHerculesAllowSecondPage)) hercules_[offset] = value;
+  }
+}
+
+std::uint8_t EmulatedAdapter::ReadMemory(std::uint16_t segment, std::uint16_t offset) const {
+  if (segment == kGraphicsSegment && map_ == MemoryMap::Linear) return linear_[offset];
+  // Planar reads come from plane 0, the read map the BIOS selects.
+  if (segment == kGraphicsSegment && map_ == MemoryMap::Planar) return planes_[0][offset];
+  if (segment == kHerculesSegment && kind_ == AdapterKind::Hercules) {
+    if (offset < kHerculesPageSize || (herculesConfig_ & kHerculesAllowSecondPage)) return hercules_[offset];
+  }
+  return 0xFF;
+}
+
+unsigned EmulatedAdapter::HerculesDisplayedPage() const {
+  return (herculesMode_ & kHerculesSecondPage) && (herculesConfig_ & kHerculesAllowSecondPage) ? 1 : 0;
+}
+
+}  // namespace host::video

@@ -1,0 +1,95 @@
+#include "host/video/PicturePresenter.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "host/video/RawTerminal.h"
+#include "host/video/TerminalPicture.h"
+#include "host/video/TerminalReplies.h"
+
+namespace host::video {
+
+namespace {
+
+constexpr std::string_view kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
+constexpr std::string_view kDeviceAttributesQuery = "\x1b[c";
+constexpr std::string_view kKittyDeleteImages = "\x1b_Ga=d\x1b\\";
+constexpr std::string_view kClearScreen = "\x1b[0m\x1b[40m\x1b[2J";
+constexpr std::chrono::milliseconds kProbeTimeout(250);
+constexpr std::chrono::milliseconds kPollInterval(200);
+constexpr std::size_t kLongestPendingSequence = 1024;
+
+bool InsideMultiplexer() {
+  const char* tmux = std::getenv("TMUX");
+  const char* term = std::getenv("TERM");
+  const std::string_view name = term == nullptr ? "" : term;
+  return (tmux != nullptr && *tmux != '\0') || name.starts_with("tmux") || name.starts_with("screen");
+}
+
+struct ProbeResult {
+  PixelProtocol protocol = PixelProtocol::Symbols;
+  bool keyPressed = false;
+};
+
+// Tmux and screen pass neither kind of graphics on, so they are not asked.
+ProbeResult ProbeGraphics(RawTerminal& terminal) {
+  if (InsideMultiplexer()) return {};
+  terminal.Write(std::string(kKittyQuery) + std::string(kDeviceAttributesQuery));
+  std::string replies;
+  const auto deadline = std::chrono::steady_clock::now() + kProbeTimeout;
+  ProbeAnswer answer;
+  while (!answer.complete) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    const std::optional<std::string> bytes = terminal.Read(left);
+    if (!bytes) break;
+    replies += *bytes;
+    answer = ReadProbeAnswer(replies);
+  }
+  const PixelProtocol protocol = answer.kitty   ? PixelProtocol::Kitty
+                                 : answer.sixel ? PixelProtocol::Sixel
+                                                : PixelProtocol::Symbols;
+  return {protocol, answer.keyPressed};
+}
+
+void Draw(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, const RawTerminal::Size& size) {
+  TerminalTarget target{protocol, FitPicture(size.columns, size.rows, size.cellWidth, size.cellHeight),
+                        size.cellWidth, size.cellHeight};
+  // Graphics need the cell size; a terminal that does not tell it gets symbols.
+  if (size.cellWidth == 0 || size.cellHeight == 0) target.protocol = PixelProtocol::Symbols;
+  terminal.Write(std::string(kClearScreen) + RenderForTerminal(image, target));
+}
+
+// Waits for a key, drawing the picture again when the terminal changes its size.
+void WaitForKey(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, RawTerminal::Size size) {
+  std::string pending;
+  for (;;) {
+    const std::optional<std::string> bytes = terminal.Read(kPollInterval);
+    if (!bytes) return;  // input has ended
+    if (bytes->empty()) {
+      // A lone Esc, or a sequence that stays unfinished, was typed.
+      if (!pending.empty()) return;
+      const RawTerminal::Size now = terminal.CurrentSize();
+      if (now != size) Draw(terminal, image, protocol, size = now);
+      continue;
+    }
+    pending += *bytes;
+    const InputScan scan = ScanInput(pending);
+    if (scan.keyPressed || pending.size() - scan.consumed > kLongestPendingSequence) return;
+    pending.erase(0, scan.consumed);
+  }
+}
+
+}  // namespace
+
+void PresentPicture(const RgbImage& image) {
+  std::optional<RawTerminal> terminal = RawTerminal::Take();
+  if (!terminal) return;
+  const ProbeResult probe = ProbeGraphics(*terminal);
+  if (probe.protocol == PixelProtocol::Kitty) terminal->SetFarewell(std::string(kKittyDeleteImages));
+  const RawTerminal::Size size = terminal->CurrentSize();
+  Draw(*terminal, image, probe.protocol, size);
+  if (!probe.keyPressed) WaitForKey(*terminal, image, probe.protocol, size);
+}
+
+}  // namespace host::video

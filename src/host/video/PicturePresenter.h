@@ -1,0 +1,15 @@
+// Showing the emulated screen on the terminal while the framework has given it back:
+// the terminal is taken (raw input, alternate screen, no cursor), the picture drawn over
+// it with chafa, a key awaited and the terminal restored as it was found.
+#pragma once
+
+#include "host/video/ScreenImage.h"
+
+namespace host::video {
+
+// Shows the image and returns after a key (mouse reports and terminal answers do not
+// count). A key typed before the picture was drawn ends the display at once. Returns at
+// once when there is no terminal.
+void PresentPicture(const RgbImage& image);
+
+}  // namespace host::video

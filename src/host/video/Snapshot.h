@@ -1,0 +1,19 @@
+// Copies of the pictures shown, for tests and users: the setting VELUTIX_SNAPSHOT names
+// a file that receives each one as a binary PPM.
+#pragma once
+
+#include <string>
+
+#include "host/video/ScreenImage.h"
+
+namespace host::video {
+
+// Writes the image as a binary PPM (P6, maximum value 255). False when the file cannot
+// be opened or written.
+bool WritePpm(const std::string& path, const RgbImage& image);
+
+// Writes the image to the file named by VELUTIX_SNAPSHOT, when that is set and not empty.
+// A failure is not reported: the copy is a by-product of showing the picture.
+void WriteSnapshotIfRequested(const RgbImage& image);
+
+}  // namespace host::video
