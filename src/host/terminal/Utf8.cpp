@@ -120,6 +120,13 @@ std::u32string DecodeUtf8(std::string_view text) {
 
 char32_t Cp437Glyph(unsigned char byte) { return kCp437[byte]; }
 
+unsigned char Cp437HighByte(char32_t ch) {
+  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+    if (kCp437[byte] == ch) return static_cast<unsigned char>(byte);
+  }
+  return 0;
+}
+
 char32_t PrintableGlyph(char32_t ch) {
   if (ch < 0x20) return ch == 0 ? U' ' : kCp437[ch];
   if (ch == 0x7F) return kCp437[0x7F];

@@ -18,6 +18,9 @@ std::u32string DecodeUtf8(std::string_view text);
 // The CP437 glyph of a byte, all 256 entries, including 00h-1Fh and 7Fh.
 char32_t Cp437Glyph(unsigned char byte);
 
+// The byte 80h-FFh whose CP437 glyph is ch (U+00E4 gives 84h); 0 for none.
+unsigned char Cp437HighByte(char32_t ch);
+
 // A code point made safe for one terminal cell: control characters (C0, DEL, C1) become
 // their CP437 glyphs or a replacement, characters two columns wide become U+FFFD.
 char32_t PrintableGlyph(char32_t ch);

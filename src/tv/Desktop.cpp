@@ -1,0 +1,105 @@
+#include "tv/Desktop.h"
+
+#include <cmath>
+
+#include "tv/DrawBuffer.h"
+#include "tv/Window.h"
+
+namespace tv {
+
+TBackground::TBackground(const TRect& bounds, char32_t aPattern) : TView(bounds), pattern(aPattern) {
+  growMode = gfGrowHiX | gfGrowHiY;
+}
+
+void TBackground::draw() {
+  TDrawBuffer b(size.x);
+  b.moveChar(0, pattern, colors::kDesktop, size.x);
+  writeLine(0, 0, size.x, size.y, b);
+}
+
+TDeskTop::TDeskTop(const TRect& bounds) : TGroup(bounds) {
+  growMode = gfGrowHiX | gfGrowHiY;
+  background = insert(std::make_unique<TBackground>(getExtent(), colors::kDesktopPattern));
+}
+
+std::vector<TView*> TDeskTop::tileableWindows() const {
+  // Front to back.
+  std::vector<TView*> windows;
+  forEach([&](TView* v) {
+    if (v != background && (v->options & ofTileable) && v->getState(sfVisible)) windows.push_back(v);
+  });
+  return windows;
+}
+
+void TDeskTop::tile(const TRect& r) {
+  const std::vector<TView*> windows = tileableWindows();
+  const int n = static_cast<int>(windows.size());
+  if (n == 0) return;
+  // Columns side by side; the first columns take one window fewer when n is not even.
+  const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+  const int baseRows = n / cols;
+  const int extra = n % cols;  // the last `extra` columns take one window more
+  int index = 0;
+  for (int col = 0; col < cols; ++col) {
+    const int rows = baseRows + (col >= cols - extra ? 1 : 0);
+    const int x0 = r.a.x + r.width() * col / cols;
+    const int x1 = r.a.x + r.width() * (col + 1) / cols;
+    for (int row = 0; row < rows && index < n; ++row, ++index) {
+      const int y0 = r.a.y + r.height() * row / rows;
+      const int y1 = r.a.y + r.height() * (row + 1) / rows;
+      TRect bounds(x0, y0, x1, y1);
+      windows[index]->locate(bounds);
+    }
+  }
+  drawView();
+}
+
+void TDeskTop::cascade(const TRect& r) {
+  const std::vector<TView*> windows = tileableWindows();
+  const int n = static_cast<int>(windows.size());
+  if (n == 0) return;
+  TPoint min, max;
+  windows.front()->sizeLimits(min, max);
+  // Too many windows for the room: the offsets stop growing where the minimum would break.
+  const int room = std::max(0, std::min(r.width() - min.x, r.height() - min.y));
+  // The front window gets the largest offset.
+  for (int i = 0; i < n; ++i) {
+    const int offset = std::min(n - 1 - i, room);
+    TRect bounds(r.a.x + offset, r.a.y + offset, r.b.x, r.b.y);
+    windows[i]->locate(bounds);
+  }
+  drawView();
+}
+
+void TDeskTop::handleEvent(TEvent& event) {
+  TGroup::handleEvent(event);
+  if (event.what != evCommand) return;
+  switch (event.message.command) {
+    case cmNext: {
+      // The selected window goes to the back; the next one comes to the front.
+      TView* front = current;
+      if (front && front != background && valid(cmReleasedFocus)) {
+        front->putInFrontOf(background);
+        if (TView* next = firstThat([&](TView* v) { return v != background && (v->options & ofSelectable) && v->getState(sfVisible); }))
+          next->select();
+      }
+      clearEvent(event);
+      break;
+    }
+    case cmPrev: {
+      std::vector<TView*> views = children();
+      for (TView* v : views) {
+        if (v != background && (v->options & ofSelectable) && v->getState(sfVisible)) {
+          if (v != current && valid(cmReleasedFocus)) v->select();
+          break;
+        }
+      }
+      clearEvent(event);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace tv

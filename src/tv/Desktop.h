@@ -1,0 +1,28 @@
+// The desktop: a patterned background under the windows, which it tiles and cascades.
+#pragma once
+
+#include "tv/Group.h"
+
+namespace tv {
+
+class TBackground : public TView {
+ public:
+  TBackground(const TRect& bounds, char32_t pattern);
+  void draw() override;
+  char32_t pattern;
+};
+
+class TDeskTop : public TGroup {
+ public:
+  explicit TDeskTop(const TRect& bounds);
+  void handleEvent(TEvent& event) override;
+  // Arrange the visible tileable windows over r; nothing happens with none.
+  void tile(const TRect& r);
+  void cascade(const TRect& r);
+  TBackground* background = nullptr;
+
+ private:
+  std::vector<TView*> tileableWindows() const;
+};
+
+}  // namespace tv

@@ -1,0 +1,44 @@
+// A row of cells that a view fills before writing it.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "host/terminal/TerminalBackend.h"
+#include "tv/Objects.h"
+
+namespace tv {
+
+class TDrawBuffer {
+ public:
+  TDrawBuffer();
+  explicit TDrawBuffer(int width);
+
+  // Fill `count` cells from `indent` with one character.
+  void moveChar(int indent, char32_t ch, uchar attr, int count);
+  // UTF-8 text; answers the number of cells written.
+  int moveStr(int indent, std::string_view utf8, uchar attr, int maxWidth = -1);
+  // Code points.
+  int moveStr(int indent, std::u32string_view text, uchar attr, int maxWidth = -1);
+  // Raw bytes shown as their CP437 glyphs.
+  void moveBytes(int indent, std::string_view bytes, uchar attr, int count);
+  // Text with "~" toggling between two attributes (low byte normal, high byte hot key).
+  int moveCStr(int indent, std::u32string_view text, ushort attrs);
+  int moveCStr(int indent, std::string_view utf8, ushort attrs);
+  void putAttribute(int indent, uchar attr);
+  void putChar(int indent, char32_t ch);
+
+  int width() const { return static_cast<int>(cells_.size()); }
+  const host::Cell& operator[](int i) const { return cells_[i]; }
+  host::Cell& operator[](int i) { return cells_[i]; }
+  const std::vector<host::Cell>& cells() const { return cells_; }
+
+ private:
+  std::vector<host::Cell> cells_;
+};
+
+// Length of a "~X~" text without its tildes, in cells.
+int CStrLen(std::u32string_view text);
+int CStrLen(std::string_view utf8);
+
+}  // namespace tv

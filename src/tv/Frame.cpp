@@ -1,0 +1,143 @@
+#include "tv/Frame.h"
+
+#include "host/terminal/Utf8.h"
+#include "tv/DrawBuffer.h"
+#include "tv/Window.h"
+
+namespace tv {
+namespace {
+
+struct Lines {
+  char32_t topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
+};
+constexpr Lines kSingle{U'┌', U'─', U'┐', U'│', U'└', U'┘'};
+constexpr Lines kDouble{U'╔', U'═', U'╗', U'║', U'╚', U'╝'};
+
+TWindow* WindowOf(TView* frame) { return dynamic_cast<TWindow*>(frame->owner); }
+
+}  // namespace
+
+TFrame::TFrame(const TRect& bounds) : TView(bounds) {
+  growMode = gfGrowHiX | gfGrowHiY;
+  eventMask |= evBroadcast;
+}
+
+void TFrame::frameLine(TDrawBuffer& b, int y, uchar color, bool dbl) {
+  const Lines& l = dbl ? kDouble : kSingle;
+  const bool top = y == 0, bottom = y == size.y - 1;
+  if (top || bottom) {
+    b.moveChar(0, top ? l.topLeft : l.bottomLeft, color, 1);
+    b.moveChar(1, l.horizontal, color, size.x - 2);
+    b.moveChar(size.x - 1, top ? l.topRight : l.bottomRight, color, 1);
+  } else {
+    b.moveChar(0, l.vertical, color, 1);
+    b.moveChar(1, U' ', color, size.x - 2);
+    b.moveChar(size.x - 1, l.vertical, color, 1);
+  }
+}
+
+void TFrame::draw() {
+  TWindow* window = WindowOf(this);
+  if (!window) return;
+  const TColorScheme& c = window->colors();
+  const bool dragging = window->getState(sfDragging);
+  const bool active = window->getState(sfActive) && window->getState(sfSelected);
+  const uchar color = dragging ? c.frameIcons : active ? c.frameActive : c.framePassive;
+  const bool dbl = active && !dragging;
+  const int w = size.x;
+  TDrawBuffer b(w);
+  for (int y = 0; y < size.y; ++y) {
+    b.moveChar(0, U' ', color, w);
+    frameLine(b, y, color, dbl);
+    if (y == 0) {
+      // Title centred in the room the icons leave.
+      const int room = w - 10;
+      if (room > 0) {
+        std::u32string title = host::DecodeUtf8(window->getTitle(room));
+        if (static_cast<int>(title.size()) > room - 2) title.resize(std::max(room - 2, 0));
+        if (!title.empty()) {
+          const int len = static_cast<int>(title.size()) + 2;
+          const int x = (w - len) / 2;
+          b.moveChar(x, U' ', color, 1);
+          b.moveStr(x + 1, title, color);
+          b.moveChar(x + len - 1, U' ', color, 1);
+        }
+      }
+      if (window->number >= 1 && window->number <= 9) {
+        const int x = (window->flags & wfZoom) ? w - 7 : w - 3;
+        if (x > 0) b.moveChar(x, static_cast<char32_t>(U'0' + window->number), color, 1);
+      }
+      if (active) {
+        if (window->flags & wfClose) {
+          b.moveCStr(2, U"[~■~]", static_cast<ushort>(color | (c.frameIcons << 8)));
+        }
+        if ((window->flags & wfZoom) && w >= 8) {
+          TPoint min, max;
+          window->sizeLimits(min, max);
+          const char32_t icon = window->size == max ? U'↕' : U'↑';
+          const char32_t text[] = {U'[', U'~', icon, U'~', U']', 0};
+          b.moveCStr(w - 5, std::u32string_view(text), static_cast<ushort>(color | (c.frameIcons << 8)));
+        }
+      }
+    } else if (y == size.y - 1 && active && (window->flags & wfGrow) && w >= 2) {
+      b.moveCStr(w - 2, U"~─┘~", static_cast<ushort>(color | (c.frameIcons << 8)));
+    }
+    writeLine(0, y, w, 1, b);
+  }
+}
+
+void TFrame::setState(ushort aState, bool enable) {
+  TView::setState(aState, enable);
+  if (aState & (sfActive | sfDragging)) drawView();
+}
+
+void TFrame::handleEvent(TEvent& event) {
+  TView::handleEvent(event);
+  TWindow* window = WindowOf(this);
+  if (!window || event.what != evMouseDown) return;
+  const TPoint mouse = makeLocal(event.mouse.where);
+  const int w = size.x;
+  if (mouse.y == 0) {
+    if ((window->flags & wfClose) && window->getState(sfActive) && mouse.x >= 2 && mouse.x <= 4) {
+      // Close when the button is released over the icon.
+      while (mouseEvent(event, evMouseMove)) {
+      }
+      if (mouseInView(event.mouse.where) && makeLocal(event.mouse.where).y == 0) {
+        TEvent close;
+        close.what = evCommand;
+        close.message.command = cmClose;
+        close.message.infoPtr = window;
+        putEvent(close);
+      }
+      clearEvent(event);
+      return;
+    }
+    const bool onZoom = (window->flags & wfZoom) && window->getState(sfActive) && mouse.x >= w - 5 && mouse.x <= w - 3;
+    if (onZoom || ((window->flags & wfZoom) && event.mouse.doubleClick)) {
+      TEvent zoom;
+      zoom.what = evCommand;
+      zoom.message.command = cmZoom;
+      zoom.message.infoPtr = window;
+      putEvent(zoom);
+      clearEvent(event);
+      return;
+    }
+    if (window->flags & wfMove) {
+      window->select();
+      TRect limits = window->owner->getExtent();
+      TPoint min, max;
+      window->sizeLimits(min, max);
+      window->dragView(event, window->dragMode | dmDragMove, limits, min, max);
+      clearEvent(event);
+    }
+  } else if (mouse.y == size.y - 1 && mouse.x >= w - 2 && (window->flags & wfGrow)) {
+    window->select();
+    TRect limits = window->owner->getExtent();
+    TPoint min, max;
+    window->sizeLimits(min, max);
+    window->dragView(event, window->dragMode | dmDragGrow, limits, min, max);
+    clearEvent(event);
+  }
+}
+
+}  // namespace tv

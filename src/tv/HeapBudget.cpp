@@ -1,0 +1,87 @@
+#include "tv/HeapBudget.h"
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace tv {
+namespace {
+
+constexpr std::size_t kDefaultBudget = std::size_t{1} << 40;
+constexpr std::size_t kLowMemoryBytes = 4096;
+
+std::atomic<std::size_t> inUse{0};
+
+std::size_t BudgetFromEnvironment() {
+  const char* value = std::getenv("VELUTIX_HEAP_KB");
+  if (!value || !*value) return kDefaultBudget;
+  char* end = nullptr;
+  const unsigned long long kb = std::strtoull(value, &end, 10);
+  if (*end != '\0' || kb == 0 || kb > (kDefaultBudget >> 10)) return kDefaultBudget;
+  return static_cast<std::size_t>(kb) * 1024;
+}
+
+std::size_t& Budget() {
+  static std::size_t budget = BudgetFromEnvironment();
+  return budget;
+}
+
+}  // namespace
+
+std::size_t HeapBudget() { return Budget(); }
+void SetHeapBudget(std::size_t bytes) { Budget() = bytes; }
+std::size_t HeapInUse() { return inUse.load(std::memory_order_relaxed); }
+
+std::size_t HeapAvailable() {
+  const std::size_t used = HeapInUse();
+  return used >= Budget() ? 0 : Budget() - used;
+}
+
+bool LowMemory() { return HeapAvailable() < kLowMemoryBytes; }
+
+}  // namespace tv
+
+namespace {
+
+void* CountedAlloc(std::size_t size, std::size_t alignment) {
+  void* p = nullptr;
+  if (alignment > alignof(std::max_align_t)) {
+    if (posix_memalign(&p, alignment, size ? size : 1) != 0) p = nullptr;
+  } else {
+    p = std::malloc(size ? size : 1);
+  }
+  if (p) tv::inUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
+  return p;
+}
+
+void CountedFree(void* p) {
+  if (!p) return;
+  tv::inUse.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+  std::free(p);
+}
+
+void* AllocOrThrow(std::size_t size, std::size_t alignment) {
+  void* p = CountedAlloc(size, alignment);
+  if (!p) throw std::bad_alloc();
+  return p;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return AllocOrThrow(size, 0); }
+void* operator new[](std::size_t size) { return AllocOrThrow(size, 0); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size, 0); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size, 0); }
+void* operator new(std::size_t size, std::align_val_t a) { return AllocOrThrow(size, static_cast<std::size_t>(a)); }
+void* operator new[](std::size_t size, std::align_val_t a) { return AllocOrThrow(size, static_cast<std::size_t>(a)); }
+void operator delete(void* p) noexcept { CountedFree(p); }
+void operator delete[](void* p) noexcept { CountedFree(p); }
+void operator delete(void* p, std::size_t) noexcept { CountedFree(p); }
+void operator delete[](void* p, std::size_t) noexcept { CountedFree(p); }
+void operator delete(void* p, std::align_val_t) noexcept { CountedFree(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { CountedFree(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { CountedFree(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { CountedFree(p); }

@@ -1,0 +1,17 @@
+// The heap budget: every byte the program allocates with new counts against it, as the
+// DOS heap was finite. VELUTIX_HEAP_KB sets it; the default is larger than any use.
+#pragma once
+
+#include <cstddef>
+
+namespace tv {
+
+std::size_t HeapBudget();
+void SetHeapBudget(std::size_t bytes);
+std::size_t HeapInUse();
+// Bytes left before the budget is used up (0 when it is).
+std::size_t HeapAvailable();
+// True when fewer than 4,096 bytes of the budget remain.
+bool LowMemory();
+
+}  // namespace tv

@@ -1,0 +1,52 @@
+#include "tv/MessageBox.h"
+
+#include <vector>
+
+#include "locale/MessageBoxTexts.h"
+#include "tv/Button.h"
+#include "tv/Dialog.h"
+#include "tv/Program.h"
+#include "tv/StaticText.h"
+
+namespace tv {
+namespace {
+
+constexpr int kBoxWidth = 40, kBoxHeight = 9;
+constexpr int kButtonWidth = 10, kButtonHeight = 2, kButtonGap = 2;
+
+std::unique_ptr<TDialog> BuildMessageBox(std::string_view text, ushort options) {
+  auto dialog = std::make_unique<TDialog>(TRect(0, 0, kBoxWidth, kBoxHeight),
+                                          std::string(locale::MessageBoxTitle(options)));
+  dialog->options |= ofCentered;
+  dialog->insert(std::make_unique<TStaticText>(TRect(3, 2, kBoxWidth - 2, kBoxHeight - 3), std::string(text)));
+  static constexpr ushort kCommands[] = {cmYes, cmNo, cmOK, cmCancel};
+  std::vector<TButton*> buttons;
+  for (size_t i = 0; i < locale::kMessageBoxButtonBits.size(); ++i) {
+    if (!(options & locale::kMessageBoxButtonBits[i])) continue;
+    const int x = static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap);
+    const int y = kBoxHeight - 3;
+    buttons.push_back(dialog->insert(std::make_unique<TButton>(
+        TRect(x, y, x + kButtonWidth, y + kButtonHeight),
+        std::string(locale::MessageBoxButton(locale::kMessageBoxButtonBits[i])), kCommands[i],
+        buttons.empty() ? bfDefault : bfNormal)));
+  }
+  if (!buttons.empty()) {
+    const int groupWidth = static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
+    const int shift = (kBoxWidth - groupWidth) / 2;
+    for (TButton* button : buttons) button->moveTo(button->origin.x + shift, button->origin.y);
+    dialog->setCurrent(buttons.front(), SelectMode::normal);
+  }
+  return dialog;
+}
+
+}  // namespace
+
+ushort MessageBox(std::string_view text, ushort options) {
+  TProgram* app = TProgram::application;
+  if (!app) return cmCancel;
+  std::unique_ptr<TDialog> dialog = app->validView(BuildMessageBox(text, options));
+  if (!dialog) return cmCancel;
+  return app->execView(dialog.get());
+}
+
+}  // namespace tv

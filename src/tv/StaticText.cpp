@@ -1,0 +1,68 @@
+#include "tv/StaticText.h"
+
+#include "host/terminal/Utf8.h"
+#include "tv/DrawBuffer.h"
+
+namespace tv {
+
+TStaticText::TStaticText(const TRect& bounds, std::string aText) : TView(bounds), text(std::move(aText)) {
+  growMode |= gfGrowHiX;
+}
+
+uchar TStaticText::getColor(ushort) { return colors().staticText; }
+
+std::string TStaticText::getText() { return text; }
+
+std::vector<TextLine> LayoutText(std::u32string_view s, int width) {
+  std::vector<TextLine> lines;
+  if (width <= 0) return lines;
+  const size_t n = s.size();
+  size_t i = 0;
+  while (i < n) {
+    TextLine line;
+    if (s[i] == U'\x03') {
+      line.centred = true;
+      ++i;
+    }
+    // Take up to the next line break, at most `width` characters, wrapping at a blank.
+    size_t end = i;
+    while (end < n && s[end] != U'\r' && end - i < static_cast<size_t>(width)) ++end;
+    size_t next = end;
+    if (end < n && s[end] != U'\r' && end - i == static_cast<size_t>(width)) {
+      size_t p = end;
+      while (p > i && s[p] != U' ') --p;
+      if (p > i) {
+        end = p;
+        next = p + 1;
+      } else {
+        next = end;
+      }
+    }
+    line.text = std::u32string(s.substr(i, end - i));
+    lines.push_back(std::move(line));
+    i = next;
+    if (i < n && s[i] == U'\r') {
+      ++i;
+      if (i == n) lines.push_back({});
+    }
+  }
+  return lines;
+}
+
+void TStaticText::draw() {
+  const uchar color = getColor(1);
+  const std::vector<TextLine> lines = LayoutText(host::DecodeUtf8(getText()), size.x);
+  TDrawBuffer b(size.x);
+  for (int y = 0; y < size.y; ++y) {
+    b.moveChar(0, U' ', color, size.x);
+    if (y < static_cast<int>(lines.size())) {
+      const TextLine& line = lines[y];
+      const int len = static_cast<int>(line.text.size());
+      const int x = line.centred ? std::max(0, (size.x - len) / 2) : 0;
+      b.moveStr(x, line.text, color, size.x - x);
+    }
+    writeLine(0, y, size.x, 1, b);
+  }
+}
+
+}  // namespace tv
