@@ -1,0 +1,115 @@
+#include "host/terminal/TerminalCaps.h"
+
+#include <string_view>
+
+#include "host/terminal/BiosKeys.h"
+
+// term.h defines a macro for every capability name (bell, lines, ...): included last.
+#include <curses.h>
+#include <term.h>
+
+namespace host {
+namespace {
+
+constexpr std::string_view kMouseOn = "\x1B[?1000h\x1B[?1002h\x1B[?1006h";
+constexpr std::string_view kMouseOff = "\x1B[?1006l\x1B[?1002l\x1B[?1000l";
+
+// The strings of a terminal that terminfo does not know: xterm's.
+struct Strings {
+  std::string altScreenOn = "\x1B[?1049h", altScreenOff = "\x1B[?1049l";
+  std::string keypadOn = "\x1B[?1h\x1B=", keypadOff = "\x1B[?1l\x1B>";
+  std::string wrapOff = "\x1B[?7l", wrapOn = "\x1B[?7h";
+  std::string cursorOff = "\x1B[?25l", cursorOn = "\x1B[?25h";
+  std::string plain = "\x1B[0m";
+  std::string alert = "\a";
+};
+
+// A string capability without its padding ("$<5>"); empty when the terminal lacks it.
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  std::string text;
+  for (std::string_view rest = value; !rest.empty();) {
+    const std::size_t close = rest.find('>');
+    if (rest.starts_with("$<") && close != std::string_view::npos) {
+      rest.remove_prefix(close + 1);
+    } else {
+      text += rest.front();
+      rest.remove_prefix(1);
+    }
+  }
+  return text;
+}
+
+Strings TerminfoStrings() {
+  return {Capability("smcup"), Capability("rmcup"), Capability("smkx"),  Capability("rmkx"),
+          Capability("rmam"),  Capability("smam"),  Capability("civis"), Capability("cnorm"),
+          Capability("sgr0"),  Capability("bel")};
+}
+
+struct KeyCapability {
+  const char* name;
+  NamedKey key;
+  std::uint8_t shiftState;
+};
+
+constexpr KeyCapability kEditKeys[] = {
+    {"kcuu1", NamedKey::Up, 0},   {"kcud1", NamedKey::Down, 0}, {"kcub1", NamedKey::Left, 0},
+    {"kcuf1", NamedKey::Right, 0}, {"khome", NamedKey::Home, 0}, {"kend", NamedKey::End, 0},
+    {"kpp", NamedKey::PgUp, 0},   {"knp", NamedKey::PgDn, 0},   {"kich1", NamedKey::Ins, 0},
+    {"kdch1", NamedKey::Del, 0},  {"kLFT", NamedKey::Left, kShiftDown}, {"kRIT", NamedKey::Right, kShiftDown},
+};
+
+InputEvent KeyEvent(std::uint16_t keyCode, std::uint8_t shiftState) {
+  InputEvent event;
+  event.kind = InputEvent::Kind::Key;
+  event.keyCode = keyCode;
+  event.shiftState = shiftState;
+  return event;
+}
+
+void AddKey(TerminalCaps& caps, const std::string& name, std::uint16_t keyCode, std::uint8_t shiftState) {
+  std::string sequence = Capability(name.c_str());
+  if (sequence.starts_with('\x1B')) caps.keys.emplace_back(std::move(sequence), KeyEvent(keyCode, shiftState));
+}
+
+// kf1-kf12 plain, kf13-kf24 with Shift, kf25-kf36 with Ctrl, kf49-kf60 with Alt (the
+// layout of ncurses' xterm descriptions).
+void AddFunctionKeys(TerminalCaps& caps) {
+  constexpr std::pair<int, std::uint8_t> kBanks[] = {{0, 0}, {12, kShiftDown}, {24, kCtrlDown}, {48, kAltDown}};
+  for (const auto& [offset, state] : kBanks) {
+    for (int n = 0; n < 12; ++n) {
+      AddKey(caps, "kf" + std::to_string(offset + n + 1), NamedKeyCode(static_cast<NamedKey>(n), state), state);
+    }
+  }
+}
+
+void AddKeys(TerminalCaps& caps) {
+  for (const KeyCapability& entry : kEditKeys) {
+    AddKey(caps, entry.name, NamedKeyCode(entry.key, entry.shiftState), entry.shiftState);
+  }
+  AddKey(caps, "kcbt", 0x0F00, kShiftDown);
+  AddFunctionKeys(caps);
+}
+
+TerminalCaps Compose(const Strings& s) {
+  TerminalCaps caps;
+  caps.enter = s.altScreenOn + s.keypadOn + s.wrapOff + s.cursorOff + std::string(kMouseOn);
+  caps.leave = std::string(kMouseOff) + s.plain + s.cursorOn + s.wrapOn + s.keypadOff + s.altScreenOff;
+  caps.cursor = {s.cursorOff, s.cursorOn};
+  caps.alert = s.alert;
+  return caps;
+}
+
+}  // namespace
+
+TerminalCaps LoadTerminalCaps(const char* termType, int outFd) {
+  int error = 0;
+  if (setupterm(termType, outFd, &error) != OK) return Compose(Strings{});
+  TerminalCaps caps = Compose(TerminfoStrings());
+  AddKeys(caps);
+  del_curterm(cur_term);
+  return caps;
+}
+
+}  // namespace host

@@ -1,0 +1,88 @@
+#include "host/terminal/TerminalSession.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "host/terminal/TerminalRestore.h"
+
+namespace host {
+
+std::unique_ptr<TerminalSession> TerminalSession::Open(int inFd, int outFd, const char* termType) {
+  termios saved{};
+  if (!isatty(inFd) || !isatty(outFd) || tcgetattr(inFd, &saved) != 0) return nullptr;
+  std::unique_ptr<TerminalSession> session(new TerminalSession(inFd, outFd, saved, LoadTerminalCaps(termType, outFd)));
+  session->enter();
+  return session;
+}
+
+TerminalSession::TerminalSession(int inFd, int outFd, const termios& saved, TerminalCaps caps)
+    : inFd_(inFd), outFd_(outFd), saved_(saved), caps_(std::move(caps)) {
+  size_ = readSize();
+}
+
+TerminalSession::~TerminalSession() {
+  if (held_) leave();
+}
+
+void TerminalSession::suspend() {
+  if (held_) leave();
+}
+
+void TerminalSession::resume() {
+  if (held_) return;
+  enter();
+  sizeUnsure_ = true;
+}
+
+void TerminalSession::enter() {
+  ArmTerminalRestore(inFd_, saved_, outFd_, caps_.leave);
+  termios raw = saved_;
+  cfmakeraw(&raw);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(inFd_, TCSANOW, &raw);
+  write(caps_.enter);
+  held_ = true;
+}
+
+void TerminalSession::leave() {
+  DisarmTerminalRestore();
+  write(caps_.leave);
+  tcsetattr(inFd_, TCSADRAIN, &saved_);
+  held_ = false;
+}
+
+void TerminalSession::write(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(outFd_, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd ready{outFd_, POLLOUT, 0};
+      ::poll(&ready, 1, -1);
+    } else if (!(written < 0 && errno == EINTR)) {
+      return;  // the terminal is gone
+    }
+  }
+}
+
+bool TerminalSession::takeResize() {
+  const bool signalled = resize_.take();
+  if (!signalled && !sizeUnsure_) return false;
+  sizeUnsure_ = false;
+  const ScreenSize now = readSize();
+  if (now == size_) return false;
+  size_ = now;
+  return true;
+}
+
+ScreenSize TerminalSession::readSize() const {
+  winsize window{};
+  if (ioctl(outFd_, TIOCGWINSZ, &window) != 0 || window.ws_col == 0 || window.ws_row == 0) return {};
+  return {window.ws_col, window.ws_row};
+}
+
+}  // namespace host

@@ -1,0 +1,50 @@
+// Turns frames of cells into the bytes that bring a terminal from the frame shown last to
+// the new one: only changed cells, cursor moves only where a cell is skipped, colour codes
+// only where the attribute changes. Pure: the caller writes the bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/terminal/TerminalBackend.h"
+
+namespace host {
+
+// The strings that show and hide the cursor; the terminal's own ones when it has them.
+struct CursorStrings {
+  std::string hide = "\x1B[?25l";
+  std::string show = "\x1B[?25h";
+};
+
+class TerminalWriter {
+ public:
+  explicit TerminalWriter(CursorStrings cursor = {}) : cursor_(std::move(cursor)) {}
+
+  // The bytes that show `cells` (row by row, size.cols * size.rows of them) with the
+  // cursor at (cursorX, cursorY) when visible. Empty when nothing changed.
+  std::string render(const std::vector<Cell>& cells, ScreenSize size, int cursorX, int cursorY, bool cursorVisible);
+
+  // Forgets what the terminal shows: the next frame is drawn in full on a cleared screen.
+  void invalidate();
+
+ private:
+  struct Position {
+    int x = -1, y = -1;  // -1: not known
+    bool operator==(const Position&) const = default;
+  };
+
+  void drawCell(std::string& out, const Cell& cell);
+  void moveTo(std::string& out, const std::vector<Cell>& cells, int x, int y);
+  bool redrawGap(std::string& out, const std::vector<Cell>& cells, int x, int y, std::size_t limit);
+  void setAttribute(std::string& out, std::uint8_t attr);
+
+  CursorStrings cursor_;
+  std::vector<Cell> shown_;
+  ScreenSize size_{0, 0};
+  Position at_;  // where the terminal's cursor stands
+  int attr_ = -1;  // the attribute the terminal draws with; -1: not known
+  int cursorState_ = -1;  // 0 hidden, 1 visible, -1 not known
+};
+
+}  // namespace host

@@ -1,0 +1,104 @@
+#include "host/terminal/TtyTerminal.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+
+namespace host {
+namespace {
+
+using Millis = std::chrono::milliseconds;
+
+Millis Now() { return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now().time_since_epoch()); }
+
+}  // namespace
+
+TtyDisplay::TtyDisplay(std::shared_ptr<TerminalSession> session)
+    : session_(std::move(session)), writer_(session_->caps().cursor) {}
+
+void TtyDisplay::present(const std::vector<Cell>& cells, int cursorX, int cursorY, bool cursorVisible) {
+  if (!session_->held()) return;
+  session_->write(writer_.render(cells, session_->size(), cursorX, cursorY, cursorVisible));
+}
+
+void TtyDisplay::bell() {
+  if (session_->held()) session_->write(session_->caps().alert);
+}
+
+void TtyDisplay::resume() {
+  session_->resume();
+  writer_.invalidate();
+}
+
+TtyInput::TtyInput(std::shared_ptr<TerminalSession> session) : session_(std::move(session)) {
+  for (const auto& [sequence, key] : session_->caps().keys) decoder_.addKeyString(sequence, key);
+}
+
+std::optional<InputEvent> TtyInput::poll(Millis timeout) {
+  // poll(2) counts in int milliseconds; a longer wait is cut to that.
+  const Millis end = Now() + std::clamp(timeout, Millis{0}, Millis{std::numeric_limits<int>::max()});
+  for (;;) {
+    if (auto event = ready()) return event;
+    const Millis now = Now();
+    Millis wait = std::max(end - now, Millis{0});
+    if (const auto deadline = decoder_.deadline()) wait = std::clamp(*deadline - now, Millis{0}, wait);
+    waitAndRead(wait);
+    if (auto event = ready()) return event;
+    if (Now() >= end) return std::nullopt;
+  }
+}
+
+void TtyInput::flush() {
+  if (session_->held()) tcflush(session_->inputFd(), TCIFLUSH);
+  decoder_.reset();
+  queue_.clear();
+}
+
+std::optional<InputEvent> TtyInput::ready() {
+  if (queue_.empty() && session_->takeResize()) {
+    InputEvent resize;
+    resize.kind = InputEvent::Kind::Resize;
+    return resize;
+  }
+  if (queue_.empty()) {
+    const std::vector<InputEvent> expired = decoder_.expire(Now());
+    queue_.insert(queue_.end(), expired.begin(), expired.end());
+  }
+  if (queue_.empty()) return std::nullopt;
+  const InputEvent event = queue_.front();
+  queue_.pop_front();
+  return event;
+}
+
+// Waits for input or a resize; input is read only while the terminal is held.
+void TtyInput::waitAndRead(Millis wait) {
+  pollfd fds[2] = {{session_->resizeFd(), POLLIN, 0}, {session_->inputFd(), POLLIN, 0}};
+  const bool watchInput = inputOpen_ && session_->held();
+  const int count = ::poll(fds, watchInput ? 2 : 1, static_cast<int>(wait.count()));
+  if (count > 0 && watchInput && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) readInput();
+}
+
+void TtyInput::readInput() {
+  char buffer[4096];
+  const ssize_t got = ::read(session_->inputFd(), buffer, sizeof buffer);
+  if (got > 0) {
+    const std::vector<InputEvent> events = decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(got)), Now());
+    queue_.insert(queue_.end(), events.begin(), events.end());
+  } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+    inputOpen_ = false;  // the terminal hung up
+  }
+}
+
+Terminal OpenTerminalOn(int inFd, int outFd, const char* termType) {
+  std::shared_ptr<TerminalSession> session = TerminalSession::Open(inFd, outFd, termType);
+  if (!session) return {};
+  return {std::make_unique<TtyDisplay>(session), std::make_unique<TtyInput>(session)};
+}
+
+Terminal OpenTerminal() { return OpenTerminalOn(STDIN_FILENO, STDOUT_FILENO); }
+
+}  // namespace host
