@@ -18,12 +18,14 @@ std::vector<TextLine> LayoutText(std::u32string_view s, int width) {
   if (width <= 0) return lines;
   const size_t n = s.size();
   size_t i = 0;
+  bool centred = false;  // from a 03h at a line's start up to the next line break
   while (i < n) {
     TextLine line;
     if (s[i] == U'\x03') {
-      line.centred = true;
+      centred = true;
       ++i;
     }
+    line.centred = centred;
     // Take up to the next line break, at most `width` characters, wrapping at a blank.
     size_t end = i;
     while (end < n && s[end] != U'\r' && end - i < static_cast<size_t>(width)) ++end;
@@ -42,6 +44,7 @@ std::vector<TextLine> LayoutText(std::u32string_view s, int width) {
     lines.push_back(std::move(line));
     i = next;
     if (i < n && s[i] == U'\r') {
+      centred = false;
       ++i;
       if (i == n) lines.push_back({});
     }
