@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Velutix needs to build, run and test, where missing.
+set -euo pipefail
+
+packages=(build-essential cmake pkg-config libncurses-dev libchafa-dev libglib2.0-dev
+          googletest libgtest-dev libbenchmark-dev tmux unzip arj lhasa netpbm
+          clang libclang-rt-14-dev)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq || true
+$sudo apt-get install -y -qq "${missing[@]}"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds and runs every test: unit tests in a normal build and under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the end-to-end tests against the built binary in tmux, and
+# the fuzz targets for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+jobs=$(nproc)
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUTIX_WERROR=$werror >/dev/null
+cmake --build build -j"$jobs"
+(cd build && ctest --output-on-failure -j"$jobs")
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELUTIX_WERROR=$werror -DVELUTIX_SANITIZE=ON >/dev/null
+cmake --build build-sanitize -j"$jobs"
+(cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+   ctest --output-on-failure -j"$jobs" -LE e2e)
+
+if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi
+echo "Alle Tests bestanden."

@@ -1,0 +1,11 @@
+// The program's own commands.
+#pragma once
+
+#include "tv/Objects.h"
+
+enum : tv::ushort {
+  cmOpenFile = 100,
+  cmAbout = 101,
+  cmPrintFile = 102,
+  cmHexOpen = 103,
+};

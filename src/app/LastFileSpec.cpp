@@ -1,0 +1,3 @@
+#include "app/LastFileSpec.h"
+
+std::string LastFileSpec = "*.*";

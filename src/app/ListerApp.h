@@ -1,0 +1,23 @@
+// The application object: German menu bar and status line, and the dispatch of the
+// program's commands.
+#pragma once
+
+#include <memory>
+
+#include "tv/Program.h"
+
+class TListerApp : public tv::TApplication {
+ public:
+  TListerApp();
+
+  void handleEvent(tv::TEvent& event) override;
+  void outOfMemory() override;
+
+  static std::unique_ptr<tv::TMenuBar> InitMenuBar(tv::TRect r);
+  static std::unique_ptr<tv::TStatusLine> InitStatusLine(tv::TRect r);
+
+  void TileWindows();
+  void CascadeWindows();
+  void ShowAboutBox();
+};
+

@@ -1,0 +1,100 @@
+#include "app/OpenFiles.h"
+
+#include <array>
+
+#include "app/LastFileSpec.h"
+#include "archive/UnpackArchive.h"
+#include "host/dos/DosStrings.h"
+#include "host/dos/FileNames.h"
+#include "host/dos/FindFiles.h"
+#include "host/dos/Wildcard.h"
+#include "picture/ShowPicture.h"
+#include "textview/TextWindow.h"
+#include "tv/FileDialog.h"
+#include "tv/MessageBox.h"
+#include "tv/Program.h"
+
+using namespace tv;
+
+std::uint16_t WildcardCount = 0;
+
+namespace {
+
+constexpr std::uint16_t kMaxWildcardFiles = 17;
+constexpr std::uint8_t kSearchAttributes = 0x27;
+constexpr std::array<std::string_view, 4> kArchiveExtensions = {".ZIP", ".ARJ", ".LZH", ".HYP"};
+constexpr std::array<std::string_view, 2> kPictureExtensions = {".PCX", ".PCC"};
+
+template <size_t N>
+bool IsOneOf(const std::string& extension, const std::array<std::string_view, N>& set) {
+  for (std::string_view candidate : set)
+    if (extension == candidate) return true;
+  return false;
+}
+
+void ShowPictureFile(const std::string& name) {
+  if (OpenPcxFile(name)) ShowPicture();
+  TProgram::application->redraw();
+}
+
+void OpenTextWindowFromDialog(const std::string& name) {
+  LastFileSpec = name;
+  if (auto window = TProgram::application->validView(std::make_unique<TTextWindow>(name)))
+    TProgram::deskTop->insert(std::move(window));
+}
+
+// The command line's way: no dispatch, no memory check; a window that loaded only part
+// of its file is shown with what it holds.
+void OpenCommandLineWindow(const std::string& name) {
+  auto window = std::make_unique<TTextWindow>(name);
+  if (LoadFailed || !window) return;
+  TProgram::deskTop->insert(std::move(window));
+  TProgram::deskTop->cascade(TProgram::deskTop->getExtent());
+}
+
+}  // namespace
+
+void OpenSelectedFile() {
+  TProgram* app = TProgram::application;
+  auto dialog = app->validView(std::make_unique<TFileDialog>("*.*", "Datei öffnen", "~N~ame", fdOpenButton, 100));
+  if (!dialog) return;
+  if (app->execView(dialog.get()) == cmCancel) return;
+  std::string name;
+  dialog->getFileName(name);
+  const std::string extension = host::dos::ExtensionOf(name);
+  if (IsOneOf(extension, kArchiveExtensions))
+    UnpackArchive(name);
+  else if (IsOneOf(extension, kPictureExtensions))
+    ShowPictureFile(name);
+  else
+    OpenTextWindowFromDialog(name);
+}
+
+void OpenMatchingFiles(const std::string& pattern) {
+  const std::vector<host::dos::DirEntry> entries = host::dos::FindFiles(pattern, kSearchAttributes);
+  if (entries.empty()) {
+    MessageBox("Datei(en) " + pattern + " nicht gefunden!", mfError | mfOKButton);
+    LastFileSpec = "*.*";
+    return;
+  }
+  const std::string directory = host::dos::SplitPath(pattern).directory;
+  for (const host::dos::DirEntry& entry : entries) {
+    if (WildcardCount == kMaxWildcardFiles) {
+      MessageBox("Zu viele Dateien!", mfError | mfOKButton);
+      return;
+    }
+    ++WildcardCount;
+    LastFileSpec = directory + entry.name;
+    OpenCommandLineWindow(LastFileSpec);
+  }
+}
+
+void OpenCommandLineFiles(const std::vector<std::string>& parameters) {
+  for (const std::string& parameter : parameters) {
+    LastFileSpec = host::dos::UpperStr(parameter);
+    if (host::dos::HasWildcard(LastFileSpec))
+      OpenMatchingFiles(LastFileSpec);
+    else
+      OpenCommandLineWindow(LastFileSpec);
+  }
+}

@@ -1,0 +1,14 @@
+// The two roads by which files are opened: the Open command with its dispatch on the
+// extension, and the command line, which opens everything as text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Files opened through command-line wildcards so far; never reset.
+extern std::uint16_t WildcardCount;
+
+void OpenSelectedFile();
+void OpenCommandLineFiles(const std::vector<std::string>& parameters);
+void OpenMatchingFiles(const std::string& pattern);

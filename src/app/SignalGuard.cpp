@@ -1,0 +1,37 @@
+#include "app/SignalGuard.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include "host/terminal/TerminalRestore.h"
+
+namespace {
+
+void OnTermination(int signal) {
+  host::RestoreTerminalNow();
+  _exit(128 + signal);
+}
+
+void OnCrash(int signal) {
+  host::RestoreTerminalNow();
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  raise(signal);
+}
+
+void Install(int signal, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void InstallSignalGuard() {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) Install(signal, OnTermination, 0);
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Install(signal, OnCrash, SA_RESETHAND | SA_NODEFER);
+}

@@ -1,0 +1,59 @@
+// Start-up and shut-down.
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/LastFileSpec.h"
+#include "app/ListerApp.h"
+#include "app/OpenFiles.h"
+#include "app/SignalGuard.h"
+#include "app/Switches.h"
+#include "archive/Config.h"
+#include "archive/ShellWindow.h"
+#include "host/terminal/TerminalBackend.h"
+#include "print/PrinterChannel.h"
+#include "tv/Screen.h"
+
+namespace {
+
+// The application object lives for the whole run, outside the heap budget's reach.
+std::optional<TListerApp> ListerApp;
+
+std::vector<std::string> Parameters(int argc, char** argv) {
+  // Empty words give no parameters.
+  std::vector<std::string> parameters;
+  for (int i = 1; i < argc; ++i)
+    if (argv[i][0] != '\0') parameters.emplace_back(argv[i]);
+  return parameters;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  OpenPrinterChannel();
+  CaptureShellAttr();
+  const std::vector<std::string> parameters = Parameters(argc, argv);
+  std::string switchText;
+  if (const std::optional<int> exitCode = HandleSwitches(parameters, switchText)) {
+    std::fwrite(switchText.data(), 1, switchText.size(), stdout);
+    return *exitCode;
+  }
+  host::Terminal terminal = host::OpenTerminal();
+  if (!terminal.display || !terminal.input) {
+    std::fputs("Velutix braucht ein Terminal (Standardein- und -ausgabe).\n", stderr);
+    return 1;
+  }
+  tv::TScreen::attach(terminal.display.get(), terminal.input.get());
+  InstallSignalGuard();
+  ListerApp.emplace();
+  LastFileSpec = "*.*";
+  OpenCommandLineFiles(parameters);
+  LoadConfig();
+  ListerApp->run();
+  ListerApp.reset();
+  tv::TScreen::detach();
+  return 0;
+}
