@@ -1,0 +1,217 @@
+// The real backend on a pseudo-terminal: the test holds the master side, the backend the
+// slave side.
+#include "host/terminal/TtyTerminal.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
+#include "host/terminal/TerminalRestore.h"
+
+namespace host {
+namespace {
+
+using Millis = std::chrono::milliseconds;
+
+constexpr std::string_view kAltScreenOn = "\x1b[?1049h";
+constexpr std::string_view kAltScreenOff = "\x1b[?1049l";
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  int* out() { return &fd_; }
+
+ private:
+  int fd_;
+};
+
+class TtyTerminalTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    winsize size{25, 80, 0, 0};
+    ASSERT_EQ(openpty(master_.out(), slave_.out(), nullptr, nullptr, &size), 0);
+    ASSERT_EQ(tcgetattr(slave_.get(), &original_), 0);
+  }
+
+  Terminal open(const char* termType = "xterm") { return OpenTerminalOn(slave_.get(), slave_.get(), termType); }
+
+  // What the backend wrote, read until the output has been quiet for a moment.
+  std::string output() {
+    std::string text;
+    char buffer[4096];
+    pollfd ready{master_.get(), POLLIN, 0};
+    while (::poll(&ready, 1, 100) > 0) {
+      const ssize_t got = read(master_.get(), buffer, sizeof buffer);
+      if (got <= 0) break;
+      text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return text;
+  }
+
+  void type(std::string_view bytes) { ASSERT_EQ(write(master_.get(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+
+  termios modes() {
+    termios now{};
+    tcgetattr(slave_.get(), &now);
+    return now;
+  }
+
+  bool modesAreOriginal() {
+    const termios now = modes();
+    return now.c_iflag == original_.c_iflag && now.c_oflag == original_.c_oflag && now.c_lflag == original_.c_lflag &&
+           now.c_cflag == original_.c_cflag;
+  }
+
+  bool modesAreRaw() {
+    const termios now = modes();
+    return (now.c_lflag & (ICANON | ECHO | ISIG)) == 0 && (now.c_iflag & (ICRNL | IXON)) == 0;
+  }
+
+  FileDescriptor master_, slave_;
+  termios original_{};
+};
+
+std::vector<Cell> FrameWith(ScreenSize size, char32_t ch) {
+  return std::vector<Cell>(static_cast<std::size_t>(size.cols * size.rows), Cell{ch, 0x1E});
+}
+
+TEST(TtyTerminal, NothingWithoutATerminal) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const FileDescriptor in(fds[0]), out(fds[1]);
+  const Terminal terminal = OpenTerminalOn(in.get(), out.get());
+  EXPECT_EQ(terminal.display, nullptr);
+  EXPECT_EQ(terminal.input, nullptr);
+}
+
+TEST_F(TtyTerminalTest, TakesTheTerminalAndGivesItBack) {
+  {
+    const Terminal terminal = open();
+    ASSERT_NE(terminal.display, nullptr);
+    ASSERT_NE(terminal.input, nullptr);
+    const std::string entered = output();
+    EXPECT_NE(entered.find(kAltScreenOn), std::string::npos);
+    EXPECT_NE(entered.find(kMouseOn), std::string::npos);
+    EXPECT_TRUE(modesAreRaw());
+    EXPECT_EQ(terminal.display->size(), (ScreenSize{80, 25}));
+  }
+  const std::string left = output();
+  EXPECT_NE(left.find(kMouseOff), std::string::npos);
+  EXPECT_NE(left.find(kAltScreenOff), std::string::npos);
+  EXPECT_TRUE(modesAreOriginal());
+}
+
+TEST_F(TtyTerminalTest, UnknownTerminalTypeGetsXtermStrings) {
+  const Terminal terminal = open("no-such-terminal-type");
+  ASSERT_NE(terminal.display, nullptr);
+  EXPECT_NE(output().find(kAltScreenOn), std::string::npos);
+}
+
+TEST_F(TtyTerminalTest, PresentWritesTheFrameOnceAndUnchangedFramesNotAtAll) {
+  const Terminal terminal = open();
+  output();
+  const ScreenSize size = terminal.display->size();
+  terminal.display->present(FrameWith(size, U'X'), 0, 0, false);
+  const std::string frame = output();
+  EXPECT_NE(frame.find("\x1b[2J"), std::string::npos);
+  EXPECT_NE(frame.find(std::string(80, 'X')), std::string::npos);
+  terminal.display->present(FrameWith(size, U'X'), 0, 0, false);
+  EXPECT_EQ(output(), "");
+  terminal.display->bell();
+  EXPECT_EQ(output(), "\a");
+}
+
+TEST_F(TtyTerminalTest, KeysAndMouseFromTheTerminal) {
+  const Terminal terminal = open();
+  type("\x1b[1;5R\x1b[<0;3;4M");
+  const auto key = terminal.input->poll(Millis{2000});
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->keyCode, 0x6000);
+  const auto mouse = terminal.input->poll(Millis{2000});
+  ASSERT_TRUE(mouse);
+  EXPECT_EQ(mouse->kind, InputEvent::Kind::MouseDown);
+  EXPECT_EQ(mouse->x, 2);
+  EXPECT_EQ(mouse->y, 3);
+
+  type("\x1b");
+  const auto esc = terminal.input->poll(Millis{2000});
+  ASSERT_TRUE(esc);
+  EXPECT_EQ(esc->keyCode, 0x011B);
+  EXPECT_FALSE(terminal.input->poll(Millis{0}));
+}
+
+TEST_F(TtyTerminalTest, TerminfoKeysAreAFallback) {
+  const Terminal terminal = open("sun");
+  type("\x1b[224z");
+  const auto key = terminal.input->poll(Millis{2000});
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->keyCode, 0x3B00);
+}
+
+TEST_F(TtyTerminalTest, FlushDropsKeysTypedSoFar) {
+  const Terminal terminal = open();
+  type("ab");
+  ASSERT_TRUE(terminal.input->poll(Millis{2000}));
+  terminal.input->flush();
+  EXPECT_FALSE(terminal.input->poll(Millis{0}));
+}
+
+TEST_F(TtyTerminalTest, WindowSizeChangeIsAResizeEvent) {
+  const Terminal terminal = open();
+  winsize size{30, 100, 0, 0};
+  ASSERT_EQ(ioctl(master_.get(), TIOCSWINSZ, &size), 0);
+  raise(SIGWINCH);
+  const auto event = terminal.input->poll(Millis{2000});
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->kind, InputEvent::Kind::Resize);
+  EXPECT_EQ(terminal.display->size(), (ScreenSize{100, 30}));
+}
+
+TEST_F(TtyTerminalTest, SuspendGivesTheTerminalBackUntilResume) {
+  const Terminal terminal = open();
+  const ScreenSize size = terminal.display->size();
+  terminal.display->present(FrameWith(size, U'X'), 0, 0, false);
+  output();
+
+  terminal.display->suspend();
+  EXPECT_NE(output().find(kAltScreenOff), std::string::npos);
+  EXPECT_TRUE(modesAreOriginal());
+  terminal.display->present(FrameWith(size, U'Y'), 0, 0, false);
+  EXPECT_EQ(output(), "");
+
+  terminal.display->resume();
+  EXPECT_TRUE(modesAreRaw());
+  EXPECT_NE(output().find(kAltScreenOn), std::string::npos);
+  // The screen was someone else's meanwhile: the same frame is drawn in full again.
+  terminal.display->present(FrameWith(size, U'X'), 0, 0, false);
+  EXPECT_NE(output().find(std::string(80, 'X')), std::string::npos);
+}
+
+TEST_F(TtyTerminalTest, RestoreTerminalNowGivesTheTerminalBackOnce) {
+  const Terminal terminal = open();
+  output();
+  RestoreTerminalNow();
+  const std::string left = output();
+  EXPECT_NE(left.find(kMouseOff), std::string::npos);
+  EXPECT_NE(left.find(kAltScreenOff), std::string::npos);
+  EXPECT_TRUE(modesAreOriginal());
+  RestoreTerminalNow();
+  EXPECT_EQ(output(), "");
+}
+
+}  // namespace
+}  // namespace host
