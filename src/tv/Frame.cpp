@@ -50,18 +50,17 @@ void TFrame::draw() {
     b.moveChar(0, U' ', color, w);
     frameLine(b, y, color, dbl);
     if (y == 0) {
-      // Title centred in the room the icons leave.
-      const int room = w - 10;
-      if (room > 0) {
-        std::u32string title = host::DecodeUtf8(window->getTitle(room));
-        if (static_cast<int>(title.size()) > room - 2) title.resize(std::max(room - 2, 0));
-        if (!title.empty()) {
-          const int len = static_cast<int>(title.size()) + 2;
-          const int x = (w - len) / 2;
-          b.moveChar(x, U' ', color, 1);
-          b.moveStr(x + 1, title, color);
-          b.moveChar(x + len - 1, U' ', color, 1);
-        }
+      // Title centred, cut to the room the icons and the number leave.
+      const bool numbered = window->number >= 1 && window->number <= 9;
+      const int left = 6, right = numbered ? w - 8 : w - 6;
+      std::u32string title = host::DecodeUtf8(window->getTitle(std::max(right - left - 2, 0)));
+      if (static_cast<int>(title.size()) > right - left - 2) title.resize(std::max(right - left - 2, 0));
+      if (!title.empty()) {
+        const int len = static_cast<int>(title.size()) + 2;
+        const int x = std::max(left, std::min((w - len) / 2, right - len));
+        b.moveChar(x, U' ', color, 1);
+        b.moveStr(x + 1, title, color);
+        b.moveChar(x + len - 1, U' ', color, 1);
       }
       if (window->number >= 1 && window->number <= 9) {
         const int x = (window->flags & wfZoom) ? w - 7 : w - 3;
