@@ -1,0 +1,76 @@
+# Helpers for end-to-end tests: the built program runs in a detached tmux session of its
+# own (80 x 25 unless told), keys go in with send-keys, the screen comes back with
+# capture-pane.
+set -euo pipefail
+
+VELUTIX=${VELUTIX:?path of the velutix binary}
+WORK=$(mktemp -d)
+SOCKET="velutix-e2e-$$"
+SESSION=e2e
+failures=0
+
+tmx() { tmux -L "$SOCKET" "$@"; }
+
+cleanup() {
+  tmx kill-server 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# start [env assignments...] -- [arguments...]: starts the program in $WORK; its exit
+# code lands in $WORK/rc when it ends.
+start() {
+  local envs=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do envs+=("$1"); shift; done
+  [ "${1:-}" = "--" ] && shift
+  local cmd="cd '$WORK' && env ${envs[*]:-} '$VELUTIX'"
+  local a
+  for a in "$@"; do cmd+=" '$a'"; done
+  cmd+="; echo \$? > '$WORK/rc'"
+  rm -f "$WORK/rc"
+  tmx -f /dev/null new-session -d -s "$SESSION" -x "${COLS:-80}" -y "${ROWS:-25}" "sh -c \"$cmd\"; sleep 30"
+  wait_for "Alt-X" || true
+}
+
+keys() { tmx send-keys -t "$SESSION" "$@"; sleep 0.3; }
+screen() { tmx capture-pane -t "$SESSION" -p; }
+screen_colours() { tmx capture-pane -t "$SESSION" -p -e; }
+
+# wait_for TEXT [seconds]: waits until TEXT stands on the screen.
+wait_for() {
+  local text=$1 limit=${2:-5} i
+  for ((i = 0; i < limit * 10; i++)); do
+    screen | grep -qF -- "$text" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# wait_exit [seconds]: waits until the program has ended; prints its exit code.
+wait_exit() {
+  local limit=${1:-5} i
+  for ((i = 0; i < limit * 10; i++)); do
+    [ -s "$WORK/rc" ] && { cat "$WORK/rc"; return 0; }
+    sleep 0.1
+  done
+  echo "timeout"
+}
+
+stop() { tmx kill-server 2>/dev/null || true; }
+
+check() {
+  local what=$1; shift
+  if "$@"; then
+    echo "ok   - $what"
+  else
+    echo "FAIL - $what"
+    failures=$((failures + 1))
+  fi
+}
+
+shows() { screen | grep -qF -- "$1"; }
+not_shows() { ! screen | grep -qF -- "$1"; }
+
+finish() {
+  [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; screen || true; exit 1; }
+}
