@@ -23,11 +23,11 @@ check "desktop pattern" shows "░░░░░░░░"
 keys F10
 keys Right
 keys Down
-check "F10 reaches the Datei menu" shows "Hex-Öffnen...     Strg-F3"
+check "F10 reaches the Datei menu" shows "Hex-Öffnen...   Strg-F3"
 keys Escape
 keys Escape
 keys M-d
-check "Alt-D opens the Datei menu" shows "Hex-Öffnen...     Strg-F3"
+check "Alt-D opens the Datei menu" shows "Hex-Öffnen...   Strg-F3"
 keys Escape
 keys F1
 check "F1 shows the About box" wait_for "Velutix V3.0"
