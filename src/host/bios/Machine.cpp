@@ -41,4 +41,19 @@ std::uint8_t ReadBiosData(std::uint16_t offset) { return SwitchedOn().dataArea[o
 
 void WriteBiosData(std::uint16_t offset, std::uint8_t value) { SwitchedOn().dataArea[offset & 0xFF] = value; }
 
+void OutPort(std::uint16_t port, std::uint8_t value) { VideoAdapter().WritePort(port, value); }
+
+void PokeByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+  if (segment == kBiosDataSegment && offset < 0x100) {
+    WriteBiosData(offset, value);
+  } else {
+    VideoAdapter().WriteMemory(segment, offset, value);
+  }
+}
+
+std::uint8_t PeekByte(std::uint16_t segment, std::uint16_t offset) {
+  if (segment == kBiosDataSegment && offset < 0x100) return ReadBiosData(offset);
+  return VideoAdapter().ReadMemory(segment, offset);
+}
+
 }  // namespace host::bios

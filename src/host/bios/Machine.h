@@ -26,4 +26,11 @@ void WriteBiosData(std::uint16_t offset, std::uint8_t value);
 // The BIOS video mode byte (0040:0049).
 inline std::uint8_t VideoMode() { return ReadBiosData(kVideoModeByte); }
 
+// The machine's port and memory bus: the video adapter's ports and memory, and the BIOS
+// data area at segment 0040h.
+inline constexpr std::uint16_t kBiosDataSegment = 0x0040;
+void OutPort(std::uint16_t port, std::uint8_t value);
+void PokeByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
+std::uint8_t PeekByte(std::uint16_t segment, std::uint16_t offset);
+
 }  // namespace host::bios
