@@ -207,6 +207,7 @@ ushort TGroup::execView(TView* view) {
   if (!view) return cmCancel;
   const ushort saveOptions = view->options;
   TView* saveCurrent = current;
+  const std::set<ushort> saveCommands = getCommands();
   const bool insertedHere = view->owner != this;
   view->options &= ~ofSelectable;
   view->setState(sfModal, true);
@@ -217,6 +218,7 @@ ushort TGroup::execView(TView* view) {
   view->setState(sfModal, false);
   view->options = saveOptions;
   if (saveCurrent && contains(saveCurrent)) setCurrent(saveCurrent, SelectMode::leave);
+  setCommands(saveCommands);
   drawView();
   return result;
 }

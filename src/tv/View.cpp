@@ -1,7 +1,5 @@
 #include "tv/View.h"
 
-#include <set>
-
 #include "host/terminal/Utf8.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Group.h"
@@ -16,8 +14,6 @@ std::set<ushort>& DisabledCommands() {
   static std::set<ushort> disabled;
   return disabled;
 }
-
-bool commandSetChanged = false;
 
 }  // namespace
 
@@ -314,8 +310,15 @@ void TView::disableCommand(ushort command) {
   if (DisabledCommands().insert(command).second) changeCommandSet();
 }
 
+std::set<ushort> TView::getCommands() { return DisabledCommands(); }
+
+void TView::setCommands(const std::set<ushort>& disabled) {
+  if (DisabledCommands() == disabled) return;
+  DisabledCommands() = disabled;
+  changeCommandSet();
+}
+
 void TView::changeCommandSet() {
-  commandSetChanged = true;
   TProgram::commandSetChanged();
 }
 

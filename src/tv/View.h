@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "tv/Colors.h"
@@ -86,6 +87,9 @@ class TView {
   static bool commandEnabled(ushort command);
   static void enableCommand(ushort command);
   static void disableCommand(ushort command);
+  // The set of disabled commands, to save and put back around a modal view.
+  static std::set<ushort> getCommands();
+  static void setCommands(const std::set<ushort>& disabled);
 
   // Moving and resizing, by mouse (the event that started it) or by keyboard.
   void dragView(TEvent& event, uchar mode, TRect& limits, TPoint minSize, TPoint maxSize);
