@@ -121,6 +121,13 @@ TEST_F(TtyTerminalTest, UnknownTerminalTypeGetsXtermStrings) {
   EXPECT_NE(output().find(kAltScreenOn), std::string::npos);
 }
 
+TEST_F(TtyTerminalTest, WithoutAnAlternateScreenTheScreenIsClearedAtTheEnd) {
+  open("linux");  // taken and given back at once
+  const std::string written = output();
+  EXPECT_EQ(written.find(kAltScreenOn), std::string::npos);
+  EXPECT_NE(written.find("\x1b[H\x1b[J"), std::string::npos);
+}
+
 TEST_F(TtyTerminalTest, PresentWritesTheFrameOnceAndUnchangedFramesNotAtAll) {
   const Terminal terminal = open();
   output();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/terminal/KeyGrammar.h"
+
 namespace host {
 
 void KeyDecoder::addKeyString(std::string sequence, const InputEvent& key) {

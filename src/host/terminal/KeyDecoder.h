@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "host/terminal/KeyGrammar.h"
 #include "host/terminal/MouseTracker.h"
 #include "host/terminal/TerminalBackend.h"
 

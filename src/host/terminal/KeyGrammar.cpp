@@ -92,6 +92,8 @@ KeyToken ScanChar(std::string_view bytes, bool final) {
 
 // The parameters and final byte of a CSI or SS3 sequence.
 struct Sequence {
+  enum class Status { Done, NeedMore, Malformed };
+  Status status = Status::NeedMore;
   char marker = 0;  // a private marker before the parameters: < = > ?
   std::array<int, 4> params{};
   std::size_t count = 0;
@@ -99,44 +101,50 @@ struct Sequence {
   std::size_t length = 0;
 };
 
-enum class Parse { Done, NeedMore, Malformed };
-
 bool IsFinalByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || c == '$'; }
 
 // Parses bytes[start..]: parameters (digits, ';', ':' sub-parameters which are ignored),
 // intermediates, a final byte. '$' ends a sequence too (rxvt's shifted keys).
-Parse ParseSequence(std::string_view bytes, std::size_t start, Sequence& out) {
+Sequence ParseSequence(std::string_view bytes, std::size_t start) {
+  Sequence seq;
   std::size_t i = start;
-  if (i < bytes.size() && std::string_view("<=>?").find(bytes[i]) != std::string_view::npos) out.marker = bytes[i++];
+  if (i < bytes.size() && std::string_view("<=>?").find(bytes[i]) != std::string_view::npos) seq.marker = bytes[i++];
   bool inSubParameter = false;
   for (; i < bytes.size() && i < kLongestSequence; ++i) {
     const auto c = static_cast<unsigned char>(bytes[i]);
-    out.length = i + 1;
+    seq.length = i + 1;
     if (IsFinalByte(c)) {
-      out.final = static_cast<char>(c);
-      return Parse::Done;
+      seq.final = static_cast<char>(c);
+      seq.status = Sequence::Status::Done;
+      return seq;
     }
     if (c >= '0' && c <= '9') {
-      out.count = std::max<std::size_t>(out.count, 1);
-      if (!inSubParameter && out.count <= out.params.size()) {
-        int& value = out.params[out.count - 1];
+      seq.count = std::max<std::size_t>(seq.count, 1);
+      if (!inSubParameter && seq.count <= seq.params.size()) {
+        int& value = seq.params[seq.count - 1];
         value = std::min(value * 10 + (c - '0'), 9999);
       }
     } else if (c == ';') {
-      out.count = std::max<std::size_t>(out.count, 1) + 1;
+      seq.count = std::max<std::size_t>(seq.count, 1) + 1;
       inSubParameter = false;
     } else if (c == ':') {
       inSubParameter = true;
     } else if (c < 0x20 || c > 0x3F) {
-      out.length = i;
-      return Parse::Malformed;
+      seq.length = i;
+      seq.status = Sequence::Status::Malformed;
+      return seq;
     }
   }
   if (i >= kLongestSequence) {
-    out.length = i;
-    return Parse::Malformed;
+    seq.length = i;
+    seq.status = Sequence::Status::Malformed;
   }
-  return Parse::NeedMore;
+  return seq;
+}
+
+// The token of a sequence that did not parse.
+KeyToken UnparsedToken(const Sequence& seq) {
+  return seq.status == Sequence::Status::NeedMore ? IncompleteToken() : UnknownToken(seq.length);
 }
 
 // The xterm modifier parameter: 1 + (1 Shift, 2 Alt, 4 Ctrl, 8 Meta).
@@ -271,12 +279,8 @@ KeyToken ScanCsi(std::string_view bytes) {
   if (bytes.size() < 3) return IncompleteToken();
   if (bytes[2] == '[') return ConsoleFunctionKey(bytes);
   if (bytes[2] == 'M') return X10Mouse(bytes);
-  Sequence seq;
-  switch (ParseSequence(bytes, 2, seq)) {
-    case Parse::NeedMore: return IncompleteToken();
-    case Parse::Malformed: return UnknownToken(seq.length);
-    case Parse::Done: break;
-  }
+  const Sequence seq = ParseSequence(bytes, 2);
+  if (seq.status != Sequence::Status::Done) return UnparsedToken(seq);
   if (seq.marker == '<') return SgrMouse(seq);
   if (seq.marker != 0) return UnknownToken(seq.length);
   return CsiKey(seq);
@@ -294,12 +298,8 @@ std::optional<char> KeypadChar(char final) {
 // ESC O x, also with a modifier (ESC O 5 R, ESC O 1;5R).
 KeyToken ScanSs3(std::string_view bytes) {
   if (bytes.size() < 3) return IncompleteToken();
-  Sequence seq;
-  switch (ParseSequence(bytes, 2, seq)) {
-    case Parse::NeedMore: return IncompleteToken();
-    case Parse::Malformed: return UnknownToken(seq.length);
-    case Parse::Done: break;
-  }
+  const Sequence seq = ParseSequence(bytes, 2);
+  if (seq.status != Sequence::Status::Done) return UnparsedToken(seq);
   const std::uint8_t state = ModifierState(seq.count >= 2 ? seq.params[1] : seq.params[0]);
   if (seq.final == 'M') return KeyTokenOf(seq.length, kEnterKey, state);
   if (const auto key = LetterKey(seq.final)) return NamedToken(seq.length, *key, state);

@@ -41,10 +41,21 @@ std::string Capability(const char* name) {
   return text;
 }
 
+std::string CapabilityOr(const char* name, const std::string& fallback) {
+  std::string value = Capability(name);
+  return value.empty() ? fallback : value;
+}
+
+// Margins and attributes are reset with the standard strings where the description does
+// not name them (tmux's has no margin strings), so the last column never wraps.
 Strings TerminfoStrings() {
-  return {Capability("smcup"), Capability("rmcup"), Capability("smkx"),  Capability("rmkx"),
-          Capability("rmam"),  Capability("smam"),  Capability("civis"), Capability("cnorm"),
-          Capability("sgr0"),  Capability("bel")};
+  const Strings xterm;
+  Strings s{Capability("smcup"), Capability("rmcup"), Capability("smkx"),  Capability("rmkx"),
+            CapabilityOr("rmam", xterm.wrapOff), CapabilityOr("smam", xterm.wrapOn),
+            Capability("civis"), Capability("cnorm"), CapabilityOr("sgr0", xterm.plain), Capability("bel")};
+  // Without an alternate screen the program's screen is cleared when it ends.
+  if (s.altScreenOff.empty()) s.altScreenOff = Capability("clear");
+  return s;
 }
 
 struct KeyCapability {

@@ -1,11 +1,11 @@
 #include "host/terminal/TerminalRestore.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+
+#include "host/terminal/WriteAll.h"
 
 namespace host {
 namespace {
@@ -21,16 +21,6 @@ struct RestoreState {
 
 RestoreState gState;
 volatile std::sig_atomic_t gArmed = 0;
-
-void WriteAll(int fd, const char* data, std::size_t length) {
-  while (length > 0) {
-    const ssize_t written = ::write(fd, data, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    data += written;
-    length -= static_cast<std::size_t>(written);
-  }
-}
 
 }  // namespace
 

@@ -1,12 +1,10 @@
 #include "host/terminal/TerminalSession.h"
 
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "host/terminal/TerminalRestore.h"
+#include "host/terminal/WriteAll.h"
 
 namespace host {
 
@@ -55,19 +53,7 @@ void TerminalSession::leave() {
   held_ = false;
 }
 
-void TerminalSession::write(std::string_view bytes) const {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(outFd_, bytes.data(), bytes.size());
-    if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd ready{outFd_, POLLOUT, 0};
-      ::poll(&ready, 1, -1);
-    } else if (!(written < 0 && errno == EINTR)) {
-      return;  // the terminal is gone
-    }
-  }
-}
+void TerminalSession::write(std::string_view bytes) const { WriteAll(outFd_, bytes.data(), bytes.size()); }
 
 bool TerminalSession::takeResize() {
   const bool signalled = resize_.take();

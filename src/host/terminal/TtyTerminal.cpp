@@ -6,7 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <limits>
+#include <memory>
+
+#include "host/terminal/KeyDecoder.h"
+#include "host/terminal/TerminalSession.h"
+#include "host/terminal/TerminalWriter.h"
 
 namespace host {
 namespace {
@@ -15,7 +21,39 @@ using Millis = std::chrono::milliseconds;
 
 Millis Now() { return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now().time_since_epoch()); }
 
-}  // namespace
+class TtyDisplay final : public Display {
+ public:
+  explicit TtyDisplay(std::shared_ptr<TerminalSession> session);
+  ScreenSize size() const override { return session_->size(); }
+  // One write per frame; nothing while the terminal is given back.
+  void present(const std::vector<Cell>& cells, int cursorX, int cursorY, bool cursorVisible) override;
+  void bell() override;
+  void invalidate() override { writer_.invalidate(); }
+  void suspend() override { session_->suspend(); }
+  void resume() override;
+
+ private:
+  std::shared_ptr<TerminalSession> session_;
+  TerminalWriter writer_;
+};
+
+class TtyInput final : public Input {
+ public:
+  explicit TtyInput(std::shared_ptr<TerminalSession> session);
+  // Keys and mouse events from the terminal, Resize when its size changed.
+  std::optional<InputEvent> poll(std::chrono::milliseconds timeout) override;
+  void flush() override;
+
+ private:
+  std::optional<InputEvent> ready();
+  void waitAndRead(std::chrono::milliseconds wait);
+  void readInput();
+
+  std::shared_ptr<TerminalSession> session_;
+  KeyDecoder decoder_;
+  std::deque<InputEvent> queue_;
+  bool inputOpen_ = true;
+};
 
 TtyDisplay::TtyDisplay(std::shared_ptr<TerminalSession> session)
     : session_(std::move(session)), writer_(session_->caps().cursor) {}
@@ -92,6 +130,8 @@ void TtyInput::readInput() {
     inputOpen_ = false;  // the terminal hung up
   }
 }
+
+}  // namespace
 
 Terminal OpenTerminalOn(int inFd, int outFd, const char* termType) {
   std::shared_ptr<TerminalSession> session = TerminalSession::Open(inFd, outFd, termType);
