@@ -1,0 +1,225 @@
+#include "archive/ChildOutputTranslator.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "archive/ShellHooks.h"
+#include "host/terminal/Utf8.h"
+
+namespace archive {
+namespace {
+
+enum : std::uint8_t { kSetMode = 0x00, kSetCursor = 0x02, kScrollUp = 0x06, kTeletype = 0x0E };
+enum : unsigned char {
+  kBel = 0x07,
+  kCan = 0x18,
+  kSub = 0x1A,
+  kEsc = 0x1B,
+};
+constexpr std::size_t kMaxParameters = 32;
+constexpr std::uint8_t kTextMode = 0x03;
+
+void Teletype(char32_t character) {
+  VideoRegs regs{.ah = kTeletype, .al = character};
+  VideoVector(regs);
+}
+
+std::uint8_t ScreenCoordinate(std::uint8_t origin, int oneBased) {
+  return static_cast<std::uint8_t>(std::clamp(origin + std::max(oneBased, 1) - 1, 0, 0xFF));
+}
+
+void SetCursor(int row, int col) {
+  VideoRegs regs{.ah = kSetCursor,
+                 .bh = 0,
+                 .dh = ScreenCoordinate(ShellRegion.Top, row),
+                 .dl = ScreenCoordinate(ShellRegion.Left, col)};
+  VideoVector(regs);
+}
+
+void ClearWindow() {
+  VideoRegs regs{.ah = kScrollUp, .al = 0, .bh = ShellRegion.Attr, .ch = 0, .cl = 0, .dh = 24, .dl = 79};
+  VideoVector(regs);
+}
+
+void ResetMode() {
+  VideoRegs regs{.ah = kSetMode, .al = kTextMode};
+  VideoVector(regs);
+}
+
+// The length of a UTF-8 sequence that starts with lead; 0 when lead cannot start one.
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// Whether byte can follow the bytes of sequence (no overlong forms, surrogates or code
+// points above 10FFFFh).
+bool Continues(std::string_view sequence, unsigned char byte) {
+  if (sequence.size() == 1) {
+    switch (static_cast<unsigned char>(sequence[0])) {
+      case 0xE0: return byte >= 0xA0 && byte <= 0xBF;
+      case 0xED: return byte >= 0x80 && byte <= 0x9F;
+      case 0xF0: return byte >= 0x90 && byte <= 0xBF;
+      case 0xF4: return byte >= 0x80 && byte <= 0x8F;
+    }
+  }
+  return (byte & 0xC0) == 0x80;
+}
+
+// The numbers of "row;col" (missing ones 1); false for anything else.
+bool CursorParameters(std::string_view text, int& row, int& col) {
+  int values[2] = {1, 1};
+  for (int& value : values) {
+    const std::size_t end = std::min(text.find(';'), text.size());
+    const std::string_view number = text.substr(0, end);
+    if (!number.empty()) {
+      const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+      if (error != std::errc() || ptr != number.data() + number.size()) return false;
+    }
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  row = values[0];
+  col = values[1];
+  return text.empty();
+}
+
+}  // namespace
+
+void ChildOutputTranslator::Feed(std::string_view bytes) {
+  for (const char byte : bytes) Take(static_cast<unsigned char>(byte));
+}
+
+void ChildOutputTranslator::Finish() {
+  FlushPendingBytes();
+  state_ = State::Text;
+}
+
+void ChildOutputTranslator::Take(unsigned char byte) {
+  switch (state_) {
+    case State::Text: return TakeText(byte);
+    case State::Escape: return TakeEscape(byte);
+    case State::EscapeIntermediate: return TakeEscapeIntermediate(byte);
+    case State::ControlSequence: return TakeControlSequence(byte);
+    case State::String: return TakeString(byte);
+    case State::StringEscape: return TakeStringEscape(byte);
+  }
+}
+
+void ChildOutputTranslator::TakeText(unsigned char byte) {
+  if (!pending_.empty() || byte >= 0x80) return TakeUtf8(byte);
+  if (byte == kEsc) {
+    state_ = State::Escape;
+    return;
+  }
+  Teletype(byte);
+}
+
+void ChildOutputTranslator::TakeUtf8(unsigned char byte) {
+  if (!pending_.empty() && !Continues(pending_, byte)) {
+    FlushPendingBytes();
+    return TakeText(byte);
+  }
+  if (pending_.empty()) {
+    expected_ = SequenceLength(byte);
+    if (expected_ == 0) return Teletype(host::Cp437Glyph(byte));
+  }
+  pending_ += static_cast<char>(byte);
+  if (pending_.size() < expected_) return;
+  std::size_t pos = 0;
+  const char32_t character = host::DecodeUtf8(pending_, pos);
+  pending_.clear();
+  Teletype(character);
+}
+
+void ChildOutputTranslator::FlushPendingBytes() {
+  for (const char byte : pending_) Teletype(host::Cp437Glyph(static_cast<unsigned char>(byte)));
+  pending_.clear();
+}
+
+void ChildOutputTranslator::Abandon(unsigned char byte) {
+  state_ = State::Text;
+  TakeText(byte);
+}
+
+void ChildOutputTranslator::TakeEscape(unsigned char byte) {
+  switch (byte) {
+    case '[':
+      parameters_.clear();
+      intermediate_ = false;
+      state_ = State::ControlSequence;
+      return;
+    case ']': case 'P': case 'X': case '^': case '_':
+      state_ = State::String;
+      return;
+    case 'c':
+      state_ = State::Text;
+      return ResetMode();
+    case kEsc:
+      return;
+  }
+  if (byte >= 0x20 && byte <= 0x2F) {
+    state_ = State::EscapeIntermediate;
+  } else if (byte >= 0x30 && byte <= 0x7E) {
+    state_ = State::Text;
+  } else {
+    Abandon(byte);
+  }
+}
+
+void ChildOutputTranslator::TakeEscapeIntermediate(unsigned char byte) {
+  if (byte >= 0x20 && byte <= 0x2F) return;
+  if (byte >= 0x30 && byte <= 0x7E) {
+    state_ = State::Text;
+  } else if (byte == kEsc) {
+    state_ = State::Escape;
+  } else {
+    Abandon(byte);
+  }
+}
+
+void ChildOutputTranslator::TakeControlSequence(unsigned char byte) {
+  if (byte >= 0x30 && byte <= 0x3F) {
+    if (parameters_.size() < kMaxParameters) parameters_ += static_cast<char>(byte);
+    else intermediate_ = true;  // too long to be one of ours: dropped
+  } else if (byte >= 0x20 && byte <= 0x2F) {
+    intermediate_ = true;
+  } else if (byte >= 0x40 && byte <= 0x7E) {
+    state_ = State::Text;
+    DispatchControlSequence(byte);
+  } else if (byte == kEsc) {
+    state_ = State::Escape;
+  } else {
+    Abandon(byte);
+  }
+}
+
+void ChildOutputTranslator::DispatchControlSequence(unsigned char finalByte) {
+  if (intermediate_) return;
+  int row = 1, col = 1;
+  if (finalByte == 'H' && CursorParameters(parameters_, row, col)) {
+    SetCursor(row, col);
+  } else if (finalByte == 'J' && parameters_ == "2") {
+    ClearWindow();
+  }
+}
+
+void ChildOutputTranslator::TakeString(unsigned char byte) {
+  if (byte == kBel || byte == kCan || byte == kSub) {
+    state_ = State::Text;
+  } else if (byte == kEsc) {
+    state_ = State::StringEscape;
+  }
+}
+
+void ChildOutputTranslator::TakeStringEscape(unsigned char byte) {
+  if (byte == '\\') {
+    state_ = State::Text;
+  } else {
+    state_ = State::Escape;
+    TakeEscape(byte);
+  }
+}
+
+}  // namespace archive

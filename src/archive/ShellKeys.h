@@ -1,0 +1,15 @@
+// Keys typed while a child runs, as the bytes its terminal receives.
+#pragma once
+
+#include <string>
+
+#include "host/terminal/TerminalBackend.h"
+
+namespace archive {
+
+// A printable key gives its character in UTF-8, a key with an ASCII control code that
+// code (Backspace the terminal's erase character DEL); keys without a character, mouse
+// and resize events give nothing.
+std::string KeyBytes(const host::InputEvent& event);
+
+}  // namespace archive

@@ -1,0 +1,135 @@
+#include "archive/ShellVideoHook.h"
+
+#include "host/terminal/Utf8.h"
+#include "tv/Screen.h"
+
+namespace archive {
+namespace {
+
+using tv::TScreen;
+
+enum : std::uint8_t { kSetMode = 0x00, kSetCursor = 0x02, kScrollUp = 0x06, kTeletype = 0x0E };
+constexpr char32_t kBell = 0x07, kBackspace = 0x08, kLineFeed = 0x0A, kCarriageReturn = 0x0D;
+constexpr char32_t kBlank = U' ';
+
+std::uint8_t ColumnOf(std::uint16_t word) { return static_cast<std::uint8_t>(word & 0xFF); }
+std::uint8_t RowOf(std::uint16_t word) { return static_cast<std::uint8_t>(word >> 8); }
+
+void PassOn(VideoRegs& regs) {
+  if (ShellRegion.OldVideoVector) ShellRegion.OldVideoVector(regs);
+}
+
+void SetVideoMode(const VideoRegs& regs) {
+  if (regs.al & 0x80) return;
+  ShellRegion.PrintScreenActive = false;
+  ClearRegion();
+  BiosCursorArea.ActiveCursorWord() = CursorWordOf(ShellRegion.Left, ShellRegion.Top);
+}
+
+void SetCursorPosition(VideoRegs& regs) {
+  if (ShellRegion.PrintScreenActive) return;
+  ConfineCursor(regs.dl, regs.dh);
+  BiosCursorArea.ActiveCursorWord() = CursorWordOf(regs.dl, regs.dh);
+}
+
+void ScrollUp(VideoRegs& regs) {
+  ShellRegion.PrintScreenActive = false;
+  regs.cl = ShellRegion.Left;
+  regs.ch = ShellRegion.Top;
+  regs.dl = ShellRegion.Right;
+  regs.dh = ShellRegion.Bottom;
+}
+
+void TeletypeOutput(char32_t character) {
+  std::uint16_t& cursor = BiosCursorArea.ActiveCursorWord();
+  if (ShellRegion.PrintScreenActive) cursor = CursorWordOf(ShellRegion.SavedCol, ShellRegion.SavedRow);
+  ShellRegion.PrintScreenActive = false;
+  std::uint8_t col = ColumnOf(cursor);
+  std::uint8_t row = RowOf(cursor);
+  switch (character) {
+    case kBell:
+      TScreen::bell();
+      return;
+    case kBackspace:
+      --col;
+      break;
+    case kLineFeed:
+      ++row;
+      break;
+    case kCarriageReturn:
+      col = ShellRegion.Left;
+      break;
+    default:
+      PutCell(col, row, ShellRegion.Attr, character);
+      ++col;
+  }
+  ConfineCursor(col, row);
+  cursor = CursorWordOf(col, row);
+}
+
+}  // namespace
+
+void ShellVideoHook(VideoRegs& regs) {
+  switch (regs.ah) {
+    case kSetMode:
+      SetVideoMode(regs);
+      return;
+    case kTeletype:
+      TeletypeOutput(regs.al);
+      return;
+    case kSetCursor:
+      SetCursorPosition(regs);
+      break;
+    case kScrollUp:
+      ScrollUp(regs);
+      break;
+  }
+  PassOn(regs);
+}
+
+void ShellPrintScreenHook() {
+  const std::uint16_t cursor = BiosCursorArea.ActiveCursorWord();
+  ShellRegion.SavedCol = ColumnOf(cursor);
+  ShellRegion.SavedRow = RowOf(cursor);
+  ShellRegion.PrintScreenActive = true;
+  if (ShellRegion.OldPrintScreenVector) ShellRegion.OldPrintScreenVector();
+}
+
+void ConfineCursor(std::uint8_t& col, std::uint8_t& row) {
+  const TShellRegion& region = ShellRegion;
+  if (col < region.Left) col = region.Left;
+  if (col > region.Right) {
+    col = region.Left;
+    ++row;
+  }
+  if (row < region.Top) row = region.Top;
+  if (row > region.Bottom) {
+    col = region.Left;
+    ScrollRegionUp();
+    row = region.Bottom;
+  }
+}
+
+void ScrollRegionUp() {
+  const TShellRegion& region = ShellRegion;
+  for (int r = region.Top; r < region.Bottom; ++r) {
+    for (int c = region.Left; c <= region.Right; ++c) {
+      if (!TScreen::inside(c, r) || !TScreen::inside(c, r + 1)) continue;
+      TScreen::at(c, r) = TScreen::at(c, r + 1);
+      TScreen::at(c, r + 1) = host::Cell{kBlank, region.Attr};
+    }
+  }
+}
+
+void ClearRegion() {
+  const TShellRegion& region = ShellRegion;
+  for (int r = region.Top; r <= region.Bottom; ++r) {
+    for (int c = region.Left; c <= region.Right; ++c) PutCell(c, r, region.Attr, kBlank);
+  }
+}
+
+void PutCell(std::uint8_t c, std::uint8_t r, std::uint8_t a, char32_t ch) {
+  if (TScreen::inside(c, r)) TScreen::at(c, r) = host::Cell{host::PrintableGlyph(ch), a};
+}
+
+}  // namespace archive

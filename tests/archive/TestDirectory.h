@@ -1,0 +1,35 @@
+// A scratch directory for one test, and a guard that restores the current directory.
+#pragma once
+
+#include <string>
+
+namespace archive::testing {
+
+class TestDirectory {
+ public:
+  TestDirectory();
+  ~TestDirectory();
+  TestDirectory(const TestDirectory&) = delete;
+  TestDirectory& operator=(const TestDirectory&) = delete;
+
+  // The path with a trailing '/'.
+  const std::string& Path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + name; }
+  void Write(const std::string& name, const std::string& content) const;
+
+ private:
+  std::string path_;
+};
+
+class CurrentDirectoryGuard {
+ public:
+  explicit CurrentDirectoryGuard(const std::string& enter);
+  ~CurrentDirectoryGuard();
+  CurrentDirectoryGuard(const CurrentDirectoryGuard&) = delete;
+  CurrentDirectoryGuard& operator=(const CurrentDirectoryGuard&) = delete;
+
+ private:
+  std::string saved_;
+};
+
+}  // namespace archive::testing
