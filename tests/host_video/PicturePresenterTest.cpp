@@ -1,0 +1,105 @@
+// The presenter on a pseudo-terminal that plays the terminal's part: it answers the
+// graphics queries, reads what is drawn and types the key.
+#include "host/video/PicturePresenter.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace host::video {
+namespace {
+
+constexpr int kGuardMs = 20000;  // a presenter that hangs fails the test instead
+
+class FakeTerminal {
+ public:
+  FakeTerminal() {
+    winsize size{};
+    size.ws_col = 80;
+    size.ws_row = 24;
+    size.ws_xpixel = 800;
+    size.ws_ypixel = 480;
+    pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ == 0) {
+      ::setenv("TERM", "xterm-256color", 1);
+      ::unsetenv("TMUX");
+      PresentPicture(RgbImage{4, 3, std::vector<std::uint8_t>(36, 0x80)});
+      ::_exit(0);
+    }
+  }
+  FakeTerminal(const FakeTerminal&) = delete;
+  FakeTerminal& operator=(const FakeTerminal&) = delete;
+  ~FakeTerminal() {
+    if (master_ >= 0) ::close(master_);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+
+  bool Started() const { return pid_ > 0 && master_ >= 0; }
+
+  // Reads until `text` has come; false when the presenter stops writing first.
+  bool ReadUntil(const std::string& text) {
+    while (output_.find(text, seen_) == std::string::npos) {
+      pollfd request{master_, POLLIN, 0};
+      if (::poll(&request, 1, kGuardMs) <= 0) return false;
+      char buffer[4096];
+      const ssize_t count = ::read(master_, buffer, sizeof buffer);
+      if (count <= 0) return false;
+      output_.append(buffer, static_cast<std::size_t>(count));
+    }
+    seen_ = output_.find(text, seen_) + text.size();
+    return true;
+  }
+
+  void Type(const std::string& bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  const std::string& Output() const { return output_; }
+
+ private:
+  int master_ = -1;
+  pid_t pid_ = -1;
+  std::string output_;
+  std::size_t seen_ = 0;
+};
+
+const std::string kLeave = "\x1b[?1049l";
+
+TEST(PicturePresenterTest, ASixelTerminalGetsSixelsAndTheKeyEndsTheDisplay) {
+  FakeTerminal terminal;
+  ASSERT_TRUE(terminal.Started());
+  ASSERT_TRUE(terminal.ReadUntil("\x1b[?1049h"));
+  ASSERT_TRUE(terminal.ReadUntil("\x1b[c"));
+  terminal.Type("\x1b[?62;4;22c");
+  ASSERT_TRUE(terminal.ReadUntil("\x1bP"));
+  terminal.Type("\x1b[<0;3;3M\x1b[<0;3;3m");  // a click does not count
+  terminal.Type("x");
+  ASSERT_TRUE(terminal.ReadUntil(kLeave));
+  EXPECT_NE(terminal.Output().find("\x1b[?25h"), std::string::npos);
+}
+
+TEST(PicturePresenterTest, AKittyTerminalGetsKittyGraphicsRemovedAtTheEnd) {
+  FakeTerminal terminal;
+  ASSERT_TRUE(terminal.Started());
+  ASSERT_TRUE(terminal.ReadUntil("\x1b[c"));
+  terminal.Type("\x1b_Gi=31;OK\x1b\\\x1b[?62;22c");
+  ASSERT_TRUE(terminal.ReadUntil("\x1b_G"));
+  terminal.Type("\r");
+  ASSERT_TRUE(terminal.ReadUntil("\x1b_Ga=d\x1b\\"));
+  ASSERT_TRUE(terminal.ReadUntil(kLeave));
+}
+
+TEST(PicturePresenterTest, OtherTerminalsGetSymbolsAndAKeyTypedEarlyEndsAtOnce) {
+  FakeTerminal terminal;
+  ASSERT_TRUE(terminal.Started());
+  ASSERT_TRUE(terminal.ReadUntil("\x1b[c"));
+  terminal.Type("q\x1b[?1;2c");
+  ASSERT_TRUE(terminal.ReadUntil(kLeave));  // no second key needed
+  EXPECT_EQ(terminal.Output().find("\x1bP"), std::string::npos);
+  EXPECT_NE(terminal.Output().find("\x1b[38;"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace host::video
