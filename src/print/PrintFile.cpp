@@ -1,0 +1,53 @@
+#include "print/PrintFile.h"
+
+#include "host/dos/File.h"
+#include "tv/MessageBox.h"
+
+namespace print {
+namespace {
+
+constexpr char kEndOfText = 0x1A;
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::size_t kChunk = 4096;
+
+constexpr tv::ushort kWarningOk = tv::mfWarning | tv::mfOKButton;
+constexpr tv::ushort kErrorOk = tv::mfError | tv::mfOKButton;
+constexpr tv::ushort kInformationOk = tv::mfInformation | tv::mfOKButton;
+
+// Sends the file's text to the job; false when a read or a write failed for good.
+bool CopyText(host::dos::File& file, PrintJob& job) {
+  char buffer[kChunk];
+  for (;;) {
+    const std::int64_t n = file.Read(buffer, sizeof buffer);
+    if (n < 0) return false;
+    if (n == 0) return true;
+    const std::string_view chunk(buffer, static_cast<std::size_t>(n));
+    const std::size_t end = chunk.find(kEndOfText);
+    if (!job.Write(chunk.substr(0, end))) return false;
+    if (end != std::string_view::npos) return true;
+  }
+}
+
+}  // namespace
+
+PrintOutcome PrintFile(const std::string& fileName, TPrinterChannel& channel) {
+  auto file = host::dos::File::OpenRead(fileName);
+  if (!file) return PrintOutcome::FileNotFound;
+  auto job = channel.BeginJob();
+  if (!job) return PrintOutcome::PrinterUnavailable;
+  const bool sent = CopyText(*file, *job) && job->Write(kLineEnd);
+  return job->Finish() && sent ? PrintOutcome::Printed : PrintOutcome::Incomplete;
+}
+
+PrintMessage PrintOutcomeMessage(PrintOutcome outcome, std::string_view fileName) {
+  const std::string name(fileName);
+  switch (outcome) {
+    case PrintOutcome::Printed: return {"Datei " + name + " wurde gedruckt!", kInformationOk};
+    case PrintOutcome::FileNotFound: return {"Datei nicht gefunden!", kWarningOk};
+    case PrintOutcome::PrinterUnavailable: return {"Kann Drucker nicht öffnen!", kErrorOk};
+    case PrintOutcome::Incomplete: return {"Datei " + name + " wurde nicht vollständig gedruckt!", kErrorOk};
+  }
+  return {};
+}
+
+}  // namespace print

@@ -1,0 +1,30 @@
+// Printing a file: its bytes up to the physical end or the first Ctrl-Z (1Ah), then one
+// CR LF, to the printer channel, without any translation.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "print/PrinterChannel.h"
+#include "tv/Objects.h"
+
+namespace print {
+
+enum class PrintOutcome {
+  Printed,             // every byte and the line end reached the printer
+  FileNotFound,        // the file could not be opened; nothing was sent
+  PrinterUnavailable,  // the printer could not be reached; nothing was sent
+  Incomplete,          // a write (or a read of the file) failed for good
+};
+
+PrintOutcome PrintFile(const std::string& fileName, TPrinterChannel& channel = PrinterChannel);
+
+struct PrintMessage {
+  std::string text;
+  tv::ushort options;  // of the message box
+};
+
+// What the user is told about an outcome.
+PrintMessage PrintOutcomeMessage(PrintOutcome outcome, std::string_view fileName);
+
+}  // namespace print

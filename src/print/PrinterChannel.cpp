@@ -1,0 +1,107 @@
+#include "print/PrinterChannel.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "host/dos/DeviceWrite.h"
+#include "host/dos/Process.h"
+#include "host/dos/RetryingCall.h"
+#include "host/pty/ExecImage.h"
+
+namespace print {
+namespace {
+
+using host::dos::DeviceKind;
+using host::dos::UniqueFd;
+using host::pty::AboveStandardStreams;
+using host::pty::ChildProcess;
+
+constexpr char kCommandMark = '|';
+
+int OpenForPrinting(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_APPEND | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return fd;
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+struct CommandPipe {
+  UniqueFd read, write;
+};
+
+CommandPipe MakePipe() {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) < 0) return {};
+  return {AboveStandardStreams(UniqueFd(fds[0])), AboveStandardStreams(UniqueFd(fds[1]))};
+}
+
+}  // namespace
+
+void TPrinterChannel::Open(const std::string& setting) {
+  const std::string value = setting.empty() ? std::string(kDefaultPrinter) : setting;
+  deviceFd_ = UniqueFd();
+  if (value.front() == kCommandMark) {
+    device_.clear();
+    command_ = value.substr(1);
+    return;
+  }
+  device_ = value;
+  command_.clear();
+  OpenDevice(false);
+}
+
+bool TPrinterChannel::OpenDevice(bool askOnError) {
+  if (askOnError) {
+    deviceFd_ = UniqueFd(host::dos::CallRetrying(host::dos::IoKind::Write, DeviceKind::Printer,
+                                                 [this] { return OpenForPrinting(device_); }));
+  } else {
+    deviceFd_ = UniqueFd(OpenForPrinting(device_));
+  }
+  return deviceFd_.Valid();
+}
+
+std::unique_ptr<PrintJob> TPrinterChannel::BeginJob() {
+  if (command_.empty() && device_.empty()) return nullptr;
+  if (!device_.empty()) {
+    if (!deviceFd_.Valid() && !OpenDevice(true)) return nullptr;
+    return std::unique_ptr<PrintJob>(new PrintJob(*this, UniqueFd(), nullptr));
+  }
+  CommandPipe pipe = MakePipe();
+  const UniqueFd nowhere = AboveStandardStreams(UniqueFd(open("/dev/null", O_WRONLY | O_CLOEXEC)));
+  if (!pipe.read.Valid() || !pipe.write.Valid() || !nowhere.Valid()) return nullptr;
+  const host::pty::ExecImage image({"/bin/sh", "-c", command_}, host::pty::CurrentEnvironmentWithout({}));
+  auto command = ChildProcess::Spawn(image, {pipe.read.Get(), nowhere.Get(), nowhere.Get()});
+  if (!command) return nullptr;
+  return std::unique_ptr<PrintJob>(new PrintJob(*this, std::move(pipe.write), std::move(command)));
+}
+
+void OpenPrinterChannel() {
+  signal(SIGPIPE, SIG_IGN);
+  PrinterChannel.Open(host::dos::GetEnv(std::string(kPrinterSetting)).value_or(""));
+}
+
+int PrintJob::Descriptor() const { return command_ ? pipe_.Get() : channel_.deviceFd_.Get(); }
+
+bool PrintJob::Write(std::string_view data) {
+  if (failed_) return false;
+  if (host::dos::WriteAll(Descriptor(), data, DeviceKind::Printer)) return true;
+  failed_ = true;
+  // A device that failed (a FIFO whose reader left) is opened anew by the next job.
+  if (!command_) channel_.deviceFd_ = UniqueFd();
+  return false;
+}
+
+bool PrintJob::Finish() {
+  if (!command_) return !failed_;
+  pipe_ = UniqueFd();
+  const int status = command_->Wait();
+  return !failed_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace print

@@ -1,0 +1,74 @@
+// The output channel to LPT1. On this host LPT1 is the setting VELUTIX_PRINTER: a
+// device or file (default /dev/lp0), or, after a '|', a command that is started for
+// each print job and receives the job on its standard input.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/dos/UniqueFd.h"
+#include "host/pty/ChildProcess.h"
+
+namespace print {
+
+inline constexpr std::string_view kPrinterSetting = "VELUTIX_PRINTER";
+inline constexpr std::string_view kDefaultPrinter = "/dev/lp0";
+
+class PrintJob;
+
+class TPrinterChannel {
+ public:
+  // Takes the setting's value. A device or file is opened at once for writing, without
+  // blocking on the open (a FIFO without a reader fails at once), without truncating,
+  // appending to a file; an open that fails is tried again by the next job.
+  void Open(const std::string& setting);
+
+  // Starts a print job; nothing when the printer cannot be reached (a device that
+  // cannot be opened, with the critical-error hook asked; a command that cannot be
+  // started). Only one job at a time.
+  std::unique_ptr<PrintJob> BeginJob();
+
+ private:
+  friend class PrintJob;
+  bool OpenDevice(bool askOnError);
+
+  std::string device_;   // empty for a command
+  std::string command_;  // empty for a device
+  host::dos::UniqueFd deviceFd_;
+};
+
+// The program's channel, opened at start-up.
+inline TPrinterChannel PrinterChannel;
+
+// Opens PrinterChannel from VELUTIX_PRINTER. SIGPIPE is ignored from here on, so a
+// reader that goes away is a failed write (EPIPE), not the end of the program.
+void OpenPrinterChannel();
+
+class PrintJob {
+ public:
+  // Writes all of data; a critical error goes to the critical-error hook and is
+  // repeated while it asks. False once a write has failed for good.
+  bool Write(std::string_view data);
+  // Ends the job: a command gets the end of its input and is waited for. True when
+  // every write succeeded and a command ended with status 0.
+  bool Finish();
+
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+  // A job that was not finished: the command's input is closed and the command ended.
+  ~PrintJob() = default;
+
+ private:
+  friend class TPrinterChannel;
+  PrintJob(TPrinterChannel& channel, host::dos::UniqueFd pipe, std::unique_ptr<host::pty::ChildProcess> command)
+      : channel_(channel), pipe_(std::move(pipe)), command_(std::move(command)) {}
+  int Descriptor() const;
+
+  TPrinterChannel& channel_;
+  host::dos::UniqueFd pipe_;                         // to the command
+  std::unique_ptr<host::pty::ChildProcess> command_; // declared after pipe_: ended first
+  bool failed_ = false;
+};
+
+}  // namespace print
