@@ -14,25 +14,20 @@ struct MachineState {
   std::array<std::uint8_t, 256> dataArea{};
 };
 
-MachineState& State() {
-  static MachineState state;
-  return state;
-}
+MachineState theMachine;
 
 MachineState& SwitchedOn() {
-  MachineState& state = State();
-  if (!state.adapter) PowerOn(video::AdapterKindFromEnvironment());
-  return state;
+  if (!theMachine.adapter) PowerOn(video::AdapterKindFromEnvironment());
+  return theMachine;
 }
 
 }  // namespace
 
 void PowerOn(video::AdapterKind kind) {
-  MachineState& state = State();
-  state.adapter = std::make_unique<video::EmulatedAdapter>(kind);
-  state.dataArea.fill(0);
-  state.dataArea[kVideoModeByte] = state.adapter->Mode();
-  state.dataArea[kModeControlCopy] = kColourTextModeControl;
+  theMachine.adapter = std::make_unique<video::EmulatedAdapter>(kind);
+  theMachine.dataArea.fill(0);
+  theMachine.dataArea[kVideoModeByte] = theMachine.adapter->Mode();
+  theMachine.dataArea[kModeControlCopy] = kColourTextModeControl;
 }
 
 video::EmulatedAdapter& VideoAdapter() { return *SwitchedOn().adapter; }

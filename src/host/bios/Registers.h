@@ -18,7 +18,6 @@ struct Registers {
   std::uint8_t ch() const { return High(cx); }
   std::uint8_t cl() const { return Low(cx); }
   std::uint8_t dh() const { return High(dx); }
-  std::uint8_t dl() const { return Low(dx); }
   void SetAl(std::uint8_t value) { ax = Word(ah(), value); }
   void SetBh(std::uint8_t value) { bx = Word(value, bl()); }
   void SetBl(std::uint8_t value) { bx = Word(bh(), value); }

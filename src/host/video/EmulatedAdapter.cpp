@@ -114,18 +114,6 @@ void EmulatedAdapter::WriteHerculesPort(std::uint16_t port, std::uint8_t value) 
   }
 }
 
-std::uint8_t EmulatedAdapter::ReadPort(std::uint16_t port) const {
-  if (HasEgaFunctions()) {
-    if (port == kSequencerIndexPort) return sequencerIndex_;
-    if (port == kSequencerDataPort && sequencerIndex_ < sequencer_.size()) return sequencer_[sequencerIndex_];
-  }
-  if (kind_ == AdapterKind::Hercules) {
-    if (port == kHerculesCrtcIndexPort) return crtcIndex_;
-    if (port == kHerculesCrtcDataPort && crtcIndex_ < kHerculesCrtcRegisters) return crtc_[crtcIndex_];
-  }
-  return 0xFF;  // nothing answers; the mode and configuration registers are write-only
-}
-
 void EmulatedAdapter::WriteMemory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
   if (segment == kGraphicsSegment && map_ == MemoryMap::Linear) {
     linear_[offset] = value;

@@ -53,14 +53,12 @@ class EmulatedAdapter {
   std::uint8_t Mode() const { return mode_; }
 
   void WritePort(std::uint16_t port, std::uint8_t value);
-  std::uint8_t ReadPort(std::uint16_t port) const;
   void WriteMemory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
   std::uint8_t ReadMemory(std::uint16_t segment, std::uint16_t offset) const;
 
   std::uint8_t PaletteRegister(unsigned index) const { return palette_[index & 0x0F]; }
   void SetPaletteRegister(unsigned index, std::uint8_t value) { palette_[index & 0x0F] = value & 0x3F; }
   std::uint8_t Overscan() const { return overscan_; }
-  void SetOverscan(std::uint8_t value) { overscan_ = value; }
   DacColor Dac(unsigned index) const { return dac_[index & 0xFF]; }
   void SetDac(unsigned index, DacColor color);
 

@@ -57,7 +57,8 @@ void Draw(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, 
                         size.cellWidth, size.cellHeight};
   // Graphics need the cell size; a terminal that does not tell it gets symbols.
   if (size.cellWidth == 0 || size.cellHeight == 0) target.protocol = PixelProtocol::Symbols;
-  terminal.Write(std::string(kClearScreen) + RenderForTerminal(image, target));
+  const bool blank = image.width == 0 || image.height == 0;
+  terminal.Write(std::string(kClearScreen) + (blank ? std::string() : RenderForTerminal(image, target)));
 }
 
 // Waits for a key, drawing the picture again when the terminal changes its size.
