@@ -42,6 +42,11 @@ std::size_t HeapAvailable() {
 
 bool LowMemory() { return HeapAvailable() < kLowMemoryBytes; }
 
+std::size_t HeapRoom() {
+  const std::size_t available = HeapAvailable();
+  return available > kLowMemoryBytes ? available - kLowMemoryBytes : 0;
+}
+
 }  // namespace tv
 
 namespace {

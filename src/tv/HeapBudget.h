@@ -13,5 +13,7 @@ std::size_t HeapInUse();
 std::size_t HeapAvailable();
 // True when fewer than 4,096 bytes of the budget remain.
 bool LowMemory();
+// Bytes that can still be taken before that low-memory reserve is touched.
+std::size_t HeapRoom();
 
 }  // namespace tv

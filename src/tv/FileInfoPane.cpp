@@ -1,0 +1,85 @@
+#include "tv/FileInfoPane.h"
+
+#include <algorithm>
+
+#include "host/dos/DosTime.h"
+#include "host/terminal/Utf8.h"
+#include "locale/FileDialogTexts.h"
+#include "tv/DrawBuffer.h"
+
+namespace tv {
+namespace {
+
+constexpr char32_t kCut = U'…';
+// The name's field in the description is this wide; longer names widen it.
+constexpr int kNameField = 12;
+
+std::string Utf8(const std::u32string& text) {
+  std::string bytes;
+  for (char32_t ch : text) host::AppendUtf8(bytes, ch);
+  return bytes;
+}
+
+std::u32string Describe(const host::dos::DirEntry& entry, const std::string& name) {
+  const host::dos::DosDateTime t = host::dos::UnpackDosTime(entry.timeStamp);
+  locale::FileEntryInfo info;
+  info.name = name;
+  info.directory = (entry.attributes & host::dos::faDirectory) != 0;
+  info.size = entry.size;
+  info.year = t.year;
+  info.month = t.month;
+  info.day = t.day;
+  info.hour = t.hour;
+  info.minute = t.minute;
+  return host::DecodeUtf8(locale::FileInfoLine(info));
+}
+
+}  // namespace
+
+std::u32string FileInfoText(const host::dos::DirEntry& entry, int width) {
+  const std::u32string whole = Describe(entry, entry.name);
+  std::u32string name = host::DecodeUtf8(entry.name);
+  const int excess = static_cast<int>(whole.size()) - width;
+  const int nameLength = static_cast<int>(name.size());
+  if (excess <= 0 || nameLength <= kNameField) return whole;
+  name.resize(static_cast<std::size_t>(std::max(nameLength - excess, kNameField) - 1));
+  name += kCut;
+  return Describe(entry, Utf8(name));
+}
+
+std::u32string PathText(const std::string& path, int width) {
+  const std::u32string text = host::DecodeUtf8(path);
+  if (static_cast<int>(text.size()) <= width || width < 1) return text;
+  return kCut + text.substr(text.size() - static_cast<std::size_t>(width - 1));
+}
+
+TFileInfoPane::TFileInfoPane(const TRect& bounds) : TView(bounds) { eventMask |= evBroadcast; }
+
+void TFileInfoPane::setPath(std::string directoryAndWildCard) {
+  path_ = std::move(directoryAndWildCard);
+  drawView();
+}
+
+void TFileInfoPane::draw() {
+  const uchar color = colors().infoPane;
+  TDrawBuffer b(size.x);
+  for (int y = 0; y < size.y; ++y) {
+    b.moveChar(0, U' ', color, size.x);
+    if (y == 0) b.moveStr(1, PathText(path_, size.x - 1), color);
+    if (y == 1 && entry_) b.moveStr(0, FileInfoText(*entry_, size.x), color);
+    writeLine(0, y, size.x, 1, b);
+  }
+}
+
+void TFileInfoPane::handleEvent(TEvent& event) {
+  TView::handleEvent(event);
+  if (event.what == evBroadcast && event.message.command == cmFileFocused) {
+    if (const auto* entry = static_cast<const host::dos::DirEntry*>(event.message.infoPtr))
+      entry_ = *entry;
+    else
+      entry_.reset();
+    drawView();
+  }
+}
+
+}  // namespace tv
