@@ -17,8 +17,8 @@ constexpr std::uint16_t kHerculesPageBytes = 0x8000;
 constexpr std::uint8_t kHerculesGraphicsOn = 0x0A;  // graphics, display on, first page
 
 void SetHerculesGraphics() {
-  static constexpr std::array<std::uint8_t, 12> kCrtc{
-      0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02, 0x57, 0x57, 0x02, 0x03, 0x00, 0x00};
+  static constexpr std::array<std::uint8_t, 12> kCrtc{0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02,
+                                                      0x57, 0x57, 0x02, 0x03, 0x00, 0x00};
   OutPort(video::kHerculesConfigPort, video::kHerculesAllowGraphics);
   OutPort(video::kHerculesModePort, video::kHerculesGraphics);
   for (std::uint8_t r = 0; r < kCrtc.size(); ++r) {

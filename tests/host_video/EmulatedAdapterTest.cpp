@@ -1,8 +1,7 @@
-#include "host/video/EmulatedAdapter.h"
-
 #include <gtest/gtest.h>
 
 #include "host/video/AdapterKind.h"
+#include "host/video/EmulatedAdapter.h"
 #include "host/video/ScreenImage.h"
 
 namespace host::video {
@@ -23,10 +22,10 @@ TEST(AdapterKindTest, TheSettingNamesTheAdapter) {
     const char* setting;
     AdapterKind kind;
   };
-  const Case cases[] = {{"vga", AdapterKind::Vga},           {"ega", AdapterKind::Ega},
-                        {"hercules", AdapterKind::Hercules}, {"cga", AdapterKind::Cga},
-                        {"vga-mono", AdapterKind::VgaMono},  {"VGA-Mono", AdapterKind::VgaMono},
-                        {"", AdapterKind::Vga},              {"mda", AdapterKind::Vga}};
+  const Case cases[] = {
+      {"vga", AdapterKind::Vga}, {"ega", AdapterKind::Ega},          {"hercules", AdapterKind::Hercules},
+      {"cga", AdapterKind::Cga}, {"vga-mono", AdapterKind::VgaMono}, {"VGA-Mono", AdapterKind::VgaMono},
+      {"", AdapterKind::Vga},    {"mda", AdapterKind::Vga}};
   for (const Case& c : cases) EXPECT_EQ(AdapterKindFromSetting(c.setting), c.kind) << c.setting;
 }
 
@@ -53,7 +52,7 @@ TEST(EmulatedAdapterTest, PlanarWritesReachThePlanesOfTheMapMask) {
 TEST(EmulatedAdapterTest, AnEgaShowsItsPaletteRegistersAsRgbRGB) {
   EmulatedAdapter adapter(AdapterKind::Ega);
   ASSERT_TRUE(adapter.ProgramMode(0x10));
-  adapter.SetPaletteRegister(0, 0x14);  // brown
+  adapter.SetPaletteRegister(0, 0x14);       // brown
   adapter.SetDac(0x14, {0x3F, 0x3F, 0x3F});  // no DAC on an EGA
   const RgbImage screen = RenderScreen(adapter).value();
   ASSERT_EQ(screen.height, 350);
@@ -79,8 +78,8 @@ TEST(EmulatedAdapterTest, TextModesShowNoPicture) {
 }
 
 void ProgramHerculesGraphics(EmulatedAdapter& adapter, std::uint8_t config, std::uint8_t mode) {
-  static constexpr std::array<std::uint8_t, 12> kCrtc{
-      0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02, 0x57, 0x57, 0x02, 0x03, 0x00, 0x00};
+  static constexpr std::array<std::uint8_t, 12> kCrtc{0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02,
+                                                      0x57, 0x57, 0x02, 0x03, 0x00, 0x00};
   adapter.WritePort(kHerculesConfigPort, config);
   for (std::uint8_t r = 0; r < kCrtc.size(); ++r) {
     adapter.WritePort(kHerculesCrtcIndexPort, r);
@@ -93,7 +92,7 @@ TEST(EmulatedAdapterTest, HerculesGraphicsFollowTheCrtcAndFourBanks) {
   EmulatedAdapter adapter(AdapterKind::Hercules);
   ProgramHerculesGraphics(adapter, kHerculesAllowGraphics, 0x0A);
   for (std::uint16_t offset = 0; offset < 0x8000; ++offset) adapter.WriteMemory(kHerculesSegment, offset, 0);
-  adapter.WriteMemory(kHerculesSegment, 0x2000 * 1 + 0, 0x80);        // (0, 1)
+  adapter.WriteMemory(kHerculesSegment, 0x2000 * 1 + 0, 0x80);             // (0, 1)
   adapter.WriteMemory(kHerculesSegment, 0x2000 * 3 + 90 * 86 + 89, 0x01);  // (719, 347)
   const RgbImage screen = RenderScreen(adapter).value();
   ASSERT_EQ(screen.width, 720);

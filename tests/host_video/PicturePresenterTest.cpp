@@ -1,7 +1,5 @@
 // The presenter on a pseudo-terminal that plays the terminal's part: it answers the
 // graphics queries, reads what is drawn and types the key.
-#include "host/video/PicturePresenter.h"
-
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -10,6 +8,8 @@
 
 #include <cstdlib>
 #include <string>
+
+#include "host/video/PicturePresenter.h"
 
 namespace host::video {
 namespace {
@@ -55,7 +55,9 @@ class FakeTerminal {
     return true;
   }
 
-  void Type(const std::string& bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  void Type(const std::string& bytes) {
+    ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+  }
   const std::string& Output() const { return output_; }
 
  private:

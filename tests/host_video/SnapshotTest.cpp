@@ -1,5 +1,3 @@
-#include "host/video/Snapshot.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "host/video/Snapshot.h"
 
 namespace host::video {
 namespace {

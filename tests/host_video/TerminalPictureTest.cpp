@@ -1,8 +1,8 @@
-#include "host/video/TerminalPicture.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "host/video/TerminalPicture.h"
 
 namespace host::video {
 namespace {

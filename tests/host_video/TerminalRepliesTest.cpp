@@ -1,8 +1,8 @@
-#include "host/video/TerminalReplies.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "host/video/TerminalReplies.h"
 
 namespace host::video {
 namespace {
@@ -15,19 +15,19 @@ TEST(TerminalRepliesTest, KeysAreFoundPastMouseReportsAndAnswers) {
   };
   const Case cases[] = {
       {"x", true, 0},
-      {"\x1b", false, 0},                          // Esc alone: may start a sequence
-      {"\x1b[<0;12;5M\x1b[<0;12;5m", false, 20},   // SGR press and release
-      {"\x1b[M !!", false, 6},                     // X10 report
-      {"\x1b[M !", false, 0},                      // unfinished
-      {"\x1b[?62;4;22c", false, 11},               // DA1 answer
-      {"\x1b_Gi=31;OK\x1b\\", false, 12},          // kitty answer
+      {"\x1b", false, 0},                         // Esc alone: may start a sequence
+      {"\x1b[<0;12;5M\x1b[<0;12;5m", false, 20},  // SGR press and release
+      {"\x1b[M !!", false, 6},                    // X10 report
+      {"\x1b[M !", false, 0},                     // unfinished
+      {"\x1b[?62;4;22c", false, 11},              // DA1 answer
+      {"\x1b_Gi=31;OK\x1b\\", false, 12},         // kitty answer
       {"\x1b]11;rgb:0000/0000/0000\x07", false, 24},
-      {"\x1b[<0;1;1M\x1b[A", true, 9},            // a mouse report, then Up
-      {"\x1b[15;2~", true, 0},                     // Shift-F5
-      {"\x1bOR", true, 0},                         // F3, SS3 form
-      {"\x1bx", true, 0},                          // Alt-X
-      {"\x1b[<0;1", false, 0},                     // unfinished report
-      {"\x1b_Gi=31;OK", false, 0},                 // unfinished answer
+      {"\x1b[<0;1;1M\x1b[A", true, 9},  // a mouse report, then Up
+      {"\x1b[15;2~", true, 0},          // Shift-F5
+      {"\x1bOR", true, 0},              // F3, SS3 form
+      {"\x1bx", true, 0},               // Alt-X
+      {"\x1b[<0;1", false, 0},          // unfinished report
+      {"\x1b_Gi=31;OK", false, 0},      // unfinished answer
   };
   for (const Case& c : cases) {
     const InputScan scan = ScanInput(c.bytes);

@@ -1,10 +1,9 @@
-#include "host/bios/VideoBios.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "host/bios/Machine.h"
+#include "host/bios/VideoBios.h"
 #include "host/video/ScreenImage.h"
 
 namespace host::bios {
@@ -35,9 +34,8 @@ TEST(VideoBiosTest, EachAdapterAnswersTheIdentificationCallsAsItsBiosWould) {
     std::uint8_t startMode;
   };
   const Case cases[] = {
-      {AdapterKind::Vga, true, true, 3},       {AdapterKind::VgaMono, true, true, 7},
-      {AdapterKind::Ega, false, true, 3},      {AdapterKind::Cga, false, false, 3},
-      {AdapterKind::Hercules, false, false, 7},
+      {AdapterKind::Vga, true, true, 3},   {AdapterKind::VgaMono, true, true, 7},    {AdapterKind::Ega, false, true, 3},
+      {AdapterKind::Cga, false, false, 3}, {AdapterKind::Hercules, false, false, 7},
   };
   for (const Case& c : cases) {
     PowerOn(c.kind);
@@ -96,8 +94,11 @@ TEST(VideoBiosTest, AModeTheAdapterLacksChangesNothing) {
     AdapterKind kind;
     std::uint8_t mode;
   };
-  const Case cases[] = {{AdapterKind::Ega, 0x13}, {AdapterKind::Ega, 0x12}, {AdapterKind::Cga, 0x10},
-                        {AdapterKind::Hercules, 0x03}, {AdapterKind::Cga, 0x07}};
+  const Case cases[] = {{AdapterKind::Ega, 0x13},
+                        {AdapterKind::Ega, 0x12},
+                        {AdapterKind::Cga, 0x10},
+                        {AdapterKind::Hercules, 0x03},
+                        {AdapterKind::Cga, 0x07}};
   for (const Case& c : cases) {
     PowerOn(c.kind);
     const std::uint8_t before = VideoMode();

@@ -1,10 +1,9 @@
-#include "picture/PcxHeader.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "PictureTestSupport.h"
+#include "picture/PcxHeader.h"
 
 namespace picture {
 namespace {
@@ -18,8 +17,8 @@ PcxHeader HeaderOf(const testing::Bytes& bytes) {
 }
 
 TEST(PcxHeaderTest, FieldsAreLittleEndianAtTheirOffsets) {
-  testing::Bytes bytes = PcxHeaderBytes({.bitsPerPixel = 1, .planes = 4, .bytesPerLine = 0x0506,
-                                         .ymin = 0x0102, .ymax = 0x0304, .colormap = {}});
+  testing::Bytes bytes = PcxHeaderBytes(
+      {.bitsPerPixel = 1, .planes = 4, .bytesPerLine = 0x0506, .ymin = 0x0102, .ymax = 0x0304, .colormap = {}});
   bytes[16 + 45] = 0xAA;
   bytes[16 + 46] = 0xBB;
   bytes[16 + 47] = 0xCC;
@@ -40,9 +39,8 @@ TEST(PcxHeaderTest, OnlyTwoKindsAreShown) {
     PcxPictureKind kind;
   };
   const Case cases[] = {
-      {8, 1, PcxPictureKind::Colors256},   {1, 4, PcxPictureKind::Colors16},
-      {1, 1, PcxPictureKind::Unsupported}, {1, 3, PcxPictureKind::Unsupported},
-      {2, 1, PcxPictureKind::Unsupported}, {4, 1, PcxPictureKind::Unsupported},
+      {8, 1, PcxPictureKind::Colors256},   {1, 4, PcxPictureKind::Colors16},    {1, 1, PcxPictureKind::Unsupported},
+      {1, 3, PcxPictureKind::Unsupported}, {2, 1, PcxPictureKind::Unsupported}, {4, 1, PcxPictureKind::Unsupported},
       {8, 3, PcxPictureKind::Unsupported}, {8, 4, PcxPictureKind::Unsupported},
   };
   for (const Case& c : cases) {

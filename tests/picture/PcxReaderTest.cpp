@@ -1,11 +1,10 @@
-#include "picture/PcxReader.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
 #include "PictureTestSupport.h"
+#include "picture/PcxReader.h"
 
 namespace picture {
 namespace {

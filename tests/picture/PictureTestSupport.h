@@ -70,7 +70,7 @@ class RecordingHost final : public PictureHost {
 
   std::vector<std::string> calls;
   std::vector<std::string> messages;
-  host::video::RgbImage screen;        // as the key wait saw it
+  host::video::RgbImage screen;  // as the key wait saw it
   bool fileOpenAtKeyWait = false;
 };
 

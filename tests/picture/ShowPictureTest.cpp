@@ -1,5 +1,3 @@
-#include "picture/ShowPicture.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include "picture/Dither.h"
 #include "picture/Palettes.h"
 #include "picture/PcxReader.h"
+#include "picture/ShowPicture.h"
 
 namespace picture {
 namespace {
@@ -24,11 +23,13 @@ using testing::Concat;
 using testing::PcxHeaderBytes;
 using testing::Rgb;
 
-const std::vector<std::string> kFullShowing{"DoneSysError", "DoneEvents", "DoneVideo",  "DoneMemory", "WaitForKey",
+const std::vector<std::string> kFullShowing{"DoneSysError", "DoneEvents", "DoneVideo",  "DoneMemory",  "WaitForKey",
                                             "InitMemory",   "InitVideo",  "InitEvents", "InitSysError"};
 
 // What a VGA shows for a 0-255 component: reduced to the DAC's six bits and scaled back.
-std::uint8_t ThroughDac(std::uint8_t component) { return static_cast<std::uint8_t>(((component >> 2) * 255 + 31) / 63); }
+std::uint8_t ThroughDac(std::uint8_t component) {
+  return static_cast<std::uint8_t>(((component >> 2) * 255 + 31) / 63);
+}
 std::uint8_t Unchanged(std::uint8_t component) { return component; }
 
 Rgb PixelOf(const RgbImage& image, int x, int y) {
@@ -146,7 +147,8 @@ TEST_F(ShowPictureTest, Vga16ShowsTheDecodedPictureInTheTopLeftCorner) {
 }
 
 TEST_F(ShowPictureTest, Vga256CropsAWidePictureAndKeepsItsLinesInStep) {
-  const RgbImage decoded = testing::EncodeWithNetpbm(dir_, testing::MakeImage(333, 9, ManyColours(40), Stripes), {}, pcx_);
+  const RgbImage decoded =
+      testing::EncodeWithNetpbm(dir_, testing::MakeImage(333, 9, ManyColours(40), Stripes), {}, pcx_);
   Show(AdapterKind::Vga, pcx_);
   const RgbImage screen = Snapshot();
   ASSERT_EQ(screen.width, 320);
@@ -155,7 +157,8 @@ TEST_F(ShowPictureTest, Vga256CropsAWidePictureAndKeepsItsLinesInStep) {
 }
 
 TEST_F(ShowPictureTest, Ega16LosesTheLinesBeyond350) {
-  const RgbImage decoded = testing::EncodeWithNetpbm(dir_, testing::MakeImage(24, 480, EgaColours(), Diagonal), {}, pcx_);
+  const RgbImage decoded =
+      testing::EncodeWithNetpbm(dir_, testing::MakeImage(24, 480, EgaColours(), Diagonal), {}, pcx_);
   Show(AdapterKind::Ega, pcx_);
   const RgbImage screen = Snapshot();
   ASSERT_EQ(screen.width, 640);
@@ -223,8 +226,8 @@ TEST_F(ShowPictureTest, RefusalsLeaveTheDisplayAlone) {
 Bytes RedLinesPicture(std::uint16_t ymin, std::uint16_t ymax) {
   Bytes palette(768, 0);
   palette[15] = 0xFC;
-  return Concat({PcxHeaderBytes({.bytesPerLine = 4, .ymin = ymin, .ymax = ymax}), Bytes(200 * 4, 0x05), {0x0C},
-                 palette});
+  return Concat(
+      {PcxHeaderBytes({.bytesPerLine = 4, .ymin = ymin, .ymax = ymax}), Bytes(200 * 4, 0x05), {0x0C}, palette});
 }
 
 TEST_F(ShowPictureTest, LineCountsComeFromTheUnsignedHeightAndTheLineLimit) {
@@ -244,9 +247,10 @@ TEST_F(ShowPictureTest, LineCountsComeFromTheUnsignedHeightAndTheLineLimit) {
 TEST_F(ShowPictureTest, ZeroBytesPerLineDrawsNothing) {
   Bytes colormap(48, 0);
   colormap[0] = 0x40;  // colour 0 is dark red
-  ShowBytes(AdapterKind::Vga, Concat({PcxHeaderBytes({.bitsPerPixel = 1, .planes = 4, .bytesPerLine = 0,
-                                                      .ymax = 479, .colormap = colormap}),
-                                      Bytes(64, 0xFF)}));
+  ShowBytes(
+      AdapterKind::Vga,
+      Concat({PcxHeaderBytes({.bitsPerPixel = 1, .planes = 4, .bytesPerLine = 0, .ymax = 479, .colormap = colormap}),
+              Bytes(64, 0xFF)}));
   const RgbImage screen = Snapshot();
   const RgbImage nothing{0, 0, {}};
   EXPECT_EQ(Mismatches(screen, nothing, {ThroughDac(0x40), 0, 0}, ThroughDac), 0);
@@ -317,9 +321,9 @@ TEST_F(ShowPictureTest, Hercules256DithersFromTheTrailingPalette) {
 }
 
 TEST_F(ShowPictureTest, AnAllBlackPaletteLeavesHerculesDark) {
-  ShowBytes(AdapterKind::Hercules, Concat({PcxHeaderBytes({.bitsPerPixel = 1, .planes = 4, .bytesPerLine = 90,
-                                                           .ymax = 347}),
-                                           Bytes(2000, 0xBF)}));
+  ShowBytes(
+      AdapterKind::Hercules,
+      Concat({PcxHeaderBytes({.bitsPerPixel = 1, .planes = 4, .bytesPerLine = 90, .ymax = 347}), Bytes(2000, 0xBF)}));
   const RgbImage screen = Snapshot();
   EXPECT_TRUE(std::all_of(screen.rgb.begin(), screen.rgb.end(), [](std::uint8_t v) { return v == 0; }));
 }
@@ -331,18 +335,20 @@ TEST_F(ShowPictureTest, MalformedPicturesAreShownAndEndedNormally) {
     std::size_t dataBytes;
   };
   const Case cases[] = {
-      {1, 4, 0xFFFF, 0, 2, 10},   // huge lines, truncated data
-      {8, 1, 0xFFFF, 0, 2, 10},   // and shorter than its palette
-      {1, 4, 3, 1, 0, 10},        // wrapped height: every screen line, from zeros
-      {8, 1, 3, 1, 0, 10},
-      {1, 4, 0x8001, 0, 0, 0},    // header only
+      {1, 4, 0xFFFF, 0, 2, 10},                           // huge lines, truncated data
+      {8, 1, 0xFFFF, 0, 2, 10},                           // and shorter than its palette
+      {1, 4, 3, 1, 0, 10},                                // wrapped height: every screen line, from zeros
+      {8, 1, 3, 1, 0, 10},      {1, 4, 0x8001, 0, 0, 0},  // header only
   };
   for (const AdapterKind adapter : {AdapterKind::Vga, AdapterKind::Ega, AdapterKind::Hercules}) {
     for (const Case& c : cases) {
       if (adapter == AdapterKind::Ega && c.bits == 8) continue;  // refused
-      Bytes data(c.dataBytes, 0xFF);  // runs of 63 bytes FFh
-      ShowBytes(adapter, Concat({PcxHeaderBytes({.bitsPerPixel = c.bits, .planes = c.planes,
-                                                 .bytesPerLine = c.bytesPerLine, .ymin = c.ymin, .ymax = c.ymax}),
+      Bytes data(c.dataBytes, 0xFF);                             // runs of 63 bytes FFh
+      ShowBytes(adapter, Concat({PcxHeaderBytes({.bitsPerPixel = c.bits,
+                                                 .planes = c.planes,
+                                                 .bytesPerLine = c.bytesPerLine,
+                                                 .ymin = c.ymin,
+                                                 .ymax = c.ymax}),
                                  data}));
       EXPECT_EQ(host_.calls, kFullShowing) << int(adapter) << " " << c.bytesPerLine;
       EXPECT_TRUE(std::filesystem::exists(snapshot_));

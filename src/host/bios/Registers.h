@@ -22,9 +22,7 @@ struct Registers {
   void SetBh(std::uint8_t value) { bx = Word(value, bl()); }
   void SetBl(std::uint8_t value) { bx = Word(bh(), value); }
 
-  static std::uint16_t Word(std::uint8_t high, std::uint8_t low) {
-    return static_cast<std::uint16_t>(high << 8 | low);
-  }
+  static std::uint16_t Word(std::uint8_t high, std::uint8_t low) { return static_cast<std::uint16_t>(high << 8 | low); }
 
  private:
   static std::uint8_t High(std::uint16_t word) { return static_cast<std::uint8_t>(word >> 8); }

@@ -16,9 +16,8 @@ using DacTable = std::array<DacColor, 256>;
 using PaletteRegisters = std::array<std::uint8_t, 16>;
 
 // The palette registers of the 16-colour modes: the EGA's colours in rgbRGB form.
-inline constexpr PaletteRegisters kDefaultPaletteRegisters{
-    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
-    0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
+inline constexpr PaletteRegisters kDefaultPaletteRegisters{0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
+                                                           0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
 
 // The 64 EGA colours (register n = rgbRGB value n), repeated over all 256 registers:
 // the DAC of the text and 16-colour modes.

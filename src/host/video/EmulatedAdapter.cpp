@@ -9,8 +9,8 @@ namespace {
 constexpr std::uint8_t kMode13h = 0x13;
 constexpr std::uint8_t kMonochromeText = 0x07;
 constexpr std::uint8_t kHerculesTextModeControl = 0x29;  // text, video on, blinking
-constexpr std::array<std::uint8_t, kHerculesCrtcRegisters> kHerculesTextCrtc{
-    0x61, 0x50, 0x52, 0x0F, 0x19, 0x06, 0x19, 0x19, 0x02, 0x0D, 0x0B, 0x0C};
+constexpr std::array<std::uint8_t, kHerculesCrtcRegisters> kHerculesTextCrtc{0x61, 0x50, 0x52, 0x0F, 0x19, 0x06,
+                                                                             0x19, 0x19, 0x02, 0x0D, 0x0B, 0x0C};
 
 bool IsColourText(std::uint8_t mode) { return mode <= 0x03; }
 bool IsPlanarGraphics(std::uint8_t mode) { return mode == 0x10 || mode == 0x12; }

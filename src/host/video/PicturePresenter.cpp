@@ -39,7 +39,8 @@ ProbeResult ProbeGraphics(RawTerminal& terminal) {
   const auto deadline = std::chrono::steady_clock::now() + kProbeTimeout;
   ProbeAnswer answer;
   while (!answer.complete) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     const std::optional<std::string> bytes = terminal.Read(left);
     if (!bytes) break;
@@ -53,8 +54,8 @@ ProbeResult ProbeGraphics(RawTerminal& terminal) {
 }
 
 void Draw(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, const RawTerminal::Size& size) {
-  TerminalTarget target{protocol, FitPicture(size.columns, size.rows, size.cellWidth, size.cellHeight),
-                        size.cellWidth, size.cellHeight};
+  TerminalTarget target{protocol, FitPicture(size.columns, size.rows, size.cellWidth, size.cellHeight), size.cellWidth,
+                        size.cellHeight};
   // Graphics need the cell size; a terminal that does not tell it gets symbols.
   if (size.cellWidth == 0 || size.cellHeight == 0) target.protocol = PixelProtocol::Symbols;
   const bool blank = image.width == 0 || image.height == 0;

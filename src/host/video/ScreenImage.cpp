@@ -72,8 +72,9 @@ std::optional<RgbImage> RenderHercules(const EmulatedAdapter& adapter) {
   const std::size_t page = adapter.HerculesDisplayedPage() * kHerculesPageSize;
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      const std::size_t offset = (static_cast<std::size_t>(y % banks) * 0x2000 +
-                                  static_cast<std::size_t>(y / banks) * bytesPerRow + x / 8) % kHerculesPageSize;
+      const std::size_t offset =
+          (static_cast<std::size_t>(y % banks) * 0x2000 + static_cast<std::size_t>(y / banks) * bytesPerRow + x / 8) %
+          kHerculesPageSize;
       if ((adapter.HerculesByte(page + offset) >> (7 - x % 8)) & 1) {
         PutPixel(image, x, y, kHerculesLit, kHerculesLit, kHerculesLit);
       }

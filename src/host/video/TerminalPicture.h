@@ -14,7 +14,7 @@ enum class PixelProtocol { Symbols, Sixel, Kitty };
 struct TerminalTarget {
   PixelProtocol protocol = PixelProtocol::Symbols;
   CellArea area;
-  int cellWidth = 0;   // pixels; needed by sixel and kitty graphics
+  int cellWidth = 0;  // pixels; needed by sixel and kitty graphics
   int cellHeight = 0;
 };
 

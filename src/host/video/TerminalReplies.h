@@ -33,10 +33,10 @@ InputScan ScanInput(std::string_view bytes);
 
 // What the answers to the kitty graphics query and the DA1 request say.
 struct ProbeAnswer {
-  bool complete = false;   // the DA1 answer has come (every terminal gives one)
-  bool sixel = false;      // DA1 lists attribute 4
-  bool kitty = false;      // the kitty query (id 31) was answered
-  bool keyPressed = false; // a key came in among the answers
+  bool complete = false;    // the DA1 answer has come (every terminal gives one)
+  bool sixel = false;       // DA1 lists attribute 4
+  bool kitty = false;       // the kitty query (id 31) was answered
+  bool keyPressed = false;  // a key came in among the answers
 };
 
 ProbeAnswer ReadProbeAnswer(std::string_view bytes);
