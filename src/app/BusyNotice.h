@@ -1,0 +1,37 @@
+// The busy notice: a small box in the middle of the desktop while a long operation runs.
+// It is inserted, not executed, so no event reaches it; at most one exists at a time.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tv/Dialog.h"
+#include "tv/FormatStr.h"
+
+// A dialog without a close icon.
+class TBusyBox : public tv::TDialog {
+ public:
+  TBusyBox(const tv::TRect& bounds, std::string title);
+};
+
+// True while a notice is on the desktop; BusyBox is then the notice.
+extern bool BusyShown;
+extern TBusyBox* BusyBox;
+
+// Shows `text` expanded with `params` in a width x height box centred on the desktop,
+// drawn before the call returns. Does nothing while a notice is shown.
+void ShowBusy(int width, int height, std::string_view text, const tv::FormatArgs& params = {});
+// Removes the notice and repaints what it covered; does nothing without one.
+void HideBusy();
+
+// Shows a notice for the lifetime of the scope, on every way out.
+class BusyScope {
+ public:
+  BusyScope(int width, int height, std::string_view text);
+  ~BusyScope();
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  bool shown_;
+};

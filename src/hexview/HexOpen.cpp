@@ -1,0 +1,33 @@
+#include "hexview/HexWindow.h"
+#include "tv/FileDialog.h"
+#include "tv/Program.h"
+
+using namespace tv;
+
+std::uint8_t HexWindowCount = 0;
+
+namespace {
+
+constexpr ushort kHexHistory = 0;
+
+}  // namespace
+
+std::unique_ptr<THexWindow> OpenHexWindow(std::uint16_t number) {
+  TProgram* app = TProgram::application;
+  auto dialog =
+      app->validView(std::make_unique<TFileDialog>("*.*", "Hexadezimal öffnen", "Dateiname", fdOpenButton, kHexHistory));
+  if (!dialog || app->execView(dialog.get()) == cmCancel) return nullptr;
+  std::string name;
+  dialog->getFileName(name);
+  auto window = THexWindow::Create(TRect(0, 0, 80, 23), name, number);
+  if (window) window->options |= ofCentered;
+  return window;
+}
+
+void HexOpen() {
+  ++HexWindowCount;
+  if (auto window = TProgram::application->validView(OpenHexWindow(HexWindowCount)))
+    TProgram::deskTop->insert(std::move(window));
+  else
+    --HexWindowCount;
+}

@@ -1,0 +1,68 @@
+// The interior of a hex window: a dump of the file, 16 bytes a row, read through a
+// buffer of at most 8 KB that follows the rows on screen. The file stays open for the
+// scroller's lifetime.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "hexview/HexFormat.h"
+#include "host/dos/File.h"
+#include "tv/Scroller.h"
+
+// The file OpenFile opens; the constructor stores its name here.
+extern std::string HexFileName;
+// The largest buffer, in KB.
+inline constexpr std::uint16_t HexBufferKB = 8;
+
+class THexScroller : public tv::TScroller {
+ public:
+  // Files above this length are refused; above half of it two rows make one scroll step.
+  static constexpr std::int32_t kMaxFileLen = 0x100000;
+  static constexpr std::int32_t kMaxUnscaledLen = 0x80000;
+
+  // The scroller for `fileName`, or nothing when the file cannot be opened, is too long
+  // (both reported), is empty, or its buffer cannot be had (the out-of-memory path).
+  static std::unique_ptr<THexScroller> Create(const tv::TRect& bounds, tv::TScrollBar* aHScrollBar,
+                                              tv::TScrollBar* aVScrollBar, const std::string& fileName);
+
+  void draw() override;
+  void scrollDraw() override;
+  void changeBounds(const tv::TRect& bounds) override;
+
+  virtual void OpenFile();
+  // Moves the top row by `lines` rows (negative moves up) and refills the buffer when
+  // the rows on screen leave it.
+  virtual void ScrollLines(std::int32_t lines);
+  // Fills the buffer from file offset pos.
+  virtual void ReadBlock(std::int32_t pos);
+
+  std::int32_t TopPos = 0;    // offset of the top row, a multiple of 16
+  std::int32_t EndPos = 0;    // offset of the last byte on screen
+  std::int32_t BufStart = 0;  // offset of the buffer's first byte
+  std::int32_t BufEnd = 0;    // offset just past the buffer's block
+  std::int32_t FileLen = 0;   // 0 marks a scroller without a usable file
+  std::uint8_t Scale = 1;     // rows per vertical scroll step
+  std::uint16_t RowCount = 0;
+  std::uint16_t BufSize = 0;
+  std::unique_ptr<unsigned char[]> Buffer;
+  std::optional<host::dos::File> DataFile;
+  // Offset just past the bytes the last read delivered. Below BufEnd only after a read
+  // error or when the file shrank; the bytes up to BufEnd then show as blanks.
+  std::int32_t ReadEnd = 0;
+  // Block reads so far.
+  std::uint64_t BlockReads = 0;
+
+ private:
+  THexScroller(const tv::TRect& bounds, tv::TScrollBar* aHScrollBar, tv::TScrollBar* aVScrollBar);
+
+  // Fills the buffer for the top of the file and sets the scroll limits.
+  void Start();
+  bool AllocateBuffer();
+  // At scale 2 the vertical range goes on to RowCount - height div 2, so that the last
+  // row can be reached at every view height.
+  void ApplyScaledRange();
+  HexRowBytes RowBytes(std::int64_t offset) const;
+};

@@ -1,0 +1,38 @@
+#include "hexview/HexWindow.h"
+
+#include "hexview/HexScroller.h"
+#include "host/terminal/Utf8.h"
+#include "tv/Program.h"
+
+using namespace tv;
+
+namespace {
+
+constexpr std::size_t kMaxTitleLength = 80;
+
+// The text cut after its 80th character.
+std::string TitleFor(const std::string& fileName) {
+  const std::string title = "Hexadezimal: " + fileName;
+  std::size_t pos = 0;
+  for (std::size_t count = 0; count < kMaxTitleLength && pos < title.size(); ++count) host::DecodeUtf8(title, pos);
+  return title.substr(0, pos);
+}
+
+}  // namespace
+
+THexWindow::THexWindow(const TRect& bounds, std::string title, std::uint16_t number)
+    : TWindow(bounds, std::move(title), static_cast<short>(number)) {}
+
+std::unique_ptr<THexWindow> THexWindow::Create(const TRect& bounds, const std::string& fileName,
+                                               std::uint16_t number) {
+  std::unique_ptr<THexWindow> window(new THexWindow(bounds, TitleFor(fileName), number));
+  TRect inner = window->getExtent();
+  inner.grow(-1, -1);
+  TScrollBar* hBar = window->standardScrollBar(sbHorizontal | sbHandleKeyboard);
+  TScrollBar* vBar = window->standardScrollBar(sbVertical | sbHandleKeyboard);
+  auto scroller = TProgram::application->validView(THexScroller::Create(inner, hBar, vBar, fileName));
+  if (!scroller) return nullptr;
+  window->insert(std::move(scroller));
+  window->options |= ofTileable;
+  return window;
+}

@@ -1,0 +1,30 @@
+// Hex windows: the Hex-Open command, its file dialog, and the window around a hex dump.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "tv/Window.h"
+
+// The number the next hex window takes. Hex-Open raises it first and lowers it again
+// when no window results; the application lowers it on every close. Wraps as a byte.
+extern std::uint8_t HexWindowCount;
+
+class THexWindow : public tv::TWindow {
+ public:
+  // Titled "Hexadezimal: " + the name (cut to 80 characters), with the dump of the
+  // file inside; nothing when the file gives no dump or memory is low.
+  static std::unique_ptr<THexWindow> Create(const tv::TRect& bounds, const std::string& fileName,
+                                            std::uint16_t number);
+
+ private:
+  THexWindow(const tv::TRect& bounds, std::string title, std::uint16_t number);
+};
+
+// Asks for a file and builds its 80 x 23 hex window, centred when inserted; nothing when
+// the dialog is cancelled or the window cannot be built.
+std::unique_ptr<THexWindow> OpenHexWindow(std::uint16_t number);
+
+// The Hex-Open command: the next numbered hex window onto the desktop.
+void HexOpen();

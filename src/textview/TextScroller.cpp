@@ -1,0 +1,88 @@
+#include "textview/TextScroller.h"
+
+#include "app/BusyNotice.h"
+#include "host/dos/BufferedReader.h"
+#include "host/dos/File.h"
+#include "textview/TextLineReader.h"
+#include "textview/WriUmlauts.h"
+#include "tv/DrawBuffer.h"
+#include "tv/HeapBudget.h"
+#include "tv/MessageBox.h"
+
+using namespace tv;
+
+bool LoadFailed = false;
+
+namespace {
+
+constexpr int kNoticeWidth = 21;
+constexpr int kNoticeHeight = 5;
+constexpr std::string_view kLoadingNotice = "\r\x03Lade Datei...\r\x03";
+constexpr std::size_t kReaderBuffer = 64 * 1024;
+
+void ReportEarlyEnd(const std::string& fileName, bool full) {
+  if (full)
+    MessageBox("Datei " + fileName + " ist zu lang; nur die ersten " + std::to_string(TLineList::kCapacity) +
+                   " Zeilen werden gezeigt.",
+               mfWarning | mfOKButton);
+  else
+    MessageBox("Lesefehler in Datei " + fileName + "; nur die bis dahin gelesenen Zeilen werden gezeigt.",
+               mfError | mfOKButton);
+}
+
+}  // namespace
+
+TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
+                             const std::string& fileName)
+    : TScroller(bounds, aHScrollBar, aVScrollBar), Lines(std::make_unique<TLineList>()) {
+  growMode = gfGrowHiX | gfGrowHiY;
+  LoadFailed = false;
+  Load(fileName);
+}
+
+void TTextScroller::Load(const std::string& fileName) {
+  std::optional<host::dos::File> file = host::dos::File::OpenRead(fileName);
+  if (!file) {
+    MessageBox("Kann Datei " + fileName + " nicht öffnen!", mfError | mfOKButton);
+    Loaded = false;
+    LoadFailed = true;
+    return;
+  }
+  std::size_t longest = 0;
+  const LoadEnd end = ReadLines(*file, IsWriFileName(fileName), longest);
+  file.reset();
+  if (end != LoadEnd::complete) ReportEarlyEnd(fileName, end == LoadEnd::full);
+  setLimit(static_cast<int>(longest), static_cast<int>(Lines->Count()));
+}
+
+TTextScroller::LoadEnd TTextScroller::ReadLines(host::dos::File& file, bool convertWri, std::size_t& longest) {
+  const BusyScope busy(kNoticeWidth, kNoticeHeight, kLoadingNotice);
+  host::dos::BufferedReader input(file, kReaderBuffer);
+  TTextLineReader reader(input);
+  std::string line;
+  while (!reader.AtEnd() && !LowMemory()) {
+    if (Lines->Full()) return LoadEnd::full;
+    reader.ReadLine(line);
+    if (convertWri) ConvertWriUmlauts(line);
+    longest = std::max(longest, line.size());
+    Lines->Append(line);
+  }
+  return input.Failed() ? LoadEnd::readError : LoadEnd::complete;
+}
+
+void TTextScroller::draw() {
+  const uchar color = getColor(1);
+  TDrawBuffer b(size.x);
+  for (int y = 0; y < size.y; ++y) {
+    b.moveChar(0, U' ', color, size.x);
+    const auto n = static_cast<std::size_t>(delta.y + y);
+    if (n < Lines->Count()) {
+      const std::string_view line = Lines->At(n);
+      const auto skip = static_cast<std::size_t>(delta.x);
+      if (skip < line.size()) b.moveBytes(0, line.substr(skip), color, size.x);
+    }
+    writeLine(0, y, size.x, 1, b);
+  }
+}
+
+bool TTextScroller::valid(ushort) { return Loaded; }

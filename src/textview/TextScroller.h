@@ -1,0 +1,36 @@
+// The interior of a text window: holds the whole file as lines and draws them from the
+// scroll offsets.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/dos/File.h"
+#include "textview/LineList.h"
+#include "tv/Scroller.h"
+
+// Set by a scroller whose file could not be opened; cleared by every new scroller.
+extern bool LoadFailed;
+
+class TTextScroller : public tv::TScroller {
+ public:
+  // Loads the file. A file that cannot be opened is reported, and valid() then answers
+  // false. Loading stops early when memory runs low, after the collection's 16,380
+  // lines (with a notice) and on a read error (with a message, keeping what was read).
+  TTextScroller(const tv::TRect& bounds, tv::TScrollBar* aHScrollBar, tv::TScrollBar* aVScrollBar,
+                const std::string& fileName);
+
+  void draw() override;
+  bool valid(tv::ushort command) override;
+
+  std::unique_ptr<TLineList> Lines;
+  bool Loaded = true;
+
+ private:
+  enum class LoadEnd { complete, full, readError };
+
+  void Load(const std::string& fileName);
+  // Reads lines under the busy notice until the text ends, memory runs low, the list is
+  // full or a read fails; `longest` receives the longest line's length.
+  LoadEnd ReadLines(host::dos::File& file, bool convertWri, std::size_t& longest);
+};

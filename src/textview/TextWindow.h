@@ -1,0 +1,18 @@
+// A desktop window showing one text file, loaded whole when the window is made.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "textview/TextScroller.h"
+#include "tv/Window.h"
+
+// The number the next text window takes; starts at 1 and only ever grows.
+extern std::uint16_t TextWindowNo;
+
+class TTextWindow : public tv::TWindow {
+ public:
+  // Covers the whole desktop, titled with the name as given. When the file cannot be
+  // opened, LoadFailed is set and valid() answers false.
+  explicit TTextWindow(const std::string& fileName);
+};
