@@ -12,6 +12,9 @@
 
 namespace archive {
 
+inline constexpr std::string_view kShellWindowNotOpened = "COMMAND.COM - Fenster konntenicht geöffnet werden";
+inline constexpr std::string_view kInterpreterNotStarted = "COMMAND.COM konnte nicht gestartet werden";
+
 // Starts the command interpreter on a terminal as large as ShellRegion, running
 // command with names as its positional parameters (never as shell syntax). Nothing
 // when the interpreter cannot be started.

@@ -7,7 +7,7 @@ constexpr std::uint8_t kTerminalNormalAttribute = 0x07;
 
 }  // namespace
 
-void CaptureShellAttribute() { ShellRegion.Attr = kTerminalNormalAttribute & 0x7F; }
+void CaptureShellAttr() { ShellRegion.Attr = kTerminalNormalAttribute & 0x7F; }
 
 void SetShellRegion(std::uint8_t x1, std::uint8_t y1, std::uint8_t x2, std::uint8_t y2) {
   ShellRegion.Left = static_cast<std::uint8_t>(x1 + 1);

@@ -50,7 +50,7 @@ inline std::uint16_t CursorWordOf(std::uint8_t col, std::uint8_t row) {
 
 // The attribute the terminal shows before the framework takes it over: its normal
 // colour, 07h. Called once at start-up; bit 7 (blink) is never used.
-void CaptureShellAttribute();
+void CaptureShellAttr();
 
 // The region inside a window with bounds (x1, y1)-(x2, y2) in desktop coordinates,
 // desktop row 0 being screen row 1: Left = x1 + 1, Top = y1 + 2, Right = x2 - 2,

@@ -70,6 +70,13 @@ TEST_F(ShellChildTest, KeysTypedWhileItRunsReachTheChild) {
   EXPECT_EQ(Row(1), Padded(U"<ja>"));
 }
 
+TEST_F(ShellChildTest, CtrlCStopsAChildThatWritesWithoutPause) {
+  input_.pushKey(tv::kbCtrlC);
+  Run("yes Zeile");
+  EXPECT_EQ(Row(0), Padded(U"Zeile"));
+  EXPECT_TRUE(OutsideUntouched());
+}
+
 TEST_F(ShellChildTest, NamesArriveAsData) {
   Run("printf '%s|'", {"-n; echo PWNED", "$(echo PWNED) 'q'"});
   EXPECT_EQ(Row(0), U"-n; echo PWNED|$(e");

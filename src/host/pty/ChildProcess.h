@@ -46,8 +46,6 @@ class ChildProcess {
   // Ends the child's process group if it still runs: SIGHUP and SIGTERM, SIGKILL when it
   // has not ended after a short grace period; then reaps it.
   void End();
-  // The wait status once reaped.
-  std::optional<int> Status() const { return status_; }
 
  private:
   explicit ChildProcess(pid_t pid, bool ownGroup) : pid_(pid), ownGroup_(ownGroup) {}

@@ -14,6 +14,9 @@ namespace {
 
 using host::dos::UniqueFd;
 
+// A child that writes without pause must not keep Read from returning.
+constexpr int kMaxReadsAtOnce = 16;
+
 UniqueFd OpenMaster(PtySize size) {
   UniqueFd master = AboveStandardStreams(UniqueFd(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)));
   if (!master.Valid() || grantpt(master.Get()) < 0 || unlockpt(master.Get()) < 0) return {};
@@ -67,7 +70,7 @@ PtyChild::ReadResult PtyChild::Read(std::string& out) {
   if (closed_) return ReadResult::Closed;
   const std::size_t before = out.size();
   char buffer[4096];
-  for (;;) {
+  for (int reads = 0; reads < kMaxReadsAtOnce; ++reads) {
     const ssize_t n = read(master_.Get(), buffer, sizeof buffer);
     if (n > 0) {
       out.append(buffer, static_cast<std::size_t>(n));

@@ -28,8 +28,9 @@ class PtyChild {
                                          int* error = nullptr);
 
   enum class ReadResult { Data, Nothing, Closed };
-  // Appends what the child has written so far. Nothing when no byte is waiting; Closed
-  // once every program on the terminal has closed it and its output has been read.
+  // Appends what the child has written so far, at most 64 KiB at a time. Nothing when
+  // no byte is waiting; Closed once every program on the terminal has closed it and its
+  // output has been read.
   ReadResult Read(std::string& out);
 
   // Waits at most timeout until output (or the terminal's end) can be read.
