@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-
 #include "host/dos/DosStrings.h"
 #include "host/dos/DosTime.h"
 #include "tv/HeapBudget.h"
@@ -24,11 +22,6 @@ DirEntry ParentEntry(const std::string& directory) {
   return entry;
 }
 
-int Group(const DirEntry& entry) {
-  if (entry.name == "..") return 0;
-  return (entry.attributes & faDirectory) ? 1 : 2;
-}
-
 std::vector<DirEntry> Subdirectories(const std::string& directory, std::uint8_t hidden) {
   std::vector<DirEntry> found = host::dos::FindFiles(directory + "*", faDirectory | hidden);
   std::erase_if(found, [](const DirEntry& entry) { return !(entry.attributes & faDirectory); });
@@ -37,37 +30,47 @@ std::vector<DirEntry> Subdirectories(const std::string& directory, std::uint8_t 
 
 }  // namespace
 
-bool TFileCollection::add(DirEntry entry) {
-  if (count() >= kMaxCollectionSize || room_ < kFileEntryBytes) return false;
-  room_ -= kFileEntryBytes;
-  entries_.push_back(std::move(entry));
-  return true;
+int TFileCollection::count() const {
+  return (parent_ ? 1 : 0) + static_cast<int>(directories_.size() + files_.size());
 }
 
-bool TFileCollection::addAll(std::vector<DirEntry> entries) {
-  for (DirEntry& entry : entries)
-    if (!add(std::move(entry))) return false;
+const DirEntry& TFileCollection::at(int index) const {
+  if (parent_) {
+    if (index == 0) return *parent_;
+    --index;
+  }
+  const auto i = static_cast<std::size_t>(index);
+  return i < directories_.size() ? directories_[i] : files_[i - directories_.size()];
+}
+
+bool TFileCollection::canAdd() const { return count() < kMaxCollectionSize && HeapRoom() >= kFileEntryBytes; }
+
+bool TFileCollection::addAll(std::vector<DirEntry> found, std::deque<DirEntry>& group) {
+  for (DirEntry& entry : found) {
+    if (!canAdd()) return false;
+    group.push_back(std::move(entry));
+  }
   return true;
 }
 
 bool TFileCollection::read(const std::string& directory, const std::string& wildCard) {
-  entries_.clear();
-  room_ = HeapRoom();
+  parent_.reset();
+  directories_.clear();
+  files_.clear();
   const std::uint8_t hidden = wildCard.starts_with('.') ? faHidden : 0;
-  const bool complete = addAll(host::dos::FindFiles(directory + wildCard, hidden)) &&
-                        addAll(Subdirectories(directory, hidden)) && (directory == "/" || add(ParentEntry(directory)));
-  std::stable_sort(entries_.begin(), entries_.end(),
-                   [](const DirEntry& a, const DirEntry& b) { return Group(a) < Group(b); });
-  return complete;
+  if (!addAll(host::dos::FindFiles(directory + wildCard, hidden), files_)) return false;
+  if (!addAll(Subdirectories(directory, hidden), directories_)) return false;
+  if (directory == "/") return true;
+  if (!canAdd()) return false;
+  parent_ = ParentEntry(directory);
+  return true;
 }
 
 int TFileCollection::findPrefix(const std::string& prefix) const {
   const std::string wanted = host::dos::UpperStr(prefix);
-  const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const DirEntry& entry) {
-    return host::dos::UpperStr(entry.name).starts_with(wanted);
-  });
-  return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
+  for (int i = 0; i < count(); ++i)
+    if (host::dos::UpperStr(at(i).name).starts_with(wanted)) return i;
+  return -1;
 }
 
 }  // namespace tv
-

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,24 +20,27 @@ class TFileCollection {
  public:
   // Reads directory (absolute, ending in '/'): first the files matching wildCard, then
   // its subdirectories, then "..", unless it is the root. Hidden entries are read only
-  // for a wildcard that begins with a dot. Each entry is charged kFileEntryBytes against
-  // the heap room there was when reading began; entries are added until one does not
-  // fit that room or the collection's capacity. Answers whether all fitted. The entries
-  // are kept as "..", the directories, the files, each group in byte order.
+  // for a wildcard that begins with a dot. Entries are added until the heap has no room
+  // for the next one above its low-memory reserve, or the collection is full; answers
+  // whether all fitted. The entries are kept in the order "..", the directories, the
+  // files, each group in byte order.
   bool read(const std::string& directory, const std::string& wildCard);
 
-  int count() const { return static_cast<int>(entries_.size()); }
-  const host::dos::DirEntry& at(int index) const { return entries_[static_cast<std::size_t>(index)]; }
+  int count() const;
+  const host::dos::DirEntry& at(int index) const;
   // The first entry whose name begins with prefix, letters compared as UpperStr folds
   // them; -1 when there is none.
   int findPrefix(const std::string& prefix) const;
 
  private:
-  bool add(host::dos::DirEntry entry);
-  bool addAll(std::vector<host::dos::DirEntry> entries);
+  bool canAdd() const;
+  bool addAll(std::vector<host::dos::DirEntry> found, std::deque<host::dos::DirEntry>& group);
 
-  std::vector<host::dos::DirEntry> entries_;
-  std::size_t room_ = 0;
+  // Kept in small blocks, so that filling the heap to its last entries never takes a
+  // large block at once.
+  std::optional<host::dos::DirEntry> parent_;
+  std::deque<host::dos::DirEntry> directories_;
+  std::deque<host::dos::DirEntry> files_;
 };
 
 }  // namespace tv

@@ -111,12 +111,13 @@ void TFileDialog::handleEvent(TEvent& event) {
   }
 }
 
-// The input line shows the focused entry while the user is elsewhere: a file by its
-// name, a directory as the way into it with the current wildcard.
+// The input line shows the focused entry from its start while the user is elsewhere: a
+// file by its name, a directory as the way into it with the current wildcard.
 void TFileDialog::showFocused(const host::dos::DirEntry* entry) {
   if (!entry || fileName->getState(sfSelected)) return;
   const bool isDirectory = (entry->attributes & host::dos::faDirectory) != 0;
   fileName->setData(isDirectory ? entry->name + "/" + wildCard : entry->name);
+  fileName->selectAll(false);
 }
 
 std::string TFileDialog::expandedName() const {
