@@ -3,7 +3,7 @@
 #include "app/Commands.h"
 #include "app/OpenFiles.h"
 #include "hexview/HexWindow.h"
-#include "print/PrintFile.h"
+#include "print/PrintSelectedFile.h"
 #include "tv/Button.h"
 #include "tv/Dialog.h"
 #include "tv/Keys.h"
@@ -72,7 +72,7 @@ void TListerApp::handleEvent(TEvent& event) {
     case cmCascade: CascadeWindows(); break;
     case cmOpenFile: OpenSelectedFile(); break;
     case cmAbout: ShowAboutBox(); break;
-    case cmPrintFile: PrintSelectedFile(); break;
+    case cmPrintFile: print::PrintSelectedFile(); break;
     case cmHexOpen: HexOpen(); break;
     default: return;
   }

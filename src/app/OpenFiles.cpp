@@ -8,7 +8,7 @@
 #include "host/dos/FileNames.h"
 #include "host/dos/FindFiles.h"
 #include "host/dos/Wildcard.h"
-#include "picture/ShowPicture.h"
+#include "picture/Picture.h"
 #include "textview/TextWindow.h"
 #include "tv/FileDialog.h"
 #include "tv/MessageBox.h"
@@ -33,7 +33,7 @@ bool IsOneOf(const std::string& extension, const std::array<std::string_view, N>
 }
 
 void ShowPictureFile(const std::string& name) {
-  if (OpenPcxFile(name)) ShowPicture();
+  if (picture::OpenPcxFile(name)) picture::ShowPicture();
   TProgram::application->redraw();
 }
 
@@ -63,7 +63,7 @@ void OpenSelectedFile() {
   dialog->getFileName(name);
   const std::string extension = host::dos::ExtensionOf(name);
   if (IsOneOf(extension, kArchiveExtensions))
-    UnpackArchive(name);
+    archive::UnpackArchive(name);
   else if (IsOneOf(extension, kPictureExtensions))
     ShowPictureFile(name);
   else

@@ -11,8 +11,8 @@
 #include "app/OpenFiles.h"
 #include "app/SignalGuard.h"
 #include "app/Switches.h"
-#include "archive/Config.h"
-#include "archive/ShellWindow.h"
+#include "archive/LoadConfig.h"
+#include "archive/ShellRegion.h"
 #include "host/terminal/TerminalBackend.h"
 #include "print/PrinterChannel.h"
 #include "tv/Screen.h"
@@ -33,8 +33,8 @@ std::vector<std::string> Parameters(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  OpenPrinterChannel();
-  CaptureShellAttr();
+  print::OpenPrinterChannel();
+  archive::CaptureShellAttr();
   const std::vector<std::string> parameters = Parameters(argc, argv);
   std::string switchText;
   if (const std::optional<int> exitCode = HandleSwitches(parameters, switchText)) {
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   ListerApp.emplace();
   LastFileSpec = "*.*";
   OpenCommandLineFiles(parameters);
-  LoadConfig();
+  archive::LoadConfig();
   ListerApp->run();
   ListerApp.reset();
   tv::TScreen::detach();
