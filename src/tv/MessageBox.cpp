@@ -41,11 +41,12 @@ std::unique_ptr<TDialog> BuildMessageBox(std::string_view text, ushort options) 
 
 }  // namespace
 
+// The box is not passed through validView: it must be shown also when memory is low,
+// the out-of-memory message among them.
 ushort MessageBox(std::string_view text, ushort options) {
   TProgram* app = TProgram::application;
   if (!app) return cmCancel;
-  std::unique_ptr<TDialog> dialog = app->validView(BuildMessageBox(text, options));
-  if (!dialog) return cmCancel;
+  std::unique_ptr<TDialog> dialog = BuildMessageBox(text, options);
   return app->execView(dialog.get());
 }
 

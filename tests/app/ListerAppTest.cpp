@@ -34,11 +34,11 @@ struct Lister {
     app.putEvent(e);
   }
   // Looks at the screen when the loop first waits, then presses `answer`.
-  std::string screenWhenWaiting(ushort answer) {
+  std::string screenWhenWaiting(std::vector<ushort> answers) {
     std::string seen;
-    screen.whenIdle([&, answer] {
+    screen.whenIdle([&, answers] {
       seen = screen.text();
-      screen.key(answer);
+      for (ushort key : answers) screen.key(key);
       screen.whenIdle([this] { command(cmQuit); });
     });
     app.run();
@@ -49,13 +49,14 @@ struct Lister {
 TEST(ListerApp, MenuBarAndStatusLineInTheClassicColours) {
   Lister l;
   EXPECT_EQ(l.screen.row(0), "  ≡  Datei  Fenster" + std::string(61, ' '));
-  EXPECT_EQ(l.screen.row(24).substr(0, 64), " Alt-X Ende  F3 Öffnen  F4 Drucken  F5 Zoomen  Alt-F3 Schließen ");
+  EXPECT_TRUE(l.screen.row(24).starts_with(" Alt-X Ende  F3 Öffnen  F4 Drucken  F5 Zoomen  Alt-F3 Schließen "));
   EXPECT_EQ(l.screen.attr(0, 0), 0x70);
   EXPECT_EQ(l.screen.attr(5, 0), 0x74);   // hot key D
   EXPECT_EQ(l.screen.attr(6, 0), 0x70);
   EXPECT_EQ(l.screen.attr(1, 24), 0x74);  // Alt-X
   EXPECT_EQ(l.screen.attr(7, 24), 0x70);
-  EXPECT_EQ(l.screen.attr(25, 24), 0x78);  // F5 Zoomen: no window to zoom
+  EXPECT_EQ(l.screen.attr(25, 24), 0x74);  // F4
+  EXPECT_EQ(l.screen.attr(36, 24), 0x78);  // F5 Zoomen: no window to zoom
 }
 
 struct MenuCase {
@@ -68,24 +69,27 @@ class ListerMenu : public ::testing::TestWithParam<MenuCase> {};
 TEST_P(ListerMenu, ShowsItemsWithKeyTexts) {
   Lister l;
   for (ushort k : GetParam().keys) l.screen.key(k);
-  const std::string seen = l.screenWhenWaiting(kbEsc);
+  const std::string seen = l.screenWhenWaiting({kbEsc, kbEsc});
   for (const std::string& text : GetParam().expected) EXPECT_NE(seen.find(text), std::string::npos) << text << "\n" << seen;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Menus, ListerMenu,
     ::testing::Values(
-        MenuCase{{0x2000}, {"Öffnen...      F3", "Hex-Öffnen...   Strg-F3", "Drucken...      F4", "Ende         Alt-X"}},
+        MenuCase{{0x2000},
+                 {"│ Öffnen...            F3 │", "│ Hex-Öffnen...   Strg-F3 │", "│ Drucken...           F4 │",
+                  "│ Ende              Alt-X │"}},
         MenuCase{{kbF10, kbDown}, {"Über Velutix"}},
         MenuCase{{0x2100},
-                 {"Größe/Verschieben   Ctrl-F5", "Zoomen                 F5", "Nebeneinander    Shift-F5",
-                  "Übereinander       Alt-F5", "Nächstes               F6", "Letztes          Shift-F6",
-                  "Schließen         Alt-F3"}}));
+                 {"│ Größe/Verschieben    Ctrl-F5 │", "│ Zoomen                    F5 │",
+                  "│ Nebeneinander       Shift-F5 │", "│ Übereinander          Alt-F5 │",
+                  "│ Nächstes                  F6 │", "│ Letztes             Shift-F6 │",
+                  "│ Schließen             Alt-F3 │"}}));
 
 TEST(ListerApp, F1ShowsTheAboutBoxAndEnterClosesIt) {
   Lister l;
   l.screen.key(kbF1);
-  const std::string seen = l.screenWhenWaiting(kbEnter);
+  const std::string seen = l.screenWhenWaiting({kbEnter});
   EXPECT_NE(seen.find("Velutix V3.0"), std::string::npos);
   EXPECT_NE(seen.find("OK"), std::string::npos);
   EXPECT_FALSE(l.screen.shows("Velutix V3.0"));
@@ -96,7 +100,7 @@ TEST(ListerApp, LowMemoryRefusesTheAboutBoxWithAMessage) {
   const std::size_t budget = HeapBudget();
   SetHeapBudget(HeapInUse() + 1024);
   l.screen.key(kbF1);
-  const std::string seen = l.screenWhenWaiting(kbEnter);
+  const std::string seen = l.screenWhenWaiting({kbEnter});
   SetHeapBudget(budget);
   EXPECT_NE(seen.find("Nicht genug freier"), std::string::npos) << seen;
   EXPECT_NE(seen.find("Fehler"), std::string::npos);
