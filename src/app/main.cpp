@@ -13,6 +13,7 @@
 #include "app/Switches.h"
 #include "archive/LoadConfig.h"
 #include "archive/ShellRegion.h"
+#include "host/bios/Machine.h"
 #include "host/terminal/TerminalBackend.h"
 #include "print/PrinterChannel.h"
 #include "tv/Screen.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   tv::TScreen::attach(terminal.display.get(), terminal.input.get());
+  // A monochrome adapter (video mode 7) shows the attributes the monochrome way.
+  tv::TScreen::setMonochrome(host::bios::VideoMode() == 7);
   InstallSignalGuard();
   ListerApp.emplace();
   LastFileSpec = "*.*";
