@@ -33,9 +33,13 @@ bool CopyText(host::dos::File& file, PrintJob& job) {
 PrintOutcome PrintFile(const std::string& fileName, TPrinterChannel& channel) {
   auto file = host::dos::File::OpenRead(fileName);
   if (!file) return PrintOutcome::FileNotFound;
+  return PrintOpenedFile(*file, channel);
+}
+
+PrintOutcome PrintOpenedFile(host::dos::File& file, TPrinterChannel& channel) {
   auto job = channel.BeginJob();
   if (!job) return PrintOutcome::PrinterUnavailable;
-  const bool sent = CopyText(*file, *job) && job->Write(kLineEnd);
+  const bool sent = CopyText(file, *job) && job->Write(kLineEnd);
   return job->Finish() && sent ? PrintOutcome::Printed : PrintOutcome::Incomplete;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/dos/File.h"
 #include "print/PrinterChannel.h"
 #include "tv/Objects.h"
 
@@ -18,6 +19,8 @@ enum class PrintOutcome {
 };
 
 PrintOutcome PrintFile(const std::string& fileName, TPrinterChannel& channel = PrinterChannel);
+// The same for a file already opened, from its current position.
+PrintOutcome PrintOpenedFile(host::dos::File& file, TPrinterChannel& channel = PrinterChannel);
 
 struct PrintMessage {
   std::string text;

@@ -1,0 +1,74 @@
+#include "archive/ShellWindow.h"
+
+#include <memory>
+
+#include "archive/ShellChild.h"
+#include "archive/ShellHooks.h"
+#include "tv/Managers.h"
+#include "tv/MessageBox.h"
+#include "tv/Program.h"
+
+namespace archive {
+namespace {
+
+using tv::TProgram;
+
+constexpr tv::ushort kErrorOk = tv::mfError | tv::mfOKButton;
+
+// The framework services a child must not meet, shut down while it lives.
+class ChildTime {
+ public:
+  ChildTime() {
+    tv::HideMouse();
+    tv::DoneSysError();
+    tv::DoneMemory();
+  }
+  ~ChildTime() {
+    tv::InitMemory();
+    tv::InitSysError();
+    tv::ShowMouse();
+  }
+  ChildTime(const ChildTime&) = delete;
+  ChildTime& operator=(const ChildTime&) = delete;
+};
+
+struct ChildRun {
+  bool started = false;
+  bool resized = false;
+};
+
+// Runs the command with the hooks installed on the region; the window is on screen.
+ChildRun RunConfined(std::string_view command, const std::vector<std::string>& names) {
+  const ChildTime childTime;
+  const ShellHooks hooks;
+  ClearAndHomeRegion();
+  const auto child = StartShellChild(command, names);
+  if (!child) return {};
+  ChildOutputTranslator translator;
+  return {true, ServeShellChild(*child, translator)};
+}
+
+}  // namespace
+
+TShellWindow::TShellWindow(const tv::TRect& bounds, std::string title)
+    : TWindow(bounds, std::move(title), tv::wnNoNumber) {}
+
+void RunInShellWindow(std::uint8_t x1, std::uint8_t y1, std::uint8_t x2, std::uint8_t y2, std::string_view title,
+                      std::string_view command, const std::vector<std::string>& names) {
+  TProgram* app = TProgram::application;
+  SetShellRegion(x1, y1, x2, y2);
+  auto window = app->validView(std::make_unique<TShellWindow>(tv::TRect(x1, y1, x2, y2), std::string(title)));
+  if (!window) {
+    tv::MessageBox(kShellWindowNotOpened, kErrorOk);
+    return;
+  }
+  TShellWindow* shown = TProgram::deskTop->insert(std::move(window));
+  app->paint();
+  const ChildRun run = RunConfined(command, names);
+  if (!run.started) tv::MessageBox(kInterpreterNotStarted, kErrorOk);
+  tv::TGroup::destroy(shown);
+  if (run.resized) app->takeScreenSize();
+  app->paint();
+}
+
+}  // namespace archive

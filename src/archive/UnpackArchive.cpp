@@ -1,0 +1,132 @@
+#include "archive/UnpackArchive.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/BusyNotice.h"
+#include "app/LastFileSpec.h"
+#include "archive/ListerConfig.h"
+#include "archive/ShellWindow.h"
+#include "archive/TempDirectory.h"
+#include "host/dos/Directories.h"
+#include "host/dos/FileNames.h"
+#include "host/dos/PathResolution.h"
+#include "textview/TextWindow.h"
+#include "tv/FileDialog.h"
+#include "tv/MessageBox.h"
+#include "tv/Program.h"
+
+namespace archive {
+namespace {
+
+using tv::TProgram;
+
+constexpr std::string_view kNoTempPath = "Kein Pfad für temporäre Dateien!";
+constexpr std::string_view kCannotEnter = "Kann nicht ins Verzeichnis für temporäre Dateien wechseln!";
+constexpr std::string_view kNotOwnDirectory =
+    "Das Verzeichnis für temporäre Dateien gehört nicht Ihnen oder ist ein symbolischer Link!";
+constexpr std::string_view kNoUnpacker = "Kein Entpackprogramm für dieses Archiv eingetragen!";
+constexpr std::string_view kCannotRemove = "Kann Verzeichnis für temporäre Dateien nicht löschen!";
+constexpr std::string_view kDeleteQuestion = "Temporäre Dateien löschen?";
+constexpr std::string_view kDeletingNotice = "\r\x03Lösche...\r\x03";
+constexpr int kNoticeWidth = 21, kNoticeHeight = 5;
+constexpr tv::uchar kOpenHistory = 100;
+
+struct Unpacker {
+  std::string_view extension;
+  std::string TListerConfig::*command;
+  std::string_view title;
+};
+
+constexpr Unpacker kUnpackers[] = {
+    {".ZIP", &TListerConfig::ZipCommand, "Entpacke ZIP-Archiv"},
+    {".ARJ", &TListerConfig::ArjCommand, "Entpacke ARJ-Archiv"},
+    {".LZH", &TListerConfig::LzhCommand, "Entpacke LHA-Archiv"},
+    {".HYP", &TListerConfig::HypCommand, "Entpacke Hyper-Archiv"},
+};
+
+void ShowError(std::string_view text) { tv::MessageBox(text, tv::mfError | tv::mfOKButton); }
+
+const Unpacker* UnpackerFor(const std::string& archiveName) {
+  const std::string extension = host::dos::ExtensionOf(archiveName);
+  const auto* found = std::find_if(std::begin(kUnpackers), std::end(kUnpackers),
+                                   [&](const Unpacker& unpacker) { return unpacker.extension == extension; });
+  return found == std::end(kUnpackers) ? nullptr : found;
+}
+
+// Creates (when configured) and enters the temporary directory; its absolute host name
+// with a trailing '/', or nothing after a message.
+std::optional<std::string> EnterTempDir(const TempDirName& dir, const std::string& savedDir) {
+  const std::string path = AbsolutePath(dir.name, savedDir);
+  MakePrivateDir(path);
+  if (!host::dos::ChangeDir(path)) {
+    ShowError(kCannotEnter);
+    return std::nullopt;
+  }
+  std::string entered = host::dos::ResolvePath(path).value_or(path);
+  if (!dir.fromEnvironment && !IsOwnCurrentDirectory(entered)) {
+    host::dos::ChangeDir(savedDir);
+    ShowError(kNotOwnDirectory);
+    return std::nullopt;
+  }
+  if (!entered.ends_with('/')) entered += '/';
+  return entered;
+}
+
+// The unpacker's window over the whole desktop; the archive and the destination are the
+// command's last two arguments.
+void RunUnpacker(const Unpacker& unpacker, const std::string& archive, const std::string& destination) {
+  const tv::TRect desk = TProgram::deskTop->getExtent();
+  const auto coordinate = [](int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); };
+  RunInShellWindow(coordinate(desk.a.x), coordinate(desk.a.y), coordinate(desk.b.x), coordinate(desk.b.y),
+                   unpacker.title, ListerConfig.*unpacker.command, {archive, destination});
+}
+
+// The file dialog on the current directory; the chosen file opens as text.
+void OfferUnpackedFiles() {
+  TProgram* app = TProgram::application;
+  const auto dialog =
+      app->validView(std::make_unique<tv::TFileDialog>("*.*", "Datei öffnen", "~N~ame", tv::fdOpenButton, kOpenHistory));
+  if (!dialog || app->execView(dialog.get()) == tv::cmCancel) return;
+  LastFileSpec = dialog->GetFileName();
+  if (auto window = app->validView(std::make_unique<TTextWindow>(LastFileSpec)))
+    TProgram::deskTop->insert(std::move(window));
+}
+
+// Deletes the files directly inside directory (links as links), then the directory
+// itself unless the environment named it.
+void DeleteTempFiles(const std::string& directory, bool fromEnvironment) {
+  bool removed = true;
+  {
+    const BusyScope busy(kNoticeWidth, kNoticeHeight, kDeletingNotice);
+    host::dos::DeleteFilesIn(directory);
+    if (!fromEnvironment) removed = host::dos::RemoveDir(directory);
+  }
+  if (!removed) ShowError(kCannotRemove);
+}
+
+}  // namespace
+
+void UnpackArchive(const std::string& archiveName) {
+  const std::optional<TempDirName> dir = TempDirFromSpec(ListerConfig.TempDirSpec);
+  if (!dir) {
+    ShowError(kNoTempPath);
+    return;
+  }
+  const Unpacker* unpacker = UnpackerFor(archiveName);
+  if (!unpacker || (ListerConfig.*unpacker->command).empty()) {
+    ShowError(kNoUnpacker);
+    return;
+  }
+  const std::string savedDir = host::dos::GetCurrentDir();
+  const std::string archive = AbsolutePath(archiveName, savedDir);
+  const std::optional<std::string> tempDir = EnterTempDir(*dir, savedDir);
+  if (!tempDir) return;
+  RunUnpacker(*unpacker, host::dos::ResolvePath(archive).value_or(archive), *tempDir);
+  OfferUnpackedFiles();
+  host::dos::ChangeDir(savedDir);
+  if (tv::MessageBox(kDeleteQuestion, tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) != tv::cmYes) return;
+  DeleteTempFiles(*tempDir, dir->fromEnvironment);
+}
+
+}  // namespace archive

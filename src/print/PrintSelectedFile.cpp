@@ -1,0 +1,60 @@
+#include "print/PrintSelectedFile.h"
+
+#include <memory>
+#include <optional>
+
+#include "app/BusyNotice.h"
+#include "app/LastFileSpec.h"
+#include "host/dos/File.h"
+#include "host/dos/FileNames.h"
+#include "print/PrintFile.h"
+#include "tv/FileDialog.h"
+#include "tv/MessageBox.h"
+#include "tv/Program.h"
+
+namespace print {
+namespace {
+
+using tv::TProgram;
+
+constexpr std::string_view kDialogTitle = "Datei zum Drucken öffnen";
+constexpr std::string_view kPrintingNotice = "\r\x03" "Drucke Datei...\r\x03";
+constexpr int kNoticeWidth = 21, kNoticeHeight = 5;
+constexpr tv::uchar kOpenHistory = 100;
+
+void Tell(PrintOutcome outcome, const std::string& fileName) {
+  const PrintMessage message = PrintOutcomeMessage(outcome, fileName);
+  tv::MessageBox(message.text, message.options);
+}
+
+// The name the user chose, or nothing.
+std::optional<std::string> ChooseFile() {
+  TProgram* app = TProgram::application;
+  const auto dialog = app->validView(
+      std::make_unique<tv::TFileDialog>(LastFileSpec, std::string(kDialogTitle), "~N~ame", tv::fdOpenButton, kOpenHistory));
+  if (!dialog || app->execView(dialog.get()) == tv::cmCancel) return std::nullopt;
+  return dialog->GetFileName();
+}
+
+// Prints under the busy notice; the file is closed before the notice goes.
+PrintOutcome PrintUnderNotice(host::dos::File& file) {
+  const BusyScope busy(kNoticeWidth, kNoticeHeight, kPrintingNotice);
+  host::dos::File printed = std::move(file);
+  return PrintOpenedFile(printed);
+}
+
+}  // namespace
+
+void PrintSelectedFile() {
+  if (host::dos::ExtensionOf(LastFileSpec) == ".PCX") LastFileSpec = "*.*";
+  const std::optional<std::string> name = ChooseFile();
+  if (!name) return;
+  std::optional<host::dos::File> file = host::dos::File::OpenRead(*name);
+  if (!file) {
+    Tell(PrintOutcome::FileNotFound, *name);
+    return;
+  }
+  Tell(PrintUnderNotice(*file), *name);
+}
+
+}  // namespace print
