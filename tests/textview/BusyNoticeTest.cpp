@@ -1,0 +1,72 @@
+#include "app/BusyNotice.h"
+
+#include <gtest/gtest.h>
+
+#include "HeadlessApp.h"
+#include "tv/Window.h"
+
+using namespace tv;
+using testing_support::HeadlessScreen;
+
+namespace {
+
+constexpr std::string_view kLoading = "\r\x03Lade Datei...\r\x03";
+
+struct BusyDesk {
+  HeadlessScreen screen;
+  std::unique_ptr<TApplication> app = testing_support::MakePlainApplication();
+  ~BusyDesk() { HideBusy(); }
+
+  // The last frame sent to the display, without painting again.
+  std::string shownRow(int y) { return screen.display().row(y); }
+};
+
+// The desktop spans screen rows 1..23, so a 21 x 5 box stands at columns 29..49, rows 10..14.
+TEST(BusyNotice, IsOnScreenCentredWhenShowBusyReturns) {
+  BusyDesk d;
+  ShowBusy(21, 5, kLoading);
+  ASSERT_TRUE(BusyShown);
+  EXPECT_EQ(d.screen.display().charAt(29, 10), U'╔');
+  EXPECT_EQ(d.screen.display().charAt(49, 14), U'╝');
+  EXPECT_EQ(d.shownRow(10).find("■"), std::string::npos) << "no close icon";
+  EXPECT_NE(d.shownRow(12).find("║   Lade Datei...   ║"), std::string::npos) << d.shownRow(12);
+  EXPECT_EQ(BusyBox->owner, TProgram::deskTop);
+}
+
+TEST(BusyNotice, SecondShowKeepsTheFirstAndHideWithoutNoticeDoesNothing) {
+  BusyDesk d;
+  HideBusy();
+  EXPECT_FALSE(BusyShown);
+  ShowBusy(21, 5, "\r\x03Lösche...");
+  TBusyBox* first = BusyBox;
+  ShowBusy(21, 5, kLoading);
+  EXPECT_EQ(BusyBox, first);
+  EXPECT_NE(d.shownRow(12).find("Lösche..."), std::string::npos);
+  EXPECT_EQ(TProgram::deskTop->children().size(), 2u);  // background and one notice
+}
+
+TEST(BusyNotice, WindowsBeneathAreIntactAfterHideBusy) {
+  BusyDesk d;
+  for (int i = 0; i < 3; ++i)
+    TProgram::deskTop->insert(std::make_unique<TWindow>(TRect(i * 10, i * 3, 60 + i * 5, 20), "FENSTER", i + 1));
+  const std::string before = d.screen.text();
+  ShowBusy(21, 5, kLoading);
+  EXPECT_NE(d.shownRow(12).find("Lade Datei..."), std::string::npos);
+  HideBusy();
+  EXPECT_FALSE(BusyShown);
+  std::string after;
+  for (int y = 0; y < 25; ++y) after += d.shownRow(y) + "\n";
+  EXPECT_EQ(after, before);
+}
+
+TEST(BusyNotice, ScopeHidesOnlyTheNoticeItShowed) {
+  BusyDesk d;
+  {
+    const BusyScope outer(21, 5, kLoading);
+    { const BusyScope inner(21, 5, "\r\x03Lösche..."); }
+    EXPECT_TRUE(BusyShown);
+  }
+  EXPECT_FALSE(BusyShown);
+}
+
+}  // namespace

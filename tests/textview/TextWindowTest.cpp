@@ -1,0 +1,183 @@
+#include "textview/TextWindow.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "ViewDesk.h"
+#include "app/BusyNotice.h"
+#include "tv/HeapBudget.h"
+#include "tv/Keys.h"
+#include "tv/ScrollBar.h"
+
+using namespace tv;
+using viewer_testing::StartOf;
+using viewer_testing::ViewDesk;
+
+namespace {
+
+// The interior of a window over the whole desktop of the 80 x 25 screen.
+constexpr int kFirstTextRow = 2;
+constexpr int kFirstTextColumn = 1;
+
+struct TextDesk : ViewDesk {
+  TTextWindow* open(const std::string& name) { return TProgram::deskTop->insert(std::make_unique<TTextWindow>(name)); }
+  static TTextScroller* scrollerOf(TTextWindow* window) {
+    TTextScroller* found = nullptr;
+    window->forEach([&](TView* v) {
+      if (auto* s = dynamic_cast<TTextScroller*>(v)) found = s;
+    });
+    return found;
+  }
+  std::string textRow(int y) { return row(kFirstTextRow + y, kFirstTextColumn); }
+};
+
+std::string NumberedLines(int count, int width) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    std::string line = "Zeile " + std::to_string(i) + " ";
+    line.resize(width, static_cast<char>('a' + i % 26));
+    text += line + "\r\n";
+  }
+  return text;
+}
+
+TEST(TextWindow, CoversTheDesktopAndDrawsFromTheOffsets) {
+  TextDesk d;
+  TTextWindow* w = d.open(d.write("z.txt", NumberedLines(100, 120)));
+  TTextScroller* s = d.scrollerOf(w);
+  EXPECT_EQ(w->getBounds(), TProgram::deskTop->getExtent());
+  EXPECT_TRUE(w->options & ofTileable);
+  EXPECT_EQ(s->limit, (TPoint{120, 100}));
+  EXPECT_EQ(s->vScrollBar->maxVal, 100 - 21);
+  EXPECT_EQ(s->hScrollBar->maxVal, 120 - 78);
+  EXPECT_EQ(d.textRow(0).substr(0, 10), "Zeile 0 aa");
+  s->scrollTo(6, 10);
+  EXPECT_EQ(d.textRow(0).substr(0, 8), "10 kkkkk");
+  EXPECT_EQ(d.textRow(20).substr(0, 8), "30 eeeee");
+  s->scrollTo(42, 79);
+  EXPECT_EQ(d.textRow(20), std::string(78, 'v') + "▼");
+}
+
+TEST(TextWindow, LimitsFollowTheLongestLineAndTheLineCount) {
+  TextDesk d;
+  TTextScroller* empty = d.scrollerOf(d.open(d.write("leer.txt", "")));
+  EXPECT_TRUE(empty->valid(cmValid));
+  EXPECT_EQ(empty->limit, (TPoint{0, 0}));
+  TTextScroller* wide = d.scrollerOf(d.open(d.write("breit.txt", std::string(300, 'x') + "\r\nkurz\r\n")));
+  EXPECT_EQ(wide->limit, (TPoint{255, 2}));
+  EXPECT_EQ(wide->hScrollBar->maxVal, 255 - 78);
+  EXPECT_EQ(wide->Lines->At(0), std::string(255, 'x'));
+  wide->scrollTo(255, 0);
+  EXPECT_EQ(wide->delta.x, 255 - 78);
+  EXPECT_EQ(d.textRow(0), std::string(78, 'x') + "▲");
+  EXPECT_EQ(d.textRow(1), std::string(78, ' ') + "▒");
+}
+
+TEST(TextWindow, BytesShowAsTheirGlyphs) {
+  TextDesk d;
+  d.open(d.write("g.txt", std::string("a\nb\t\x01\x0D\x0A\xB0\xE4\xFF\0z", 13)));
+  EXPECT_EQ(StartOf(d.textRow(0), "a◙b○☺"), "a◙b○☺");
+  EXPECT_EQ(StartOf(d.textRow(1), "░Σ\u00A0 z"), "░Σ\u00A0 z");
+}
+
+TEST(TextWindow, WriNamesConvertTheUmlauts) {
+  TextDesk d;
+  d.write("brief.wri", "\xE4\xF6\xFC\xC4\xD6\xDC\xDF");
+  // The name as passed decides: the resolution finds the file under either spelling.
+  d.open(d.dir / "brief.wri");
+  EXPECT_EQ(StartOf(d.textRow(0), "Σ÷ⁿ"), "Σ÷ⁿ");
+  d.open(d.dir / "BRIEF.WRI");
+  EXPECT_EQ(StartOf(d.textRow(0), "äöüÄÖÜß"), "äöüÄÖÜß");
+}
+
+TEST(TextWindow, NumbersAreConsecutiveAndAFailedOpenUsesOneUp) {
+  TextDesk d;
+  d.answerDialogs();
+  const std::string name = d.write("a.txt", "x");
+  const std::uint16_t first = TextWindowNo;
+  EXPECT_EQ(TTextWindow(name).number, first);
+  LoadFailed = true;
+  TTextWindow second(name);
+  EXPECT_FALSE(LoadFailed);
+  EXPECT_EQ(second.number, first + 1);
+  TTextWindow missing(d.dir / "fehlt.txt");
+  EXPECT_TRUE(LoadFailed);
+  EXPECT_FALSE(missing.valid(cmValid));
+  EXPECT_EQ(TTextWindow(name).number, first + 3);
+  ASSERT_EQ(d.messages.size(), 1u);
+  EXPECT_EQ(d.messages[0], "Kann Datei " + (d.dir / "fehlt.txt") + " nicht öffnen!");
+  EXPECT_EQ(TProgram::application->validView(std::make_unique<TTextWindow>(d.dir / "fehlt.txt")), nullptr);
+}
+
+TEST(TextWindow, DevicesDirectoriesAndFifosAreRefusedWithoutWaiting) {
+  TextDesk d;
+  d.dir.MakeDir("ordner");
+  ASSERT_EQ(mkfifo((d.dir / "fifo").c_str(), 0600), 0);
+  d.answerDialogs();
+  for (const std::string& name : {d.dir / "ordner", d.dir / "fifo", std::string("/dev/zero")}) {
+    d.messages.clear();
+    TTextWindow w(name);
+    EXPECT_TRUE(LoadFailed) << name;
+    ASSERT_EQ(d.messages.size(), 1u) << name;
+    EXPECT_EQ(d.messages[0], "Kann Datei " + name + " nicht öffnen!");
+  }
+}
+
+TEST(TextWindow, StopsAtTheCollectionsCapacityWithANotice) {
+  TextDesk d;
+  d.answerDialogs();
+  TTextScroller* exact = d.scrollerOf(d.open(d.write("voll.txt", NumberedLines(16380, 20))));
+  EXPECT_EQ(exact->Lines->Count(), 16380u);
+  EXPECT_TRUE(d.messages.empty());
+  TTextScroller* over = d.scrollerOf(d.open(d.write("lang.txt", NumberedLines(16381, 20))));
+  EXPECT_EQ(over->Lines->Count(), 16380u);
+  EXPECT_TRUE(over->valid(cmValid));
+  EXPECT_EQ(over->limit.y, 16380);
+  ASSERT_EQ(d.messages.size(), 1u);
+  EXPECT_EQ(d.messages[0], "Datei " + (d.dir / "lang.txt") + " ist zu lang; nur die ersten 16380 Zeilen werden gezeigt.");
+  EXPECT_FALSE(BusyShown);
+}
+
+TEST(TextWindow, ReadErrorKeepsTheWindowAndSaysSo) {
+  TextDesk d;
+  // /proc/self/mem opens as a regular file, but reading at offset 0 fails with EIO: the
+  // system-error prompt comes first (Esc lets the read fail), then the message.
+  d.answerDialogs();
+  TTextWindow w("/proc/self/mem");
+  EXPECT_FALSE(LoadFailed);
+  EXPECT_TRUE(w.valid(cmValid));
+  ASSERT_EQ(d.messages.size(), 1u);
+  EXPECT_EQ(d.messages[0], "Lesefehler in Datei /proc/self/mem; nur die bis dahin gelesenen Zeilen werden gezeigt.");
+  EXPECT_FALSE(BusyShown);
+}
+
+TEST(TextWindow, LowMemoryEndsLoadingSilently) {
+  TextDesk d;
+  const std::string name = d.write("gross.txt", NumberedLines(10000, 80));
+  const std::size_t savedBudget = HeapBudget();
+  SetHeapBudget(HeapInUse() + 256 * 1024);
+  auto window = std::make_unique<TTextWindow>(name);
+  const bool low = LowMemory();
+  SetHeapBudget(savedBudget);
+  TTextScroller* s = d.scrollerOf(window.get());
+  EXPECT_TRUE(low);
+  EXPECT_GT(s->Lines->Count(), 0u);
+  EXPECT_LT(s->Lines->Count(), 10000u);
+  EXPECT_EQ(s->Lines->At(s->Lines->Count() - 1).substr(0, 6), "Zeile ");
+  EXPECT_FALSE(BusyShown);
+}
+
+TEST(TextWindow, ResizingGrowsTheInteriorAndRedrawsFromTheOffsets) {
+  TextDesk d;
+  TTextWindow* w = d.open(d.write("z.txt", NumberedLines(100, 120)));
+  TTextScroller* s = d.scrollerOf(w);
+  s->scrollTo(0, 50);
+  w->changeBounds(TRect(0, 0, 40, 12));
+  EXPECT_EQ(s->size, (TPoint{38, 10}));
+  EXPECT_EQ(s->vScrollBar->pgStep, 9);
+  EXPECT_EQ(d.textRow(0).substr(0, 9), "Zeile 50 ");
+  EXPECT_EQ(d.textRow(9).substr(0, 9), "Zeile 59 ");
+}
+
+}  // namespace
