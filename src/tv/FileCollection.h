@@ -21,9 +21,10 @@ class TFileCollection {
   // Reads directory (absolute, ending in '/'): first the files matching wildCard, then
   // its subdirectories, then "..", unless it is the root. Hidden entries are read only
   // for a wildcard that begins with a dot. Entries are added until the heap has no room
-  // for the next one above its low-memory reserve, or the collection is full; answers
-  // whether all fitted. The entries are kept in the order "..", the directories, the
-  // files, each group in byte order.
+  // for the next one above its low-memory reserve, or the collection is full (a
+  // directory of more than 16,380 entries thus shows the first 16,380 in that order);
+  // answers whether all fitted. The entries are kept in the order "..", the
+  // directories, the files, each group in byte order.
   bool read(const std::string& directory, const std::string& wildCard);
 
   int count() const;

@@ -265,14 +265,33 @@ TEST_F(FileDialogTest, TabCyclesTheControlsAndHotKeysFocusThem) {
     else if (auto* button = dynamic_cast<TButton*>(dialog->current))
       order.push_back(button->title);
   };
+  const std::vector<std::function<void()>> inputs = {
+      [&] { screen.key(kbTab); },  [&] { screen.key(kbTab); },  [&] { screen.key(kbTab); },
+      [&] { screen.key(kbTab); },  [&] { screen.key(kAltD); },  [&] { screen.key(kAltN); },
+      [&] { screen.click(kLeft + 4, kTop + 5); },  // the label " Dateien"
+      [&] { screen.key(kbEsc); }};
   std::deque<std::function<void()>> steps;
-  for (ushort key : std::initializer_list<ushort>{kbTab, kbTab, kbTab, kbTab, kAltD, kAltN, kbEsc})
-    steps.push_back([&, key] {
+  for (const std::function<void()>& input : inputs)
+    steps.push_back([&note, input] {
       note();
-      screen.key(key);
+      input();
     });
   run(*dialog, steps);
-  EXPECT_EQ(order, (std::vector<std::string>{"input", "list", "~Ö~ffnen", "Abbruch", "input", "list", "input"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"input", "list", "~Ö~ffnen", "Abbruch", "input", "list", "input", "list"}));
+}
+
+TEST_F(FileDialogTest, ScrollBarArrowMovesTheFocusByAColumn) {
+  auto dialog = makeDialog();
+  screen.click(kLeft + 33, kTop + 14);
+  std::string input;
+  run(*dialog, {[&] {
+        input = cells(kLeft + 4, kTop + 3, 8);
+        screen.key(kbEsc);
+      }});
+  EXPECT_EQ(dialog->fileList->focused, 8);
+  EXPECT_EQ(dialog->current, dialog->fileList);
+  EXPECT_EQ(input, "ein_sehr");
 }
 
 TEST_F(FileDialogTest, HistoryRecordsTheNameAndOffersItAgain) {
