@@ -77,10 +77,10 @@ void TFileDialog::insertControls(const std::string& inputName, ushort aOptions, 
 
 void TFileDialog::insertButtons(ushort aOptions) {
   TRect r(35, 3, 46, 5);
-  ushort flags = bfDefault;
+  ushort buttonFlags = bfDefault;  // the first button is the default
   const auto add = [&](FileDialogItem text, ushort command) {
-    insert(std::make_unique<TButton>(r, std::string(FileDialogText(text)), command, flags));
-    flags = bfNormal;
+    insert(std::make_unique<TButton>(r, std::string(FileDialogText(text)), command, buttonFlags));
+    buttonFlags = bfNormal;
     r.move(0, 3);
   };
   for (const ButtonSpec& spec : kOptionalButtons)
