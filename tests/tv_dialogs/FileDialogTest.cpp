@@ -123,7 +123,7 @@ struct NameCase {
   const char* listed;   // the information pane's path's end, for a name that is listed
 };
 
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.typed; }
+void PrintTo(const NameCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.typed)); }
 
 class FileDialogNames : public FileDialogTest, public ::testing::WithParamInterface<NameCase> {};
 

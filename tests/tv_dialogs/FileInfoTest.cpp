@@ -45,6 +45,8 @@ struct InfoCase {
   const char* line;
 };
 
+void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.entry.name; }
+
 class FileInfoLineTest : public ::testing::TestWithParam<InfoCase> {};
 
 TEST_P(FileInfoLineTest, DescribesTheEntry) {

@@ -21,6 +21,10 @@ struct EditCase {
   std::size_t maxBytes = 64;
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.start)) << " to " << ::testing::PrintToString(std::string(c.result));
+}
+
 class InputLineEditing : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(InputLineEditing, GivesTheText) {
