@@ -14,6 +14,7 @@ constexpr std::size_t kDefaultBudget = std::size_t{1} << 40;
 constexpr std::size_t kLowMemoryBytes = 4096;
 
 std::atomic<std::size_t> inUse{0};
+std::atomic<bool> dipped{false};
 
 std::size_t BudgetFromEnvironment() {
   const char* value = std::getenv("VELUTIX_HEAP_KB");
@@ -32,7 +33,10 @@ std::size_t& Budget() {
 }  // namespace
 
 std::size_t HeapBudget() { return Budget(); }
-void SetHeapBudget(std::size_t bytes) { Budget() = bytes; }
+void SetHeapBudget(std::size_t bytes) {
+  Budget() = bytes;
+  dipped.store(HeapAvailable() < kLowMemoryBytes, std::memory_order_relaxed);
+}
 std::size_t HeapInUse() { return inUse.load(std::memory_order_relaxed); }
 
 std::size_t HeapAvailable() {
@@ -40,7 +44,15 @@ std::size_t HeapAvailable() {
   return used >= Budget() ? 0 : Budget() - used;
 }
 
-bool LowMemory() { return HeapAvailable() < kLowMemoryBytes; }
+bool LowMemory() { return dipped.load(std::memory_order_relaxed) || HeapAvailable() < kLowMemoryBytes; }
+
+void RecoverMemory() {
+  if (HeapAvailable() >= kLowMemoryBytes) dipped.store(false, std::memory_order_relaxed);
+}
+
+void NoteAllocation() {
+  if (HeapAvailable() < kLowMemoryBytes) dipped.store(true, std::memory_order_relaxed);
+}
 
 std::size_t HeapRoom() {
   const std::size_t available = HeapAvailable();
@@ -58,7 +70,10 @@ void* CountedAlloc(std::size_t size, std::size_t alignment) {
   } else {
     p = std::malloc(size ? size : 1);
   }
-  if (p) tv::inUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
+  if (p) {
+    tv::inUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
+    tv::NoteAllocation();
+  }
   return p;
 }
 

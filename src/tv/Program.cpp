@@ -102,6 +102,7 @@ void TProgram::getEvent(TEvent& event) {
       message(this, evBroadcast, cmCommandSetChanged, nullptr);
     }
     if (screenDirty_) paint();
+    RecoverMemory();
     const auto input = TScreen::poll(mouseButtons_ ? 60ms : 100ms);
     if (input) {
       translateInput(*input, event);
