@@ -1,11 +1,19 @@
 #include "textview/LineList.h"
 
+#include <cstring>
+
 void TLineList::Append(std::string_view line) {
-  text_.append(line);
-  ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+  if (blocks_.empty() || used_ + line.size() > kBlockSize) {
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlockSize));
+    used_ = 0;
+  }
+  std::memcpy(blocks_.back().get() + used_, line.data(), line.size());
+  const std::size_t begin = (blocks_.size() - 1) * kBlockSize + used_;
+  lines_.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint8_t>(line.size())});
+  used_ += line.size();
 }
 
 std::string_view TLineList::At(std::size_t index) const {
-  const std::uint32_t begin = index == 0 ? 0 : ends_[index - 1];
-  return std::string_view(text_).substr(begin, ends_[index] - begin);
+  const Span span = lines_[index];
+  return {blocks_[span.begin / kBlockSize].get() + span.begin % kBlockSize, span.length};
 }

@@ -1,9 +1,10 @@
-// The lines of a text file, kept as byte strings one after another in one block.
+// The lines of a text file as byte strings, packed one after another into blocks of
+// 16 KB: a line never spans two blocks, and a full block is never moved.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,14 +12,22 @@ class TLineList {
  public:
   // The framework collection's limit, which the viewer keeps.
   static constexpr std::size_t kCapacity = 16380;
+  static constexpr std::size_t kMaxLineLength = 255;
 
-  std::size_t Count() const { return ends_.size(); }
+  std::size_t Count() const { return lines_.size(); }
   bool Full() const { return Count() == kCapacity; }
-  // Appends a line; the list must not be full.
+  // Appends a line of at most kMaxLineLength bytes; the list must not be full.
   void Append(std::string_view line);
   std::string_view At(std::size_t index) const;
 
  private:
-  std::string text_;
-  std::vector<std::uint32_t> ends_;
+  static constexpr std::size_t kBlockSize = 16 * 1024;
+  struct Span {
+    std::uint32_t begin;  // block number * kBlockSize + offset in the block
+    std::uint8_t length;
+  };
+
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::size_t used_ = 0;  // bytes used in the last block
+  std::vector<Span> lines_;
 };

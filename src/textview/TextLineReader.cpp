@@ -1,5 +1,7 @@
 #include "textview/TextLineReader.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kCarriageReturn = 0x0D;
@@ -9,18 +11,26 @@ constexpr int kEndOfText = 0x1A;
 }  // namespace
 
 bool TTextLineReader::AtEnd() {
-  const int next = input_.Peek();
-  return next < 0 || next == kEndOfText;
+  if (!ended_) {
+    const int next = input_.Peek();
+    ended_ = next < 0 || next == kEndOfText;
+  }
+  return ended_;
 }
 
 void TTextLineReader::ReadLine(std::string& line) {
-  line.clear();
-  while (!AtEnd()) {
+  std::array<char, kMaxLineLength> kept;
+  std::size_t length = 0;
+  while (!ended_) {
     const int byte = input_.Get();
-    if (byte == kCarriageReturn) {
+    if (byte < 0 || byte == kEndOfText) {
+      ended_ = true;  // nothing after a Ctrl-Z is read
+    } else if (byte == kCarriageReturn) {
       if (input_.Peek() == kLineFeed) input_.Get();
-      return;
+      break;
+    } else if (length < kept.size()) {
+      kept[length++] = static_cast<char>(byte);
     }
-    if (line.size() < kMaxLineLength) line.push_back(static_cast<char>(byte));
   }
+  line.assign(kept.data(), length);
 }

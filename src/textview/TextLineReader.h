@@ -7,10 +7,11 @@
 #include <string>
 
 #include "host/dos/BufferedReader.h"
+#include "textview/LineList.h"
 
 class TTextLineReader {
  public:
-  static constexpr std::size_t kMaxLineLength = 255;
+  static constexpr std::size_t kMaxLineLength = TLineList::kMaxLineLength;
 
   explicit TTextLineReader(host::dos::BufferedReader& input) : input_(input) {}
 
@@ -21,4 +22,5 @@ class TTextLineReader {
 
  private:
   host::dos::BufferedReader& input_;
+  bool ended_ = false;
 };
