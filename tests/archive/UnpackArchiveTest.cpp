@@ -1,0 +1,322 @@
+#include "archive/UnpackArchive.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EnvironmentVariable.h"
+#include "HeadlessApp.h"
+#include "ScreenSteps.h"
+#include "TestDirectory.h"
+#include "app/BusyNotice.h"
+#include "app/LastFileSpec.h"
+#include "archive/ListerConfig.h"
+#include "archive/ShellRegion.h"
+#include "host/dos/Directories.h"
+#include "host/dos/DosStrings.h"
+#include "textview/TextWindow.h"
+#include "tv/FileDialog.h"
+#include "tv/Keys.h"
+#include "tv/Program.h"
+
+namespace archive {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CurrentDirectoryGuard;
+using testing::EnvironmentVariable;
+using testing::ModalText;
+using testing::ModalView;
+using testing::ScreenSteps;
+using testing::TestDirectory;
+using Files = std::map<std::string, std::string>;
+
+constexpr tv::ushort kAltN = 0x3100;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+TListerConfig DefaultConfig() {
+  ConfigTextReader reader;
+  reader.Feed(ReadFile(VELUTIX_SOURCE_CONFIG));
+  return reader.Result();
+}
+
+std::vector<std::string> Listing(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool AnyNamed(const std::string& directory, const std::string& name) {
+  for (const auto& entry : fs::recursive_directory_iterator(directory))
+    if (entry.path().filename() == name) return true;
+  return false;
+}
+
+// The entries of the directory the file dialog shows, as the host spells them.
+std::string ListedNames() {
+  std::string listed;
+  if (const auto* dialog = dynamic_cast<tv::TFileDialog*>(ModalView()))
+    for (const std::string& name : Listing(dialog->directory)) listed += name + "|";
+  return listed;
+}
+
+class UnpackArchiveTest : public ::testing::Test {
+ protected:
+  UnpackArchiveTest() {
+    CaptureShellAttr();
+    ListerConfig = DefaultConfig();
+    ListerConfig.TempDirSpec = work_ / "entpackt";
+    MakeZip("test.zip", {{"liesmich.txt", "Hallo aus dem Archiv\n"}, {"daten.txt", "1 2 3\n"}});
+  }
+  ~UnpackArchiveTest() override {
+    ListerConfig = savedConfig_;
+    LastFileSpec = savedSpec_;
+  }
+
+  // Zips files (names may hold folders) with Debian's zip into work_/name.
+  void MakeZip(const std::string& name, const Files& files) const {
+    const std::string source = work_ / "quelle";
+    for (const auto& [file, content] : files) {
+      fs::create_directories(fs::path(source + "/" + file).parent_path());
+      std::ofstream(source + "/" + file, std::ios::binary) << content;
+    }
+    ASSERT_EQ(std::system(("cd '" + source + "' && zip -q -r ../gepackt.zip .").c_str()), 0);
+    fs::remove_all(source);
+    fs::rename(work_ / "gepackt.zip", work_ / name);
+  }
+
+  // The dialog step: records what it lists and where it is, then chooses typed (or
+  // cancels when typed is empty).
+  void ChooseInDialog(const std::u32string& typed) {
+    steps_.WhenModal("Datei öffnen", [this, typed] {
+      listed_ = ListedNames();
+      dialogDir_ = host::dos::GetCurrentDir();
+      if (typed.empty()) {
+        screen_.key(tv::kbEsc);
+      } else {
+        screen_.type(typed);
+        screen_.key(tv::kbEnter);
+      }
+    });
+  }
+
+  // The question step: records the screen behind it and answers with key.
+  void AnswerQuestion(tv::ushort key) {
+    steps_.WhenModal("Bestätigung", [this, key] {
+      question_ = ModalText();
+      screenAtQuestion_ = screen_.text();
+      questionDir_ = host::dos::GetCurrentDir();
+      screen_.key(key);
+    });
+  }
+
+  // An error box step: records the message, answers OK.
+  void ExpectError() {
+    steps_.WhenModal("Fehler", [this] {
+      errors_.push_back(ModalText());
+      screen_.key(tv::kbEnter);
+    });
+  }
+
+  void Unpack(const std::string& archive) {
+    steps_.Start();
+    UnpackArchive(host::dos::UpperStr(archive));
+  }
+
+  std::string Unpacked() const { return work_ / "entpackt/"; }
+
+  TListerConfig savedConfig_ = ListerConfig;
+  std::string savedSpec_ = LastFileSpec;
+  TestDirectory work_;
+  CurrentDirectoryGuard cwd_{work_.Path()};
+  testing_support::HeadlessScreen screen_;
+  std::unique_ptr<tv::TApplication> app_ = testing_support::MakePlainApplication();
+  ScreenSteps steps_{screen_};
+  std::string listed_, dialogDir_, question_, screenAtQuestion_, questionDir_;
+  std::vector<std::string> errors_;
+};
+
+struct AnswerCase {
+  const char* name;
+  tv::ushort key;
+  bool deleted;
+};
+
+class UnpackAndAnswer : public UnpackArchiveTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(UnpackAndAnswer, OffersTheUnpackedFilesShowsTheChosenOneAndDeletesOnYes) {
+  ChooseInDialog(U"liesmich.txt");
+  AnswerQuestion(GetParam().key);
+  Unpack(work_ / "test.zip");
+
+  EXPECT_EQ(listed_, "daten.txt|liesmich.txt|");
+  EXPECT_EQ(dialogDir_ + "/", Unpacked()) << "the dialog lists the temporary directory";
+  EXPECT_EQ(question_, "Temporäre Dateien löschen?");
+  EXPECT_NE(screenAtQuestion_.find("Hallo aus dem Archiv"), std::string::npos) << "the chosen file as text";
+  EXPECT_EQ(questionDir_ + "/", work_.Path()) << "back in the saved directory before the question";
+  EXPECT_EQ(LastFileSpec, host::dos::UpperStr(Unpacked() + "liesmich.txt"));
+  EXPECT_EQ(fs::exists(Unpacked()), !GetParam().deleted);
+  if (!GetParam().deleted) {
+    EXPECT_EQ(Listing(Unpacked()), (std::vector<std::string>{"daten.txt", "liesmich.txt"}));
+  }
+  EXPECT_FALSE(BusyShown);
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(screen_.shows("Hallo aus dem Archiv")) << "the window keeps its text after the deletion";
+  EXPECT_EQ(host::dos::GetCurrentDir() + "/", work_.Path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnpackAndAnswer,
+                         ::testing::Values(AnswerCase{"Ja", tv::kbEnter, true}, AnswerCase{"Nein", kAltN, false},
+                                           AnswerCase{"Esc", tv::kbEsc, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnpackArchiveTest, TheDirectoryItMakesIsTheUsersAlone) {
+  std::string mode;
+  steps_.WhenModal("Datei öffnen", [&] {
+    struct stat info {};
+    if (stat(Unpacked().c_str(), &info) == 0) mode = std::to_string(info.st_mode & 0777);
+    screen_.key(tv::kbEsc);
+  });
+  AnswerQuestion(tv::kbEnter);
+  Unpack(work_ / "test.zip");
+  EXPECT_EQ(mode, std::to_string(0700));
+}
+
+struct HostileCase {
+  const char* name;
+  const char* archive;
+  const char* tempDir;
+};
+
+class HostileNames : public UnpackArchiveTest, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileNames, ReachTheUnpackerAsData) {
+  ListerConfig.TempDirSpec = work_ / GetParam().tempDir;
+  fs::rename(work_ / "test.zip", work_ / GetParam().archive);
+  ChooseInDialog(U"");
+  AnswerQuestion(tv::kbEnter);
+  Unpack(work_ / GetParam().archive);
+  EXPECT_EQ(listed_, "daten.txt|liesmich.txt|");
+  EXPECT_FALSE(AnyNamed(work_.Path(), "PWNED"));
+  EXPECT_FALSE(fs::exists(work_ / GetParam().tempDir));
+  EXPECT_TRUE(errors_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, HostileNames,
+    ::testing::Values(HostileCase{"archive", "-d x; $(touch PWNED) `touch PWNED` 'q\".zip", "entpackt"},
+                      HostileCase{"directory", "test.zip", "-o $(touch PWNED); ' \"x"},
+                      HostileCase{"dashes", "--help.zip", "-"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnpackArchiveTest, AnUnpackerThatFailsAtOnceLeavesAnEmptyListAndTheRunGoesOn) {
+  for (const char* command : {"sh -c 'echo Archiv kaputt >&2; exit 9'", "nicht-vorhandenes-entpackprogramm"}) {
+    SCOPED_TRACE(command);
+    ListerConfig.ZipCommand = command;
+    ChooseInDialog(U"");
+    AnswerQuestion(tv::kbEnter);
+    Unpack(work_ / "test.zip");
+    EXPECT_EQ(listed_, "");
+    EXPECT_EQ(question_, "Temporäre Dateien löschen?");
+    EXPECT_FALSE(fs::exists(Unpacked()));
+    EXPECT_TRUE(errors_.empty());
+  }
+}
+
+TEST_F(UnpackArchiveTest, YesDeletesEveryFileButNothingThroughALink) {
+  fs::create_directory(Unpacked());
+  std::ofstream(Unpacked() + "alt.txt") << "von vorher";
+  std::ofstream(Unpacked() + ".versteckt") << "versteckt";
+  std::ofstream(work_ / "draussen.txt") << "bleibt";
+  fs::create_symlink(work_ / "draussen.txt", Unpacked() + "verweis");
+  ChooseInDialog(U"");
+  AnswerQuestion(tv::kbEnter);
+  Unpack(work_ / "test.zip");
+  EXPECT_FALSE(fs::exists(Unpacked()));
+  EXPECT_EQ(ReadFile(work_ / "draussen.txt"), "bleibt");
+}
+
+TEST_F(UnpackArchiveTest, AnUnpackedFolderKeepsTheDirectoryWithAMessage) {
+  MakeZip("ordner.zip", {{"oben.txt", "a"}, {"ordner/innen.txt", "b"}});
+  ChooseInDialog(U"");
+  AnswerQuestion(tv::kbEnter);
+  ExpectError();
+  Unpack(work_ / "ordner.zip");
+  EXPECT_EQ(errors_, std::vector<std::string>{"Kann Verzeichnis für temporäre Dateien nicht löschen!"});
+  EXPECT_EQ(Listing(Unpacked()), std::vector<std::string>{"ordner"});
+  EXPECT_EQ(ReadFile(Unpacked() + "ordner/innen.txt"), "b");
+  EXPECT_FALSE(BusyShown);
+}
+
+TEST_F(UnpackArchiveTest, ADirectoryFromTheEnvironmentIsEmptiedButNeverRemoved) {
+  fs::create_directory(work_ / "umgebung");
+  const EnvironmentVariable temp("TEMP", (work_ / "umgebung").c_str());
+  for (const char* spec : {"$temp", "$TEMP"}) {
+    SCOPED_TRACE(spec);
+    ListerConfig.TempDirSpec = spec;
+    ChooseInDialog(U"");
+    AnswerQuestion(tv::kbEnter);
+    Unpack(work_ / "test.zip");
+    EXPECT_EQ(listed_, "daten.txt|liesmich.txt|");
+    EXPECT_TRUE(fs::exists(work_ / "umgebung"));
+    EXPECT_TRUE(fs::is_empty(work_ / "umgebung"));
+    EXPECT_TRUE(errors_.empty());
+  }
+}
+
+struct RefusalCase {
+  const char* name;
+  std::string tempDirSpec;  // relative names lie in the work directory
+  const char* temp;         // TEMP, nullptr for unset
+  const char* tmp;          // TMP
+  const char* archive;
+  const char* message;
+};
+
+class Refusals : public UnpackArchiveTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusals, AreReportedAndNothingElseHappens) {
+  const RefusalCase& c = GetParam();
+  const EnvironmentVariable temp("TEMP", c.temp);
+  const EnvironmentVariable tmp("TMP", c.tmp);
+  fs::create_directory(work_ / "anderswo");
+  fs::create_directory_symlink(work_ / "anderswo", work_ / "verweis");
+  fs::copy_file(work_ / "test.zip", work_ / "test.hyp");
+  ListerConfig.TempDirSpec = c.tempDirSpec;
+  ExpectError();
+  Unpack(work_ / c.archive);
+  EXPECT_EQ(errors_, std::vector<std::string>{c.message});
+  EXPECT_EQ(host::dos::GetCurrentDir() + "/", work_.Path());
+  EXPECT_TRUE(fs::is_empty(work_ / "anderswo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, Refusals,
+    ::testing::Values(
+        RefusalCase{"NoEntry", "", nullptr, nullptr, "test.zip", "Kein Pfad für temporäre Dateien!"},
+        RefusalCase{"TempUnset", "$Temp", nullptr, "/tmp", "test.zip", "Kein Pfad für temporäre Dateien!"},
+        RefusalCase{"TmpEmpty", "$TMP", "/tmp", "", "test.zip", "Kein Pfad für temporäre Dateien!"},
+        RefusalCase{"ParentMissing", "fehlt/entpackt", nullptr, nullptr, "test.zip",
+                    "Kann nicht ins Verzeichnis für temporäre Dateien wechseln!"},
+        RefusalCase{"SymbolicLink", "verweis", nullptr, nullptr, "test.zip",
+                    "Das Verzeichnis für temporäre Dateien gehört nicht Ihnen oder ist ein symbolischer Link!"},
+        RefusalCase{"NoHypUnpacker", "entpackt", nullptr, nullptr, "test.hyp",
+                    "Kein Entpackprogramm für dieses Archiv eingetragen!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace archive
