@@ -3,16 +3,19 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "host/pty/RunningChildren.h"
 #include "host/terminal/TerminalRestore.h"
 
 namespace {
 
 void OnTermination(int signal) {
+  host::pty::EndRunningChildrenNow();
   host::RestoreTerminalNow();
   _exit(128 + signal);
 }
 
 void OnCrash(int signal) {
+  host::pty::EndRunningChildrenNow();
   host::RestoreTerminalNow();
   struct sigaction action {};
   action.sa_handler = SIG_DFL;

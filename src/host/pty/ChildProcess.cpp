@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "host/dos/UniqueFd.h"
+#include "host/pty/RunningChildren.h"
 
 namespace host::pty {
 namespace {
@@ -82,6 +83,7 @@ std::unique_ptr<ChildProcess> ChildProcess::Spawn(const ExecImage& image, const 
   reportWrite = UniqueFd();
 
   std::unique_ptr<ChildProcess> child(new ChildProcess(pid, streams.controllingTerminal));
+  RegisterRunningChild(child->KillTarget());
   if (const int execError = ReadExecReport(reportRead.Get()); execError != 0) {
     child->Wait();
     return fail(execError);
@@ -100,6 +102,7 @@ bool ChildProcess::Reap(int options) {
   } while (result < 0 && errno == EINTR);
   if (result == pid_ || (result < 0 && errno == ECHILD)) {
     status_ = status;
+    UnregisterRunningChild(KillTarget());
     return true;
   }
   return false;
@@ -112,7 +115,7 @@ int ChildProcess::Wait() {
   return *status_;
 }
 
-void ChildProcess::Signal(int signal) const { kill(ownGroup_ ? -pid_ : pid_, signal); }
+void ChildProcess::Signal(int signal) const { kill(KillTarget(), signal); }
 
 void ChildProcess::End() {
   if (status_) return;

@@ -51,6 +51,7 @@ class ChildProcess {
   explicit ChildProcess(pid_t pid, bool ownGroup) : pid_(pid), ownGroup_(ownGroup) {}
   bool Reap(int options);
   void Signal(int signal) const;
+  pid_t KillTarget() const { return ownGroup_ ? -pid_ : pid_; }
 
   pid_t pid_;
   bool ownGroup_;
