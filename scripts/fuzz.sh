@@ -13,8 +13,10 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 
 # The libraries get coverage instrumentation and the sanitizers; the fuzz executables
-# add the fuzzer's main themselves. -O1 keeps the build short and the runs fast.
-flags="-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
+# add the fuzzer's main themselves. -O1 keeps the build short and the runs fast; code
+# that only runs along is kept out of the coverage tracing (see the ignore list).
+flags="-O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined"
+flags+=" -fno-sanitize-recover=undefined -fsanitize-coverage-ignorelist=$PWD/tests/fuzz/coverage-ignorelist.txt"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Fuzz \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DVELUTIX_FUZZ=ON -DVELUTIX_TESTS=ON -DVELUTIX_WERROR=$werror >/dev/null
@@ -28,7 +30,7 @@ mkdir -p "$work/tmp"
 # fuzz_one <target>: fuzzes it for $seconds; its log and exit status go to $work.
 fuzz_one() {
   local target=$1
-  local corpus="$work/corpus/$target" findings="build-fuzz/findings/$target"
+  local corpus="$work/corpus/$target" findings="$PWD/build-fuzz/findings/$target"
   mkdir -p "$corpus" "$findings"
   cp tests/fuzz/seeds/"$target"/* "$corpus"/
   local status=0

@@ -1,12 +1,13 @@
-// The UTF-8 string helpers on any bytes: upper-casing keeps the length, the characters
-// and is done once for all; LeftStr and RightStr cut at character boundaries, give the
-// count asked for and together give back the text.
+// The UTF-8 string helpers on any bytes: upper-casing changes only a-z, UTF-8 ä ö ü and
+// their raw CP437 bytes, keeps the length and is done once for all; LeftStr and RightStr
+// cut at character boundaries, give the count asked for and together give back the text.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FuzzCheck.h"
@@ -23,14 +24,27 @@ bool SameCharacters(const Characters& a, Characters::const_iterator first, Chara
   return std::equal(a.begin(), a.end(), first, last);
 }
 
+// One character upper-cased: a-z, UTF-8 ä ö ü, and the single bytes 84h 94h 81h that
+// are not UTF-8 (raw CP437 ä ö ü).
+std::string UpperCharacter(std::string_view character) {
+  if (character.size() == 1 && character[0] >= 'a' && character[0] <= 'z') {
+    return {static_cast<char>(character[0] - 'a' + 'A')};
+  }
+  static constexpr std::pair<std::string_view, std::string_view> kUmlauts[] = {
+      {"\xC3\xA4", "\xC3\x84"}, {"\xC3\xB6", "\xC3\x96"}, {"\xC3\xBC", "\xC3\x9C"},
+      {"\x84", "\x8E"},         {"\x94", "\x99"},         {"\x81", "\x9A"}};
+  for (const auto& [lower, upper] : kUmlauts) {
+    if (character == lower) return std::string(upper);
+  }
+  return std::string(character);
+}
+
 void CheckUpperStr(const std::string& text, const Characters& characters) {
   const std::string upper = UpperStr(text);
-  Check(upper.size() == text.size(), "UpperStr keeps the length");
+  std::string expected;
+  for (const std::string_view character : characters) expected += UpperCharacter(character);
+  Check(upper == expected, "UpperStr changes a-z, ä ö ü and raw CP437 ä ö ü, each in its place");
   Check(UpperStr(upper) == upper, "UpperStr of an upper-cased text changes nothing");
-  Check(SplitCharacters(upper).size() == characters.size(), "UpperStr keeps the number of characters");
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    Check(text[i] < 'a' || text[i] > 'z' || upper[i] == text[i] - 'a' + 'A', "a-z become A-Z");
-  }
 }
 
 void CheckLeftAndRight(const std::string& text, const Characters& characters, std::size_t count) {
