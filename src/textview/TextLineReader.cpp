@@ -1,12 +1,12 @@
 #include "textview/TextLineReader.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
-constexpr int kCarriageReturn = 0x0D;
+constexpr char kCarriageReturn = 0x0D;
 constexpr int kLineFeed = 0x0A;
-constexpr int kEndOfText = 0x1A;
+constexpr char kEndOfText = 0x1A;
 
 }  // namespace
 
@@ -19,18 +19,27 @@ bool TTextLineReader::AtEnd() {
 }
 
 void TTextLineReader::ReadLine(std::string& line) {
-  std::array<char, kMaxLineLength> kept;
-  std::size_t length = 0;
+  line.clear();
   while (!ended_) {
-    const int byte = input_.Get();
-    if (byte < 0 || byte == kEndOfText) {
-      ended_ = true;  // nothing after a Ctrl-Z is read
-    } else if (byte == kCarriageReturn) {
-      if (input_.Peek() == kLineFeed) input_.Get();
+    const std::string_view ahead = input_.Buffered();
+    if (ahead.empty()) {
+      ended_ = true;
       break;
-    } else if (length < kept.size()) {
-      kept[length++] = static_cast<char>(byte);
     }
+    // Bytes up to the next line end or Ctrl-Z; of a long line only the first 255 are kept.
+    const auto stop = std::find_if(ahead.begin(), ahead.end(),
+                                   [](char c) { return c == kCarriageReturn || c == kEndOfText; });
+    const std::size_t run = static_cast<std::size_t>(stop - ahead.begin());
+    const std::size_t room = kMaxLineLength - std::min(line.size(), kMaxLineLength);
+    line.append(ahead.data(), std::min(run, room));
+    input_.Skip(run);
+    if (stop == ahead.end()) continue;
+    if (*stop == kEndOfText) {
+      ended_ = true;  // nothing after a Ctrl-Z is read
+      break;
+    }
+    input_.Skip(1);
+    if (input_.Peek() == kLineFeed) input_.Get();
+    break;
   }
-  line.assign(kept.data(), length);
 }

@@ -5,16 +5,9 @@ namespace host::dos {
 BufferedReader::BufferedReader(File& file, std::size_t bufferSize)
     : file_(file), buffer_(bufferSize == 0 ? 1 : bufferSize) {}
 
-int BufferedReader::Get() {
-  const int byte = Peek();
-  if (byte >= 0) ++pos_;
-  return byte;
-}
+int BufferedReader::GetAfterFill() { return Fill() ? buffer_[pos_++] : -1; }
 
-int BufferedReader::Peek() {
-  if (pos_ == end_ && !Fill()) return -1;
-  return buffer_[pos_];
-}
+int BufferedReader::PeekAfterFill() { return Fill() ? buffer_[pos_] : -1; }
 
 bool BufferedReader::Fill() {
   if (atEnd_) return false;

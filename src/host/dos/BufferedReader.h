@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "host/dos/File.h"
@@ -15,15 +16,26 @@ class BufferedReader {
   explicit BufferedReader(File& file, std::size_t bufferSize = 4096);
 
   // The next byte (0..255), or -1 at the end of the file or after a read error.
-  int Get();
+  int Get() { return pos_ < end_ ? buffer_[pos_++] : GetAfterFill(); }
   // The next byte without consuming it, or -1 as Get.
-  int Peek();
+  int Peek() { return pos_ < end_ ? buffer_[pos_] : PeekAfterFill(); }
+
+  // The bytes read ahead and not yet consumed, reading more when there are none; empty
+  // at the end of the file or after a read error.
+  std::string_view Buffered() {
+    if (pos_ == end_) Fill();
+    return {reinterpret_cast<const char*>(buffer_.data()) + pos_, end_ - pos_};
+  }
+  // Consumes `count` bytes of Buffered().
+  void Skip(std::size_t count) { pos_ += count; }
 
   // True when reading ended on an error that the critical-error hook let fail.
   bool Failed() const { return failed_; }
 
  private:
   bool Fill();
+  int GetAfterFill();
+  int PeekAfterFill();
 
   File& file_;
   std::vector<unsigned char> buffer_;
