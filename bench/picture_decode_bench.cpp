@@ -1,0 +1,133 @@
+// Decoding PCX pictures into the emulated adapter, beside the whole-process time of
+// netpbm's pcxtoppm on the same files.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/bios/Machine.h"
+#include "host/video/Snapshot.h"
+#include "picture/DrawLoops.h"
+#include "picture/PcxReader.h"
+#include "picture/PixelWriters.h"
+#include "picture/SetUps.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SilentHost final : public picture::PictureHost {
+ public:
+  void MessageBox(std::string_view, std::uint16_t) override {}
+  void DoneSysError() override {}
+  void DoneEvents() override {}
+  void DoneVideo() override {}
+  void DoneMemory() override {}
+  void InitMemory() override {}
+  void InitVideo() override {}
+  void InitEvents() override {}
+  void InitSysError() override {}
+  void WaitForKey(const host::video::RgbImage&) override {}
+};
+
+bool Run(const std::vector<std::string>& argv, const std::string& input, const std::string& output) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  return spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A photograph-like picture: smooth colour fields with some texture, reduced by
+// pnmquant to the colour count and encoded by ppmtopcx.
+std::string MakePicture(int width, int height, int colours) {
+  const fs::path dir = fs::temp_directory_path() / "velutix-bench";
+  fs::create_directories(dir);
+  const std::string base = (dir / ("p" + std::to_string(width) + "x" + std::to_string(colours))).string();
+  host::video::RgbImage image{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const double fx = x / double(width), fy = y / double(height);
+      image.rgb.push_back(static_cast<std::uint8_t>(127 + 120 * std::sin(fx * 9 + fy * 3)));
+      image.rgb.push_back(static_cast<std::uint8_t>(255 * fy));
+      image.rgb.push_back(static_cast<std::uint8_t>(127 + 120 * std::cos(fx * 4 - fy * 7 + ((x * y) % 7) * 0.05)));
+    }
+  }
+  host::video::WritePpm(base + ".ppm", image);
+  if (!Run({"pnmquant", std::to_string(colours)}, base + ".ppm", base + ".q.ppm")) std::abort();
+  const std::vector<std::string> encode =
+      colours <= 16 ? std::vector<std::string>{"ppmtopcx", "-planes=4"} : std::vector<std::string>{"ppmtopcx", "-8bit"};
+  if (!Run(encode, base + ".q.ppm", base + ".pcx")) std::abort();
+  return base + ".pcx";
+}
+
+const std::string& Picture16() {
+  static const std::string path = MakePicture(640, 480, 16);
+  return path;
+}
+
+const std::string& Picture256() {
+  static const std::string path = MakePicture(320, 200, 256);
+  return path;
+}
+
+void Decode(benchmark::State& state, const std::string& path, void (*setUp)(), void (*draw)(),
+            picture::PixelWriterProc writer, std::int64_t pixels) {
+  SilentHost host;
+  host::bios::PowerOn(host::video::AdapterKind::Vga);
+  for (auto _ : state) {
+    if (!picture::OpenPcxFile(path, host)) std::abort();
+    picture::ResetPcxReader();
+    picture::PixelWriter = writer;
+    setUp();
+    draw();
+    picture::ClosePcxFile();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
+  state.counters["pixels/s"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_Decode640x480x16(benchmark::State& state) {
+  Decode(state, Picture16(), picture::SetUpVga16, picture::DrawPlanar, picture::PutPlanarByte, 640 * 480);
+}
+BENCHMARK(BM_Decode640x480x16)->Unit(benchmark::kMillisecond);
+
+void BM_Decode320x200x256(benchmark::State& state) {
+  Decode(state, Picture256(), picture::SetUpVga256, picture::DrawSinglePlane, picture::PutLinearByte, 320 * 200);
+}
+BENCHMARK(BM_Decode320x200x256)->Unit(benchmark::kMillisecond);
+
+void Pcxtoppm(benchmark::State& state, const std::string& path) {
+  for (auto _ : state) {
+    if (!Run({"pcxtoppm"}, path, "/dev/null")) std::abort();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
+}
+
+void BM_Pcxtoppm640x480x16(benchmark::State& state) { Pcxtoppm(state, Picture16()); }
+BENCHMARK(BM_Pcxtoppm640x480x16)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Pcxtoppm320x200x256(benchmark::State& state) { Pcxtoppm(state, Picture256()); }
+BENCHMARK(BM_Pcxtoppm320x200x256)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
