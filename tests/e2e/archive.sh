@@ -3,14 +3,19 @@
 # the chosen one and deletes the temporary files on request.
 source "$(dirname "$0")/lib.sh"
 
-# make_zip ARCHIVE: liesmich.txt and daten.txt zipped with Debian's zip.
-make_zip() {
+# make_archive KIND ARCHIVE: liesmich.txt and daten.txt packed with Debian's zip or arj;
+# an LZH archive comes from the fixtures (Debian's lha only unpacks).
+make_archive() {
   local source="$WORK/quelle"
   mkdir -p "$source"
   printf 'Hallo aus dem Archiv\r\n' > "$source/liesmich.txt"
   printf '1 2 3\r\n' > "$source/daten.txt"
-  (cd "$source" && zip -q "$WORK/gepackt.zip" liesmich.txt daten.txt)
-  mv "$WORK/gepackt.zip" "$1"
+  case $1 in
+    zip) (cd "$source" && zip -q "$WORK/gepackt" liesmich.txt daten.txt) ;;
+    arj) (cd "$source" && arj a "$WORK/gepackt" liesmich.txt daten.txt > /dev/null) ;;
+    lzh) cp "$(dirname "$0")/fixtures/test.lzh" "$WORK/gepackt.lzh" ;;
+  esac
+  mv "$WORK"/gepackt.* "$2"
   rm -r "$source"
 }
 
@@ -22,25 +27,32 @@ open_archive() {
   keys Enter
 }
 
-# With the default VELUTIX.CFG beside the program: its own directory under /tmp.
+# With the default VELUTIX.CFG beside the program: its own directory under /tmp, and
+# the unpacker lines for Debian's unzip, arj and lha.
 DEFAULT_TEMP=/tmp/velutix-tmp
 if [ -e "$DEFAULT_TEMP" ]; then
   echo "skip - $DEFAULT_TEMP exists already"
 else
-  make_zip "$WORK/test.zip"
   start
-  open_archive "$WORK/test.zip"
-  check "the dialog lists the temporary directory" wait_for "$DEFAULT_TEMP/*.*"
-  check "with the unpacked files" shows "║   daten.txt     │"
-  check "both of them" shows "║   liesmich.txt  │"
-  keys -l liesmich.txt
-  keys Enter
-  check "the chosen file is shown as text" wait_for "Hallo aus dem Archiv"
-  check "the delete question follows" wait_for "Temporäre Dateien löschen?"
-  check "the temporary files are still there" test -f "$DEFAULT_TEMP/liesmich.txt"
-  keys Enter
-  check "Ja removes the temporary directory" test ! -e "$DEFAULT_TEMP"
-  check "the text stays on the screen" shows "Hallo aus dem Archiv"
+  for kind in zip arj lzh; do
+    make_archive "$kind" "$WORK/test.$kind"
+    open_archive "$WORK/test.$kind"
+    check "$kind: the dialog lists the temporary directory" wait_for "$DEFAULT_TEMP/*.*"
+    check "$kind: with the unpacked files" shows "║   daten.txt     │"
+    check "$kind: both of them" shows "║   liesmich.txt  │"
+    keys -l liesmich.txt
+    keys Enter
+    check "$kind: the chosen file is shown as text" wait_for "Hallo aus dem Archiv"
+    check "$kind: the delete question follows" wait_for "Temporäre Dateien löschen?"
+    check "$kind: the temporary files are still there" test -f "$DEFAULT_TEMP/liesmich.txt"
+    keys Enter
+    check "$kind: Ja removes the temporary directory" test ! -e "$DEFAULT_TEMP"
+    check "$kind: the text stays on the screen" shows "Hallo aus dem Archiv"
+    keys M-F3
+  done
+  keys F3
+  check "the current directory is the one before" wait_for "$WORK/*.*"
+  keys Escape
   keys M-x
   check "quits with exit code 0" test "$(wait_exit)" = 0
   stop
@@ -52,7 +64,7 @@ TEMP_DIR="$WORK/entpackt"
 printf '%s\r\n' "$TEMP_DIR" "sh -c 'unzip -o \"\$0\" -d \"\$1\"; sleep 2'" "" "" "" > "$WORK/VELUTIX.CFG"
 
 HOSTILE="-d x; \$(touch PWNED) 'q' \`touch PWNED\`.zip"
-make_zip "$WORK/$HOSTILE"
+make_archive zip "$WORK/$HOSTILE"
 start
 open_archive "$WORK/$HOSTILE"
 check "the shell window shows its title" wait_for "Entpacke ZIP-Archiv"
