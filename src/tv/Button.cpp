@@ -66,11 +66,7 @@ void TButton::press() {
   if (flags & bfBroadcast) {
     message(owner, evBroadcast, command, this);
   } else {
-    TEvent e;
-    e.what = evCommand;
-    e.message.command = command;
-    e.message.infoPtr = this;
-    putEvent(e);
+    putMessage(evCommand, command, this);
   }
 }
 

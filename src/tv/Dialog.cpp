@@ -16,17 +16,11 @@ void TDialog::handleEvent(TEvent& event) {
     case evKeyDown:
       switch (event.keyDown.keyCode) {
         case kbEsc:
-          event.what = evCommand;
-          event.message.command = cmCancel;
-          event.message.infoPtr = nullptr;
-          putEvent(event);
+          putMessage(evCommand, cmCancel);
           clearEvent(event);
           break;
         case kbEnter:
-          event.what = evBroadcast;
-          event.message.command = cmDefault;
-          event.message.infoPtr = nullptr;
-          putEvent(event);
+          putMessage(evBroadcast, cmDefault);
           clearEvent(event);
           break;
         default:

@@ -101,23 +101,14 @@ void TFrame::handleEvent(TEvent& event) {
       // Close when the button is released over the icon.
       while (mouseEvent(event, evMouseMove)) {
       }
-      if (mouseInView(event.mouse.where) && makeLocal(event.mouse.where).y == 0) {
-        TEvent close;
-        close.what = evCommand;
-        close.message.command = cmClose;
-        close.message.infoPtr = window;
-        putEvent(close);
-      }
+      if (mouseInView(event.mouse.where) && makeLocal(event.mouse.where).y == 0)
+        putMessage(evCommand, cmClose, window);
       clearEvent(event);
       return;
     }
     const bool onZoom = (window->flags & wfZoom) && window->getState(sfActive) && mouse.x >= w - 5 && mouse.x <= w - 3;
     if (onZoom || ((window->flags & wfZoom) && event.mouse.doubleClick)) {
-      TEvent zoom;
-      zoom.what = evCommand;
-      zoom.message.command = cmZoom;
-      zoom.message.infoPtr = window;
-      putEvent(zoom);
+      putMessage(evCommand, cmZoom, window);
       clearEvent(event);
       return;
     }

@@ -44,15 +44,15 @@ std::size_t HeapAvailable() {
   return used >= Budget() ? 0 : Budget() - used;
 }
 
-bool LowMemory() { return dipped.load(std::memory_order_relaxed) || HeapAvailable() < kLowMemoryBytes; }
+bool LowMemory() {
+  if (HeapAvailable() < kLowMemoryBytes) dipped.store(true, std::memory_order_relaxed);
+  return dipped.load(std::memory_order_relaxed);
+}
 
 void RecoverMemory() {
   if (HeapAvailable() >= kLowMemoryBytes) dipped.store(false, std::memory_order_relaxed);
 }
 
-void NoteAllocation() {
-  if (HeapAvailable() < kLowMemoryBytes) dipped.store(true, std::memory_order_relaxed);
-}
 
 std::size_t HeapRoom() {
   const std::size_t available = HeapAvailable();
@@ -70,10 +70,7 @@ void* CountedAlloc(std::size_t size, std::size_t alignment) {
   } else {
     p = std::malloc(size ? size : 1);
   }
-  if (p) {
-    tv::inUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
-    tv::NoteAllocation();
-  }
+  if (p) tv::inUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
   return p;
 }
 

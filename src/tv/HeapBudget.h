@@ -11,13 +11,10 @@ void SetHeapBudget(std::size_t bytes);
 std::size_t HeapInUse();
 // Bytes left before the budget is used up (0 when it is).
 std::size_t HeapAvailable();
-// True when fewer than 4,096 bytes of the budget remain, or when an allocation has
-// dipped below that reserve since the event loop last found it whole again: memory
-// freed right after a shortage (a buffer, a notice) does not hide the shortage from
-// the check that follows.
+// True when fewer than 4,096 bytes of the budget remain. A shortage once found stays
+// until the event loop finds the reserve whole again: memory freed right after it (a
+// buffer, a notice) does not hide it from the check that follows.
 bool LowMemory();
-// Records a dip below the reserve after an allocation.
-void NoteAllocation();
 // Called by the event loop while it waits: forgets a dip once the reserve is whole.
 void RecoverMemory();
 // Bytes that can still be taken before that low-memory reserve is touched.

@@ -333,12 +333,7 @@ void TMenuBar::handleEvent(TEvent& event) {
       return;
   }
   clearEvent(event);
-  if (command != 0 && commandEnabled(command)) {
-    TEvent e;
-    e.what = evCommand;
-    e.message.command = command;
-    putEvent(e);
-  }
+  if (command != 0 && commandEnabled(command)) putMessage(evCommand, command);
 }
 
 }  // namespace tv

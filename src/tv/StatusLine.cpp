@@ -72,12 +72,7 @@ void TStatusLine::handleEvent(TEvent& event) {
         selected_ = chosen;
         drawView();
       } while (mouseEvent(event, evMouseMove));
-      if (chosen && commandEnabled(chosen->command)) {
-        event.what = evCommand;
-        event.message.command = chosen->command;
-        event.message.infoPtr = nullptr;
-        putEvent(event);
-      }
+      if (chosen && commandEnabled(chosen->command)) putMessage(evCommand, chosen->command);
       selected_ = nullptr;
       clearEvent(event);
       drawView();

@@ -287,6 +287,14 @@ void TView::putEvent(TEvent& event) {
   if (owner) owner->putEvent(event);
 }
 
+void TView::putMessage(ushort what, ushort command, void* infoPtr) {
+  TEvent event;
+  event.what = what;
+  event.message.command = command;
+  event.message.infoPtr = infoPtr;
+  putEvent(event);
+}
+
 bool TView::mouseEvent(TEvent& event, ushort mask) {
   do {
     getEvent(event);

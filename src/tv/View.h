@@ -80,6 +80,8 @@ class TView {
   bool eventAvail();
   virtual void getEvent(TEvent& event);
   virtual void putEvent(TEvent& event);
+  // Puts a command or broadcast event to be taken next.
+  void putMessage(ushort what, ushort command, void* infoPtr = nullptr);
   bool mouseEvent(TEvent& event, ushort mask);
   void keyEvent(TEvent& event);
 
