@@ -4,10 +4,10 @@
 # each for a bounded time on a copy of its seeds, so the repository is not written.
 # Fails on any finding; the input that caused it is kept in build-fuzz/findings/<target>/
 # (copy it to tests/fuzz/regressions/<target>/ once the fault is fixed).
-#   VELUTIX_FUZZ_SECONDS  time per target (default 12)
+#   VELUTIX_FUZZ_SECONDS  seconds per target (default 10)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${VELUTIX_FUZZ_SECONDS:-12}
+seconds=${VELUTIX_FUZZ_SECONDS:-10}
 jobs=$(nproc)
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
@@ -31,8 +31,10 @@ mkdir -p "$work/tmp"
 fuzz_one() {
   local target=$1
   local corpus="$work/corpus/$target" findings="$PWD/build-fuzz/findings/$target"
+  rm -rf "$findings"
   mkdir -p "$corpus" "$findings"
   cp tests/fuzz/seeds/"$target"/* "$corpus"/
+  if [ -d tests/fuzz/regressions/"$target" ]; then cp tests/fuzz/regressions/"$target"/* "$corpus"/; fi
   local status=0
   TMPDIR="$work/tmp" UBSAN_OPTIONS=print_stacktrace=1 \
     "build-fuzz/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

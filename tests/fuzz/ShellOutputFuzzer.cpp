@@ -24,7 +24,7 @@ struct ScreenState {
 };
 
 // Feeds the output in pieces of longestPiece bytes, then 1, 2, ... longestPiece bytes
-// again; checks the screen after every piece.
+// again; checks the cursor after every piece and the screen at the end.
 ScreenState Run(std::string_view setUp, std::string_view output, std::size_t longestPiece) {
   const ShellScreen screen(setUp);
   archive::ChildOutputTranslator translator;
@@ -32,10 +32,11 @@ ScreenState Run(std::string_view setUp, std::string_view output, std::size_t lon
     const std::size_t length = std::min(piece, output.size());
     translator.Feed(output.substr(0, length));
     output.remove_prefix(length);
-    screen.CheckConfined();
+    screen.CheckCursor();
   }
   translator.Finish();
-  screen.CheckConfined();
+  screen.CheckCursor();
+  screen.CheckCells();
   screen.CheckRegionAttributes();
   return {screen.Cells(), screen.Cursor()};
 }

@@ -52,10 +52,13 @@ ShellScreen::ShellScreen(std::string_view setUp) {
   SetWindow(setUp);
 }
 
-void ShellScreen::CheckConfined() const {
+void ShellScreen::CheckCursor() const {
   Check(archive::BiosCursorArea.ActivePage == 0, "the active page stays 0");
   const std::uint16_t cursor = Cursor();
   Check(InRegion(cursor & 0xFF, cursor >> 8), "the cursor stays inside the region");
+}
+
+void ShellScreen::CheckCells() const {
   for (int y = 0; y < TScreen::height(); ++y) {
     for (int x = 0; x < TScreen::width(); ++x) {
       const host::Cell& cell = TScreen::at(x, y);

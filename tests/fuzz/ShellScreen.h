@@ -22,9 +22,10 @@ class ShellScreen {
   // Takes the set-up from the first kSetUpBytes of `setUp` (missing ones are 0).
   explicit ShellScreen(std::string_view setUp);
 
-  // The cursor is inside the region, no cell outside it changed, and every cell holds
-  // a printable glyph.
-  void CheckConfined() const;
+  // The cursor is inside the region on page 0.
+  void CheckCursor() const;
+  // No cell outside the region changed, and every cell holds a printable glyph.
+  void CheckCells() const;
   // Every cell of the region holds the pattern or was written in the region's attribute.
   void CheckRegionAttributes() const;
 

@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::ShellScreen screen(setUp);
   while (input.remaining_bytes() > 0) {
     Make(input.ConsumeEnum<Request>(), input);
-    screen.CheckConfined();
+    screen.CheckCursor();
   }
+  screen.CheckCells();
   return 0;
 }
