@@ -54,7 +54,7 @@ const Unpacker* UnpackerFor(const std::string& archiveName) {
   return found == std::end(kUnpackers) ? nullptr : found;
 }
 
-// Creates (when configured) and enters the temporary directory; its absolute host name
+// Creates (one level deep) and enters the temporary directory; its absolute host name
 // with a trailing '/', or nothing after a message.
 std::optional<std::string> EnterTempDir(const TempDirName& dir, const std::string& savedDir) {
   const std::string path = AbsolutePath(dir.name, savedDir);

@@ -198,8 +198,8 @@ TEST_F(UnpackArchiveTest, TheDirectoryItMakesIsTheUsersAlone) {
 
 struct HostileCase {
   const char* name;
-  const char* archive;
-  const char* tempDir;
+  std::string archive;
+  std::string tempDir;
 };
 
 class HostileNames : public UnpackArchiveTest, public ::testing::WithParamInterface<HostileCase> {};
@@ -220,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
     Names, HostileNames,
     ::testing::Values(HostileCase{"archive", "-d x; $(touch PWNED) `touch PWNED` 'q\".zip", "entpackt"},
                       HostileCase{"directory", "test.zip", "-o $(touch PWNED); ' \"x"},
-                      HostileCase{"dashes", "--help.zip", "-"}),
+                      HostileCase{"dashes", "--help.zip", "-"},
+                      HostileCase{"long", std::string(200, 'a') + ".zip", std::string(200, 'b')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UnpackArchiveTest, AnUnpackerThatFailsAtOnceLeavesAnEmptyListAndTheRunGoesOn) {
