@@ -48,7 +48,7 @@ void Append(Events& to, const Events& events) {
   for (const InputEvent& event : events) {
     Check(event.kind != InputEvent::Kind::None, "every event has a kind");
     Check(event.x >= 0 && event.y >= 0, "mouse positions are not negative");
-    to.insert(to.end(), event);
+    to.push_back(event);
   }
 }
 
