@@ -20,7 +20,7 @@ constexpr ushort kFileMenuHelpCtx = 100;
 
 const char* const kAboutText =
     "\r\x03Velutix V3.0\r\r\x03Multifile-Dateilister\r\x03Texte, Hex-Dumps, PCX-Bilder\r"
-    "\x03und Archive in Fenstern\r\x03für Linux-Terminals";
+    "\x03und Archive in Fenstern\r\x03" "für Linux-Terminals";
 
 }  // namespace
 
