@@ -5,7 +5,8 @@ set -euo pipefail
 
 VELUTIX=${VELUTIX:?path of the velutix binary}
 WORK=$(mktemp -d)
-SOCKET="velutix-e2e-$$"
+SOCKET="velutix-e2e-$$-0"
+starts=0
 SESSION=e2e
 failures=0
 
@@ -28,6 +29,10 @@ start() {
   for a in "$@"; do cmd+=" '$a'"; done
   cmd+="; echo \$? > '$WORK/rc'"
   rm -f "$WORK/rc"
+  # A server of its own for every start: a server still shutting down is never reused.
+  tmx kill-server 2>/dev/null || true
+  starts=$((starts + 1))
+  SOCKET="velutix-e2e-$$-$starts"
   tmx -f /dev/null new-session -d -s "$SESSION" -x "${COLS:-80}" -y "${ROWS:-25}" "sh -c \"$cmd\"; sleep 30"
   wait_for "Alt-X" || true
 }
