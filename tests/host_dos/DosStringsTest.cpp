@@ -18,6 +18,7 @@ TEST(UpperStrTest, FoldsLettersAndUmlautsOnly) {
       {"\xE2\x80\x94", "\xE2\x80\x94"},    // 94h inside an em dash stays
       {"\xC3", "\xC3"},                    // truncated sequence: a raw byte
       {"a\xC3\x84", "A\xC3\x84"},
+      {"\xF0\x81\x80\x80", "\xF0\x81\x80\x80"},  // 9Ah would join F0h into one character
       {std::string("a\0b", 3), std::string("A\0B", 3)},
   };
   for (const Case& c : cases) EXPECT_EQ(UpperStr(c.in), c.out) << c.in;

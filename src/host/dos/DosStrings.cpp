@@ -26,13 +26,23 @@ char UpperCp437Umlaut(char byte) {
   }
 }
 
+// Whether putting `byte` at text[pos] would make it part of a valid UTF-8 sequence that
+// starts before it: the upper-cased name must not have fewer characters.
+bool WouldJoinSequence(std::string text, std::size_t pos, char byte) {
+  text[pos] = byte;
+  for (std::size_t back = 1; back <= 3 && back <= pos; ++back)
+    if (Utf8SequenceLength(text, pos - back) > back) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string UpperStr(std::string text) {
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t length = Utf8SequenceLength(text, pos);
     if (length == 0) {
-      text[pos] = UpperCp437Umlaut(text[pos]);
+      const char upper = UpperCp437Umlaut(text[pos]);
+      if (upper != text[pos] && !WouldJoinSequence(text, pos, upper)) text[pos] = upper;
     } else if (length == 1 && text[pos] >= 'a' && text[pos] <= 'z') {
       text[pos] = static_cast<char>(text[pos] - 'a' + 'A');
     } else if (length == 2 && static_cast<unsigned char>(text[pos]) == kUtf8UmlautLead) {
