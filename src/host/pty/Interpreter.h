@@ -14,7 +14,7 @@ std::string CommandInterpreter();
 // become the positional parameters $1, $2, ... after the command has been parsed,
 //   interpreter -c '<command> "${1}" "${2}"' sh <name1> <name2>
 // so no character of a name can act as shell syntax. The command itself is trusted text
-// and runs as written.
+// and runs as written, up to a NUL byte, which no argument can carry.
 std::vector<std::string> InterpreterArguments(std::string_view command, const std::vector<std::string>& names);
 
 }  // namespace host::pty
