@@ -1,6 +1,22 @@
 #include "tv/Screen.h"
 
+#include <algorithm>
+
 namespace tv {
+namespace {
+
+// The grid cut or padded to the display's size, for a display whose size changed before
+// the grid took it (the framework takes a resize only between events).
+std::vector<Cell> FittedTo(const std::vector<Cell>& cells, int width, int height, host::ScreenSize size) {
+  std::vector<Cell> fitted(static_cast<size_t>(std::max(size.cols, 0)) * std::max(size.rows, 0), Cell{});
+  const int cols = std::min(width, size.cols), rows = std::min(height, size.rows);
+  for (int y = 0; y < rows; ++y)
+    std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(y) * width, cols,
+                fitted.begin() + static_cast<std::ptrdiff_t>(y) * size.cols);
+  return fitted;
+}
+
+}  // namespace
 
 void TScreen::attach(host::Display* display, host::Input* input) {
   display_ = display;
@@ -30,12 +46,15 @@ void TScreen::setCursor(int x, int y, bool visible) {
 
 void TScreen::flush() {
   if (!display_) return;
-  if (!mono_) {
+  const host::ScreenSize size = display_->size();
+  const bool fits = size.cols == width_ && size.rows == height_;
+  if (fits && !mono_) {
     display_->present(cells_, cursorX_, cursorY_, cursorVisible_);
     return;
   }
-  std::vector<Cell> shown = cells_;
-  for (Cell& c : shown) c.attr = MonochromeAttr(c.attr);
+  std::vector<Cell> shown = fits ? cells_ : FittedTo(cells_, width_, height_, size);
+  if (mono_)
+    for (Cell& c : shown) c.attr = MonochromeAttr(c.attr);
   display_->present(shown, cursorX_, cursorY_, cursorVisible_);
 }
 
