@@ -70,6 +70,12 @@ road() {
 }
 
 start "VELUTIX_PRINTER=$WORK/lpt" --
+# The dialog's list holds the directory and the regular files, none of the others.
+press F3
+check "dialog list: the directory is listed" wait_for "║   dir/ "
+check "dialog list: no special file" bash -c '! grep -E "(fifo|sock|dangling|loop)" <<<"$1"' _ "$(screen)"
+press Escape
+wait_gone "Datei öffnen"
 for row in "${CASES[@]}"; do
   name=${row%%:*}
   [[ $name = /* ]] && path=$name || path=$WORK/$name
