@@ -111,6 +111,13 @@ check "hex: none of the new bytes" not_shows "5A 5A"
 press M-F3
 through C-F3 "$WORK/growing"
 check "hex: opened again, the new bytes are there" wait_for "5A 5A 5A 5A"
+
+# Lengths that wrap 32 bits are still refused as too large.
+truncate -s $((2 ** 32 + 16)) "$WORK/past-4-gib"
+truncate -s $((2 ** 31 + 16)) "$WORK/past-2-gib"
+for name in past-4-gib past-2-gib; do
+  check "hex: $name refused as too large" eval 'through C-F3 "$WORK/$name" && message "FEHLER: Datei größer 512 kB!"'
+done
 check "the program quits" quits
 stop
 use_program
