@@ -73,7 +73,7 @@ start "VELUTIX_PRINTER=$WORK/lpt" --
 # The dialog's list holds the directory and the regular files, none of the others.
 press F3
 check "dialog list: the directory is listed" wait_for "║   dir/ "
-check "dialog list: no special file" bash -c '! grep -E "(fifo|sock|dangling|loop)" <<<"$1"' _ "$(screen)"
+for special in fifo sock dangling loop; do check "dialog list: no $special" not_shows "$special"; done
 press Escape
 wait_gone "Datei öffnen"
 for row in "${CASES[@]}"; do
@@ -115,9 +115,8 @@ check "hex: opened again, the new bytes are there" wait_for "5A 5A 5A 5A"
 # Lengths that wrap 32 bits are still refused as too large.
 truncate -s $((2 ** 32 + 16)) "$WORK/past-4-gib"
 truncate -s $((2 ** 31 + 16)) "$WORK/past-2-gib"
-for name in past-4-gib past-2-gib; do
-  check "hex: $name refused as too large" eval 'through C-F3 "$WORK/$name" && message "FEHLER: Datei größer 512 kB!"'
-done
+too_large() { through C-F3 "$WORK/$1" && message "FEHLER: Datei größer 512 kB!"; }
+for name in past-4-gib past-2-gib; do check "hex: $name refused as too large" too_large "$name"; done
 check "the program quits" quits
 stop
 use_program

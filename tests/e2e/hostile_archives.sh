@@ -14,6 +14,8 @@ printf 'Hallo aus dem Archiv\r\n' > "$WORK/inhalt.txt"
 config() { printf '%s\r\n' "$@" > "$WORK/VELUTIX.CFG"; }
 
 no_pwned() { test -z "$(find "$WORK" -name PWNED)"; }
+runs() { pgrep -f "$1" > /dev/null; }
+ended() { ! runs "$1"; }
 
 # unpacked: the dialog on the temporary directory offers the archive's file; none of
 # the names acted as shell syntax; Esc and Ja remove the directory again.
@@ -25,19 +27,18 @@ unpacked() {
 NAMES=(-rf.zip --help.zip 'a;touch PWNED.zip' '$(touch PWNED).zip' '`touch PWNED`.zip'
   "it's \"q\".zip" 'x|touch PWNED&.zip' $'neue\nzeile.zip')
 for name in "${NAMES[@]}"; do cp "$WORK/archiv.zip" "$WORK/$name"; done
-config "$TEMP_DIR" "$UNZIP"
-start
-# open_archive NAME: through F3; a name with a line feed cannot be typed, a mask finds it.
-open_archive() {
+# unpacks NAME: through F3, unpacked; a name with a line feed cannot be typed, a mask
+# finds it.
+unpacks() {
   if [[ $1 = *$'\n'* ]]; then
-    pick F3 "${1//$'\n'/?}" "${1//$'\n'/◙}"
+    pick F3 "${1//$'\n'/?}" "${1//$'\n'/◙}" && unpacked
   else
-    through F3 "$1"
+    through F3 "$1" && unpacked
   fi
 }
-for name in "${NAMES[@]}"; do
-  check "unzip gets the archive ${name@Q} as data" eval 'open_archive "$name" && unpacked'
-done
+config "$TEMP_DIR" "$UNZIP"
+start
+for name in "${NAMES[@]}"; do check "unzip gets the archive ${name@Q} as data" unpacks "$name"; done
 check "no name acted as shell syntax" no_pwned
 check "the program answers" answers
 check "and quits" quits
@@ -56,10 +57,10 @@ record
 start
 through F3 unpacker.zip
 check "an unpacker that never ends runs" wait_for "Entpacke ZIP-Archiv"
-check "... as a child" pgrep -f "[s]leep 31337"
+check "... as a child" runs "[s]leep 31337"
 press C-c
 check "Ctrl-C ends it, the dialog follows" offered_and_removed
-check "... and the child is gone" bash -c '! pgrep -f "[s]leep 31337"'
+check "... and the child is gone" ended "[s]leep 31337"
 through F3 unpacker.arj
 check "escape sequences from the unpacker are drawn as text or dropped" wait_for "║QZX ¢[31mROT "
 check "... the title sequence dropped whole" not_shows "PWNED"
