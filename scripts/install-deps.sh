@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libncurses-dev libchafa-dev libglib2.0-dev
-          googletest libgtest-dev libbenchmark-dev tmux unzip arj lhasa netpbm
+          googletest libgtest-dev libbenchmark-dev tmux unzip zip arj lhasa netpbm python3
           clang libclang-rt-14-dev)
 
 missing=()
