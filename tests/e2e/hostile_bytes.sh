@@ -20,7 +20,8 @@ NBSP=$(printf '\302\240')
 record
 start "VELUTIX_PRINTER=$WORK/lpt" -- inhalt.txt $'f\033]0;PWNED\007.fifo' "${NAMES[@]/#/namen/}"
 
-# In a message: the control bytes as their CP437 glyphs.
+# In a message and the window titles: control bytes and bytes that are not UTF-8 as their
+# CP437 glyphs.
 check "message: the name with its controls as glyphs" message "Kann Datei F←]0;PWNED•.FIFO"
 check "title: ESC and BEL as glyphs" wait_for " NAMEN/N←]0;PWNED•.TXT "
 check "title: raw C1 as its CP437 glyph" shows " NAMEN/C¢2JQZX.TXT "
@@ -38,6 +39,7 @@ through F3 "$WORK/namen/*.txt"
 check "list: names cleaned" wait_for "   n←]0;PWNED•.t…│"
 check "list: wide and combining characters replaced" shows "│ w��.txt "
 check "list: every row keeps its width" rows_full_width
+# The list runs ../, ←[2J…, c…, e…, i…, n…: five steps down to the OSC name.
 press Tab
 for ((i = 0; i < 5; i++)); do press Down; done
 check "information pane: the focused name shown cleaned" wait_for "║ n←]0;PWNED•.txt "
