@@ -58,9 +58,9 @@ python3 "$FIXTURES/make_pcx.py" "$WORK/pcx"
 printf '%s\r\n%s\r\n' "$WORK/entpackt" "i=0; while [ \$i -lt 100 ]; do echo Zeile \$i; i=\$((i+1)); sleep 0.02; done; read x #" \
   > "$WORK/VELUTIX.CFG"
 printf 'PK' > "$WORK/langsam.zip"
-# The printer command takes the job only once $WORK/go exists.
+# The printer command takes the job only once $WORK/go exists (or the test has ended).
 COLS=80 ROWS=25
-start "VELUTIX_PRINTER='|until [ -e $WORK/go ]; do sleep 0.1; done; cat > /dev/null'" --
+start "VELUTIX_PRINTER='|until [ -e $WORK/go ] || [ ! -d $WORK ]; do sleep 0.1; done; cat > /dev/null'" --
 
 press F3
 wait_for "Datei öffnen" || true
