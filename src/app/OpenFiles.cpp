@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/LastFileSpec.h"
+#include "app/LastFileName.h"
 #include "archive/UnpackArchive.h"
 #include "host/dos/DosStrings.h"
 #include "host/dos/FileNames.h"

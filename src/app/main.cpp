@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LastFileSpec.h"
+#include "app/LastFileName.h"
 #include "app/ListerApp.h"
 #include "app/OpenFiles.h"
 #include "app/SignalGuard.h"

@@ -28,8 +28,8 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 }  // namespace
 
-std::optional<TempDirName> TempDirFromSpec(const std::string& spec) {
-  TempDirName dir{spec, false};
+std::optional<TempDirName> TempDirFromSpec(const std::string& entry) {
+  TempDirName dir{entry, false};
   TakeVariable(dir, "TEMP");
   TakeVariable(dir, "TMP");
   if (dir.name.size() > 1 && dir.name.back() == '/') dir.name.pop_back();

@@ -12,10 +12,10 @@ struct TempDirName {
   bool fromEnvironment = false;  // named by TEMP or TMP: never removed
 };
 
-// spec is the configuration's entry: "$TEMP" or "$TMP" (whole, any letter case) take
+// entry is the configuration's line 1: "$TEMP" or "$TMP" (whole, any letter case) take
 // the variable's value, anything else is the name itself. Nothing when no name results
 // (an empty entry, an unset or empty variable).
-std::optional<TempDirName> TempDirFromSpec(const std::string& spec);
+std::optional<TempDirName> TempDirFromSpec(const std::string& entry);
 
 // name made absolute against directory (the current one when relative names are met).
 std::string AbsolutePath(const std::string& name, const std::string& directory);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/BusyNotice.h"
-#include "app/LastFileSpec.h"
+#include "app/LastFileName.h"
 #include "archive/ListerConfig.h"
 #include "archive/ShellWindow.h"
 #include "archive/TempDirectory.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/BusyNotice.h"
-#include "app/LastFileSpec.h"
+#include "app/LastFileName.h"
 #include "host/dos/File.h"
 #include "host/dos/FileNames.h"
 #include "print/PrintFile.h"

@@ -83,8 +83,8 @@ void TFileDialog::insertButtons(ushort aOptions) {
     buttonFlags = bfNormal;
     r.move(0, 3);
   };
-  for (const ButtonSpec& spec : kOptionalButtons)
-    if (aOptions & spec.option) add(spec.text, spec.command);
+  for (const ButtonSpec& button : kOptionalButtons)
+    if (aOptions & button.option) add(button.text, button.command);
   add(FileDialogItem::CancelButton, cmCancel);
   if (aOptions & fdHelpButton) add(FileDialogItem::HelpButton, cmHelp);
 }

@@ -16,7 +16,7 @@
 #include "ScreenSteps.h"
 #include "TestDirectory.h"
 #include "app/BusyNotice.h"
-#include "app/LastFileSpec.h"
+#include "app/LastFileName.h"
 #include "archive/ListerConfig.h"
 #include "archive/ShellRegion.h"
 #include "host/dos/Directories.h"
@@ -266,9 +266,9 @@ TEST_F(UnpackArchiveTest, AnUnpackedFolderKeepsTheDirectoryWithAMessage) {
 TEST_F(UnpackArchiveTest, ADirectoryFromTheEnvironmentIsEmptiedButNeverRemoved) {
   fs::create_directory(work_ / "umgebung");
   const EnvironmentVariable temp("TEMP", (work_ / "umgebung").c_str());
-  for (const char* spec : {"$temp", "$TEMP"}) {
-    SCOPED_TRACE(spec);
-    ListerConfig.TempDirSpec = spec;
+  for (const char* entry : {"$temp", "$TEMP"}) {
+    SCOPED_TRACE(entry);
+    ListerConfig.TempDirSpec = entry;
     ChooseInDialog(U"");
     AnswerQuestion(tv::kbEnter);
     Unpack(work_ / "test.zip");

@@ -12,7 +12,7 @@
 #include "HeadlessApp.h"
 #include "ScreenSteps.h"
 #include "app/BusyNotice.h"
-#include "app/LastFileSpec.h"
+#include "app/LastFileName.h"
 #include "host/dos/DosStrings.h"
 #include "print/PrinterChannel.h"
 #include "tv/FileDialog.h"

@@ -1,3 +1,3 @@
-#include "app/LastFileSpec.h"
+#include "app/LastFileName.h"
 
 std::string LastFileSpec = "*.*";
