@@ -9,6 +9,7 @@
 #include "archive/ShellWindow.h"
 #include "archive/TempDirectory.h"
 #include "host/dos/Directories.h"
+#include "host/dos/File.h"
 #include "host/dos/FileNames.h"
 #include "host/dos/PathResolution.h"
 #include "textview/TextWindow.h"
@@ -120,6 +121,11 @@ void UnpackArchive(const std::string& archiveName) {
   }
   const std::string savedDir = host::dos::GetCurrentDir();
   const std::string archive = AbsolutePath(archiveName, savedDir);
+  // A FIFO, device or missing file would leave the unpacker waiting or failing unseen.
+  if (!host::dos::File::OpenRead(archive)) {
+    ShowError("Kann Archiv " + archiveName + " nicht öffnen!");
+    return;
+  }
   const std::optional<std::string> tempDir = EnterTempDir(*dir, savedDir);
   if (!tempDir) return;
   RunUnpacker(*unpacker, host::dos::ResolvePath(archive).value_or(archive), *tempDir);

@@ -152,8 +152,9 @@ ushort TGroup::getHelpCtx() {
 void TGroup::insertChild(TView* view, bool owned) {
   if (!view) return;
   if (view->owner) view->owner->remove(view).release();
-  if (view->options & ofCenterX) view->origin.x = (size.x - view->size.x) / 2;
-  if (view->options & ofCenterY) view->origin.y = (size.y - view->size.y) / 2;
+  // Centred, but never above or left of the group: a view larger than it keeps its top.
+  if (view->options & ofCenterX) view->origin.x = std::max(0, (size.x - view->size.x) / 2);
+  if (view->options & ofCenterY) view->origin.y = std::max(0, (size.y - view->size.y) / 2);
   children_.push_back({view, owned});
   view->owner = this;
   if (getState(sfActive)) view->setState(sfActive, true);

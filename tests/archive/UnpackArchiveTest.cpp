@@ -288,6 +288,16 @@ struct RefusalCase {
   const char* message;
 };
 
+TEST_F(UnpackArchiveTest, AnArchiveThatIsNoRegularFileIsRefusedBeforeTheUnpackerRuns) {
+  ASSERT_EQ(mkfifo((work_ / "rohr.zip").c_str(), 0600), 0);
+  ListerConfig.TempDirSpec = "entpackt";
+  ExpectError();
+  Unpack(work_ / "rohr.zip");
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_TRUE(errors_[0].starts_with("Kann Archiv ")) << errors_[0];
+  EXPECT_FALSE(fs::exists(work_ / "entpackt"));
+}
+
 class Refusals : public UnpackArchiveTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(Refusals, AreReportedAndNothingElseHappens) {
