@@ -43,7 +43,7 @@ stop
 COLS=20 ROWS=5
 start
 check "20 x 5: the desktop fits" desktop_fits
-check "20 x 5: menus and boxes are cut, not broken" menus_and_boxes "│" "Dateilister"
+check "20 x 5: menus and boxes are cut, not broken" menus_and_boxes "Name" "Veluti"
 resize_to 1 1
 press F3 Escape F1 Enter C-F3 Escape
 resize_to 20 5
