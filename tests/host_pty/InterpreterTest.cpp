@@ -41,6 +41,8 @@ TEST(Interpreter, NamesFollowTheScriptAsPositionalParameters) {
                                              "/tmp/x/"};
   EXPECT_EQ(InterpreterArguments("unzip -o", {"/a b.zip", "/tmp/x/"}), expected);
   EXPECT_EQ(InterpreterArguments("", {"/a.zip"})[2], " \"${1}\"");
+  // A NUL ends the command; the names still follow it.
+  EXPECT_EQ(InterpreterArguments(std::string("unzip\0junk", 10), {"/a.zip"})[2], "unzip \"${1}\"");
 }
 
 }  // namespace
