@@ -114,19 +114,11 @@ void TFrame::handleEvent(TEvent& event) {
     }
     if (window->flags & wfMove) {
       window->select();
-      TRect limits = window->owner->getExtent();
-      TPoint min, max;
-      window->sizeLimits(min, max);
-      window->dragView(event, window->dragMode | dmDragMove, limits, min, max);
-      clearEvent(event);
+      window->drag(event, dmDragMove);
     }
   } else if (mouse.y == size.y - 1 && mouse.x >= w - 2 && (window->flags & wfGrow)) {
     window->select();
-    TRect limits = window->owner->getExtent();
-    TPoint min, max;
-    window->sizeLimits(min, max);
-    window->dragView(event, window->dragMode | dmDragGrow, limits, min, max);
-    clearEvent(event);
+    window->drag(event, dmDragGrow);
   }
 }
 

@@ -39,6 +39,14 @@ void TWindow::sizeLimits(TPoint& min, TPoint& max) {
   min = kMinWinSize;
 }
 
+void TWindow::drag(TEvent& event, uchar mode) {
+  TRect limits = owner->getExtent();
+  TPoint min, max;
+  sizeLimits(min, max);
+  dragView(event, dragMode | mode, limits, min, max);
+  clearEvent(event);
+}
+
 TScrollBar* TWindow::standardScrollBar(ushort aOptions) {
   const TRect r = getExtent();
   const TRect bounds = (aOptions & sbVertical) ? TRect(r.b.x - 1, r.a.y + 1, r.b.x, r.b.y - 1)
@@ -72,13 +80,7 @@ void TWindow::handleEvent(TEvent& event) {
     const bool forMe = !event.message.infoPtr || event.message.infoPtr == this;
     switch (event.message.command) {
       case cmResize:
-        if (flags & (wfMove | wfGrow)) {
-          TRect limits = owner->getExtent();
-          TPoint min, max;
-          sizeLimits(min, max);
-          dragView(event, dragMode | (flags & (wfMove | wfGrow)), limits, min, max);
-          clearEvent(event);
-        }
+        if (flags & (wfMove | wfGrow)) drag(event, flags & (wfMove | wfGrow));
         break;
       case cmClose:
         if ((flags & wfClose) && forMe) {

@@ -22,6 +22,9 @@ class TWindow : public TGroup {
   const TColorScheme& colors() override;
   virtual void close();
   virtual void zoom();
+  // Moves (dmDragMove) and/or resizes (dmDragGrow) within the owner, by the mouse when
+  // the event is a mouse press, else by the keyboard.
+  void drag(TEvent& event, uchar mode);
   // The title to show in at most maxSize cells.
   virtual std::string getTitle(int maxSize);
 
