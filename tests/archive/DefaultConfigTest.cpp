@@ -20,20 +20,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::CurrentDirectoryGuard;
+using testing::DefaultConfig;
+using testing::ReadFile;
 using testing::TestDirectory;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-TListerConfig DefaultConfig() {
-  ConfigTextReader reader;
-  reader.Feed(ReadFile(VELUTIX_SOURCE_CONFIG));
-  return reader.Result();
-}
 
 TEST(DefaultConfig, InstalledBesideTheProgramWithADirectoryOfItsOwn) {
   EXPECT_EQ(ReadFile(VELUTIX_BUILT_CONFIG), ReadFile(VELUTIX_SOURCE_CONFIG));

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace archive::testing {
 
@@ -30,5 +31,18 @@ CurrentDirectoryGuard::CurrentDirectoryGuard(const std::string& enter)
 }
 
 CurrentDirectoryGuard::~CurrentDirectoryGuard() { std::filesystem::current_path(saved_); }
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+TListerConfig DefaultConfig() {
+  ConfigTextReader reader;
+  reader.Feed(ReadFile(VELUTIX_SOURCE_CONFIG));
+  return reader.Result();
+}
 
 }  // namespace archive::testing

@@ -1,7 +1,10 @@
-// A scratch directory for one test, and a guard that restores the current directory.
+// A scratch directory for one test, a guard that restores the current directory, and
+// reading files and the default configuration.
 #pragma once
 
 #include <string>
+
+#include "archive/ListerConfig.h"
 
 namespace archive::testing {
 
@@ -31,5 +34,11 @@ class CurrentDirectoryGuard {
  private:
   std::string saved_;
 };
+
+// The whole content of a file; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
+// The configuration the build installs, as the reader takes it.
+TListerConfig DefaultConfig();
 
 }  // namespace archive::testing

@@ -35,23 +35,12 @@ using testing::EnvironmentVariable;
 using testing::ModalText;
 using testing::ModalView;
 using testing::ScreenSteps;
+using testing::DefaultConfig;
+using testing::ReadFile;
 using testing::TestDirectory;
 using Files = std::map<std::string, std::string>;
 
 constexpr tv::ushort kAltN = 0x3100;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-TListerConfig DefaultConfig() {
-  ConfigTextReader reader;
-  reader.Feed(ReadFile(VELUTIX_SOURCE_CONFIG));
-  return reader.Result();
-}
 
 std::vector<std::string> Listing(const std::string& directory) {
   std::vector<std::string> names;
