@@ -1,10 +1,6 @@
 // Decoding PCX pictures into the emulated adapter, beside the whole-process time of
 // netpbm's pcxtoppm on the same files.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -13,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PictureTestSupport.h"
 #include "host/bios/Machine.h"
 #include "host/video/Snapshot.h"
 #include "picture/DrawLoops.h"
@@ -20,41 +17,12 @@
 #include "picture/PixelWriters.h"
 #include "picture/SetUps.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
 
-class SilentHost final : public picture::PictureHost {
- public:
-  void MessageBox(std::string_view, std::uint16_t) override {}
-  void DoneSysError() override {}
-  void DoneEvents() override {}
-  void DoneVideo() override {}
-  void DoneMemory() override {}
-  void InitMemory() override {}
-  void InitVideo() override {}
-  void InitEvents() override {}
-  void InitSysError() override {}
-  void WaitForKey(const host::video::RgbImage&) override {}
-};
-
-bool Run(const std::vector<std::string>& argv, const std::string& input, const std::string& output) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  return spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using picture::testing::RunFilter;
+using picture::testing::SilentHost;
 
 // A photograph-like picture: smooth colour fields with some texture, reduced by
 // pnmquant to the colour count and encoded by ppmtopcx.
@@ -72,10 +40,10 @@ std::string MakePicture(int width, int height, int colours) {
     }
   }
   host::video::WritePpm(base + ".ppm", image);
-  if (!Run({"pnmquant", std::to_string(colours)}, base + ".ppm", base + ".q.ppm")) std::abort();
+  if (!RunFilter({"pnmquant", std::to_string(colours)}, base + ".ppm", base + ".q.ppm")) std::abort();
   const std::vector<std::string> encode =
       colours <= 16 ? std::vector<std::string>{"ppmtopcx", "-planes=4"} : std::vector<std::string>{"ppmtopcx", "-8bit"};
-  if (!Run(encode, base + ".q.ppm", base + ".pcx")) std::abort();
+  if (!RunFilter(encode, base + ".q.ppm", base + ".pcx")) std::abort();
   return base + ".pcx";
 }
 
@@ -117,7 +85,7 @@ BENCHMARK(BM_Decode320x200x256)->Unit(benchmark::kMillisecond);
 
 void Pcxtoppm(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
-    if (!Run({"pcxtoppm"}, path, "/dev/null")) std::abort();
+    if (!RunFilter({"pcxtoppm"}, path, "/dev/null")) std::abort();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
 }

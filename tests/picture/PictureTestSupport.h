@@ -55,6 +55,21 @@ host::video::RgbImage MakeImage(int width, int height, const std::vector<Rgb>& c
 host::video::RgbImage EncodeWithNetpbm(const TempDir& dir, const host::video::RgbImage& image,
                                        const std::vector<std::string>& options, const std::string& pcxPath);
 
+// A host that shows nothing and answers every wait at once.
+class SilentHost final : public PictureHost {
+ public:
+  void MessageBox(std::string_view, std::uint16_t) override {}
+  void DoneSysError() override {}
+  void DoneEvents() override {}
+  void DoneVideo() override {}
+  void DoneMemory() override {}
+  void InitMemory() override {}
+  void InitVideo() override {}
+  void InitEvents() override {}
+  void InitSysError() override {}
+  void WaitForKey(const host::video::RgbImage&) override {}
+};
+
 class RecordingHost final : public PictureHost {
  public:
   void MessageBox(std::string_view text, std::uint16_t options) override;
