@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TestDirectory.h"
+#include "TempDir.h"
 #include "archive/ListerConfig.h"
 #include "archive/LoadConfig.h"
 #include "tv/Constants.h"
@@ -12,8 +12,8 @@
 namespace archive {
 namespace {
 
-using testing::CurrentDirectoryGuard;
-using testing::TestDirectory;
+using testing_support::CurrentDirGuard;
+using testing_support::TempDir;
 
 TListerConfig ParseWhole(const std::string& text) {
   ConfigTextReader reader;
@@ -62,18 +62,18 @@ TEST(ConfigText, FeedTellsWhenNothingMoreIsNeeded) {
 
 // A test directory to start in and another one holding the "program".
 struct ConfigDirs {
-  TestDirectory current;
-  TestDirectory program;
+  TempDir current;
+  TempDir program;
   std::string ProgramPath() const { return program / "velutix"; }
 };
 
 TEST(ReadConfig, CurrentDirectoryComesFirstThenTheProgramsDirectory) {
   ConfigDirs dirs;
-  CurrentDirectoryGuard guard(dirs.current.Path());
-  dirs.program.Write("VELUTIX.CFG", "beside\r\n");
+  CurrentDirGuard guard(dirs.current.Path());
+  dirs.program.WriteFile("VELUTIX.CFG", "beside\r\n");
   EXPECT_EQ(ReadConfig(dirs.ProgramPath()).config.TempDirSpec, "beside");
 
-  dirs.current.Write("velutix.cfg", "current\r\n");  // any letter case
+  dirs.current.WriteFile("velutix.cfg", "current\r\n");  // any letter case
   const ConfigLoad load = ReadConfig(dirs.ProgramPath());
   EXPECT_EQ(load.config.TempDirSpec, "current");
   EXPECT_TRUE(load.message.empty());
@@ -81,12 +81,12 @@ TEST(ReadConfig, CurrentDirectoryComesFirstThenTheProgramsDirectory) {
 
 TEST(ReadConfig, Failures) {
   ConfigDirs dirs;
-  CurrentDirectoryGuard guard(dirs.current.Path());
+  CurrentDirGuard guard(dirs.current.Path());
   EXPECT_EQ(ReadConfig(dirs.ProgramPath()).message, "Konfigurationsdatei VELUTIX.CFG nicht gefunden!");
   EXPECT_EQ(ReadConfig("").message, "Konfigurationsdatei VELUTIX.CFG nicht gefunden!");
 
   ASSERT_EQ(mkdir((dirs.current / "VELUTIX.CFG").c_str(), 0755), 0);  // a directory is passed over
-  dirs.program.Write("VELUTIX.CFG", "beside\r\n");
+  dirs.program.WriteFile("VELUTIX.CFG", "beside\r\n");
   EXPECT_EQ(ReadConfig(dirs.ProgramPath()).config.TempDirSpec, "beside");
 
   ASSERT_EQ(mkfifo((dirs.program / "VELUTIX.CFG.fifo").c_str(), 0644), 0);
@@ -112,8 +112,8 @@ TEST(LoadConfig, FillsListerConfigOrShowsTheMessage) {
     shown.push_back({std::string(text), options});
     return tv::ushort{tv::cmOK};
   };
-  TestDirectory current;
-  CurrentDirectoryGuard guard(current.Path());
+  TempDir current;
+  CurrentDirGuard guard(current.Path());
 
   ListerConfig.ZipCommand = "stale";
   LoadConfig(recorder);
@@ -122,7 +122,7 @@ TEST(LoadConfig, FillsListerConfigOrShowsTheMessage) {
   EXPECT_EQ(shown[0].options, 0x0401);
   EXPECT_EQ(ListerConfig, TListerConfig{});
 
-  current.Write("VELUTIX.CFG", "$TEMP\r\nunzip\r\narj\r\nlha\r\nhyp\r\n");
+  current.WriteFile("VELUTIX.CFG", "$TEMP\r\nunzip\r\narj\r\nlha\r\nhyp\r\n");
   LoadConfig(recorder);
   EXPECT_EQ(shown.size(), 1u);
   EXPECT_EQ(ListerConfig, (TListerConfig{"$TEMP", "unzip", "arj", "lha", "hyp"}));

@@ -10,7 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "TestDirectory.h"
+#include "ConfigFiles.h"
+#include "TempDir.h"
 #include "archive/ListerConfig.h"
 #include "host/pty/Interpreter.h"
 #include "host/pty/PtyChild.h"
@@ -19,10 +20,10 @@ namespace archive {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::CurrentDirectoryGuard;
+using testing_support::CurrentDirGuard;
 using testing::DefaultConfig;
 using testing::ReadFile;
-using testing::TestDirectory;
+using testing_support::TempDir;
 
 TEST(DefaultConfig, InstalledBesideTheProgramWithADirectoryOfItsOwn) {
   EXPECT_EQ(ReadFile(VELUTIX_BUILT_CONFIG), ReadFile(VELUTIX_SOURCE_CONFIG));
@@ -81,8 +82,8 @@ constexpr const char* kHostileName = "-x 'q'; $(touch PWNED) \"a\" `b`";
 class DefaultUnpackers : public ::testing::Test {
  protected:
   DefaultUnpackers() : guard_(dir_.Path()) {
-    dir_.Write("A.TXT", "Hallo\r\n");
-    dir_.Write("b.txt", "Welt\n");
+    dir_.WriteFile("A.TXT", "Hallo\r\n");
+    dir_.WriteFile("b.txt", "Welt\n");
     std::filesystem::create_directory(dir_ / "out");
   }
 
@@ -97,8 +98,8 @@ class DefaultUnpackers : public ::testing::Test {
     EXPECT_EQ(ReadFile(dir_ / "out/b.txt"), "Welt\n") << output;
   }
 
-  TestDirectory dir_;
-  CurrentDirectoryGuard guard_;
+  TempDir dir_;
+  CurrentDirGuard guard_;
 };
 
 TEST_F(DefaultUnpackers, Zip) {
@@ -115,7 +116,7 @@ TEST_F(DefaultUnpackers, Arj) {
 
 TEST_F(DefaultUnpackers, Lzh) {
   if (!Installed("lha")) GTEST_SKIP() << "lha (lhasa) not installed";
-  dir_.Write("plain.lzh", LzhMember("A.TXT", "Hallo\r\n") + LzhMember("b.txt", "Welt\n") + std::string(1, '\0'));
+  dir_.WriteFile("plain.lzh", LzhMember("A.TXT", "Hallo\r\n") + LzhMember("b.txt", "Welt\n") + std::string(1, '\0'));
   ExpectUnpacked(DefaultConfig().LzhCommand, "plain.lzh", ".LZH");
 }
 

@@ -8,7 +8,7 @@
 #include "EnvironmentVariable.h"
 #include "HeadlessApp.h"
 #include "ScreenSteps.h"
-#include "TestDirectory.h"
+#include "TempDir.h"
 #include "archive/ShellChild.h"
 #include "archive/ShellRegion.h"
 #include "host/dos/CriticalError.h"
@@ -114,7 +114,7 @@ TEST_F(ShellWindowTest, AnInterpreterThatCannotStartIsReportedWhileTheWindowStan
 }
 
 TEST_F(ShellWindowTest, AWindowThatIsNotAcceptedRunsNothing) {
-  testing::TestDirectory dir;
+  testing_support::TempDir dir;
   const std::size_t budget = tv::HeapBudget();
   tv::SetHeapBudget(tv::HeapInUse());
   std::string shown;

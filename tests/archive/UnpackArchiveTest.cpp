@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "ConfigFiles.h"
 #include "EnvironmentVariable.h"
 #include "HeadlessApp.h"
 #include "ScreenSteps.h"
-#include "TestDirectory.h"
+#include "TempDir.h"
 #include "app/BusyNotice.h"
 #include "app/LastFileName.h"
 #include "archive/ListerConfig.h"
@@ -30,14 +31,14 @@ namespace archive {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::CurrentDirectoryGuard;
+using testing_support::CurrentDirGuard;
 using testing::EnvironmentVariable;
 using testing::ModalText;
 using testing::ModalView;
 using testing::ScreenSteps;
 using testing::DefaultConfig;
 using testing::ReadFile;
-using testing::TestDirectory;
+using testing_support::TempDir;
 using Files = std::map<std::string, std::string>;
 
 constexpr tv::ushort kAltN = 0x3100;
@@ -130,8 +131,8 @@ class UnpackArchiveTest : public ::testing::Test {
 
   TListerConfig savedConfig_ = ListerConfig;
   std::string savedSpec_ = LastFileSpec;
-  TestDirectory work_;
-  CurrentDirectoryGuard cwd_{work_.Path()};
+  TempDir work_;
+  CurrentDirGuard cwd_{work_.Path()};
   testing_support::HeadlessScreen screen_;
   std::unique_ptr<tv::TApplication> app_ = testing_support::MakePlainApplication();
   ScreenSteps steps_{screen_};

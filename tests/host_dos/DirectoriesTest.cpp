@@ -12,8 +12,8 @@
 namespace host::dos {
 namespace {
 
-using testing::CurrentDirGuard;
-using testing::TempDir;
+using testing_support::CurrentDirGuard;
+using testing_support::TempDir;
 
 bool Exists(const std::string& path) {
   struct stat info {};

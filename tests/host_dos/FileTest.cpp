@@ -16,7 +16,7 @@
 namespace host::dos {
 namespace {
 
-using testing::TempDir;
+using testing_support::TempDir;
 
 std::string ReadAll(BufferedReader& reader) {
   std::string text;

@@ -14,7 +14,7 @@
 namespace host::dos {
 namespace {
 
-using testing::TempDir;
+using testing_support::TempDir;
 
 class FindFilesTest : public ::testing::Test {
  protected:

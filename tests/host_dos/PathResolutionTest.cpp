@@ -9,8 +9,8 @@
 namespace host::dos {
 namespace {
 
-using testing::CurrentDirGuard;
-using testing::TempDir;
+using testing_support::CurrentDirGuard;
+using testing_support::TempDir;
 
 class PathResolutionTest : public ::testing::Test {
  protected:

@@ -11,7 +11,7 @@ using Lines = std::vector<std::string>;
 
 // Reads `content` as a text file; a small read buffer puts line ends across refills.
 Lines ReadAllLines(const std::string& content, std::size_t bufferSize) {
-  host::dos::testing::TempDir dir;
+  testing_support::TempDir dir;
   dir.WriteFile("t.txt", content);
   std::optional<host::dos::File> file = host::dos::File::OpenRead(dir / "t.txt");
   EXPECT_TRUE(file.has_value());

@@ -26,7 +26,7 @@ class ViewDesk {
 
   testing_support::HeadlessScreen screen;
   std::unique_ptr<tv::TApplication> app;
-  host::dos::testing::TempDir dir;
+  testing_support::TempDir dir;
   std::vector<std::string> messages;
 };
 

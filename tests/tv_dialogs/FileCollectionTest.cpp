@@ -10,7 +10,7 @@
 #include "tv/FileCollection.h"
 #include "tv/HeapBudget.h"
 
-using host::dos::testing::TempDir;
+using testing_support::TempDir;
 using tv::TFileCollection;
 
 namespace {

@@ -20,8 +20,8 @@
 
 using namespace tv;
 using host::dos::UpperStr;
-using host::dos::testing::CurrentDirGuard;
-using host::dos::testing::TempDir;
+using testing_support::CurrentDirGuard;
+using testing_support::TempDir;
 using testing_support::HeadlessScreen;
 
 namespace {

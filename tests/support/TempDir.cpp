@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace host::dos::testing {
+namespace testing_support {
 
 TempDir::TempDir() {
   const std::filesystem::path base = std::filesystem::temp_directory_path() / "velutix-dos-XXXXXX";
@@ -41,9 +41,13 @@ void TempDir::Symlink(const std::string& target, const std::string& relative) co
 
 CurrentDirGuard::CurrentDirGuard() : saved_(std::filesystem::current_path().string()) {}
 
+CurrentDirGuard::CurrentDirGuard(const std::string& enter) : CurrentDirGuard() {
+  std::filesystem::current_path(enter);
+}
+
 CurrentDirGuard::~CurrentDirGuard() {
   std::error_code ignored;
   std::filesystem::current_path(saved_, ignored);
 }
 
-}  // namespace host::dos::testing
+}  // namespace testing_support

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace host::dos::testing {
+namespace testing_support {
 
 class TempDir {
  public:
@@ -25,10 +25,11 @@ class TempDir {
   std::string path_;
 };
 
-// Restores the current directory when it goes out of scope.
+// Restores the current directory when it goes out of scope; optionally enters another.
 class CurrentDirGuard {
  public:
   CurrentDirGuard();
+  explicit CurrentDirGuard(const std::string& enter);
   ~CurrentDirGuard();
   CurrentDirGuard(const CurrentDirGuard&) = delete;
   CurrentDirGuard& operator=(const CurrentDirGuard&) = delete;
@@ -37,4 +38,4 @@ class CurrentDirGuard {
   std::string saved_;
 };
 
-}  // namespace host::dos::testing
+}  // namespace testing_support
