@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "PictureTestSupport.h"
 #include "ScratchFile.h"
 #include "host/bios/Machine.h"
 #include "picture/Adapters.h"
@@ -20,6 +21,7 @@ namespace picture {
 namespace {
 
 using fuzz::Check;
+using testing::SilentHost;
 using host::video::AdapterKind;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -128,22 +130,6 @@ void CheckPalette(const Bytes& file) {
     Check(palette[i] == expected, "the palette is the file's last 768 bytes, or else the grey ramp");
   }
 }
-
-class SilentHost final : public PictureHost {
- public:
-  void MessageBox(std::string_view, std::uint16_t) override { ++messages; }
-  void DoneSysError() override {}
-  void DoneEvents() override {}
-  void DoneVideo() override {}
-  void DoneMemory() override {}
-  void InitMemory() override {}
-  void InitVideo() override {}
-  void InitEvents() override {}
-  void InitSysError() override {}
-  void WaitForKey(const host::video::RgbImage&) override {}
-
-  int messages = 0;
-};
 
 const DisplayPath* PathFor(PcxPictureKind kind, std::uint8_t choice) {
   if (kind == PcxPictureKind::Colors256) return &kPaths256[choice % std::size(kPaths256)];

@@ -55,10 +55,10 @@ host::video::RgbImage MakeImage(int width, int height, const std::vector<Rgb>& c
 host::video::RgbImage EncodeWithNetpbm(const TempDir& dir, const host::video::RgbImage& image,
                                        const std::vector<std::string>& options, const std::string& pcxPath);
 
-// A host that shows nothing and answers every wait at once.
+// A host that shows nothing, answers every wait at once and counts its messages.
 class SilentHost final : public PictureHost {
  public:
-  void MessageBox(std::string_view, std::uint16_t) override {}
+  void MessageBox(std::string_view, std::uint16_t) override { ++messages; }
   void DoneSysError() override {}
   void DoneEvents() override {}
   void DoneVideo() override {}
@@ -68,6 +68,8 @@ class SilentHost final : public PictureHost {
   void InitEvents() override {}
   void InitSysError() override {}
   void WaitForKey(const host::video::RgbImage&) override {}
+
+  int messages = 0;
 };
 
 class RecordingHost final : public PictureHost {
