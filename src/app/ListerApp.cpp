@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "app/OpenFiles.h"
 #include "hexview/HexWindow.h"
+#include "host/terminal/Suspend.h"
 #include "print/PrintSelectedFile.h"
 #include "tv/Button.h"
 #include "tv/Dialog.h"
@@ -77,6 +78,14 @@ void TListerApp::handleEvent(TEvent& event) {
     default: return;
   }
   clearEvent(event);
+}
+
+void TListerApp::getEvent(TEvent& event) {
+  TApplication::getEvent(event);
+  if (event.what == evKeyDown && event.keyDown.keyCode == kbCtrlZ) {
+    host::SuspendNow();
+    clearEvent(event);
+  }
 }
 
 void TListerApp::outOfMemory() {

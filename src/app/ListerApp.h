@@ -11,6 +11,8 @@ class TListerApp : public tv::TApplication {
   TListerApp();
 
   void handleEvent(tv::TEvent& event) override;
+  // Ctrl-Z stops the program, as in other full-screen terminal programs.
+  void getEvent(tv::TEvent& event) override;
   void outOfMemory() override;
 
   static std::unique_ptr<tv::TMenuBar> InitMenuBar(tv::TRect r);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "host/pty/RunningChildren.h"
+#include "host/terminal/Suspend.h"
 #include "host/terminal/TerminalRestore.h"
 
 namespace {
@@ -37,4 +38,5 @@ void Install(int signal, void (*handler)(int), int flags) {
 void InstallSignalGuard() {
   for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) Install(signal, OnTermination, 0);
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Install(signal, OnCrash, SA_RESETHAND | SA_NODEFER);
+  host::InstallSuspendHandlers();
 }

@@ -1,4 +1,5 @@
-// Gives the terminal back when the program is ended by a signal or crashes.
+// Gives the terminal back when the program is ended by a signal or crashes, and
+// around a stop.
 #pragma once
 
 void InstallSignalGuard();

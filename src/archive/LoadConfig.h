@@ -1,6 +1,8 @@
 // Finding and reading VELUTIX.CFG at start-up.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,14 +30,27 @@ struct ConfigLoad {
   std::string_view message;  // empty on success
 };
 
-// Searches VELUTIX.CFG in the current directory, then in the directory of programPath,
-// and reads it.
-ConfigLoad ReadConfig(const std::string& programPath);
+// A configuration file from elsewhere may name commands of a stranger: it is only used
+// when it is the user's own and nobody else may write it.
+bool MayTrustConfigFile(const struct stat& info, uid_t user);
+
+// Asked before a trustworthy VELUTIX.CFG of the start directory is used: true for yes.
+using ConfigQuestion = std::function<bool()>;
+
+// Reads VELUTIX.CFG from the current directory when that is the directory of
+// programPath, or when the file there may be trusted and the user agrees; otherwise
+// from the directory of programPath.
+ConfigLoad ReadConfig(const std::string& programPath, const ConfigQuestion& useStartDirConfig);
 
 using MessageBoxFunction = std::function<tv::ushort(std::string_view text, tv::ushort options)>;
 
+inline constexpr std::string_view kStartDirConfigQuestion =
+    "VELUTIX.CFG im Startverzeichnis nennt Befehle zum Entpacken, die ausgef\u00fchrt werden. "
+    "Diese Datei verwenden?";
+
 // Fills ListerConfig from the configuration file beside the program (or in the current
-// directory); a failure is shown in an error box and leaves the entries empty.
+// directory, after the user's yes); a failure is shown in an error box and leaves the
+// entries empty.
 void LoadConfig(const MessageBoxFunction& messageBox = tv::MessageBox);
 
 }  // namespace archive

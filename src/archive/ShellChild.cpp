@@ -53,7 +53,11 @@ bool ServeShellChild(PtyChild& child, ChildOutputTranslator& translator) {
   for (;;) {
     child.WaitForOutput(kOutputWait);
     if (!ShowOutput(child, translator)) break;
-    resized |= PassKeys(child);
+    // A resize, or a continue after a stop: the frame is sent again as it stands.
+    if (PassKeys(child)) {
+      resized = true;
+      TScreen::flush();
+    }
     if (!child.Process().Running()) {
       ShowOutput(child, translator);
       break;

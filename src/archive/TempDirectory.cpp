@@ -1,9 +1,11 @@
 #include "archive/TempDirectory.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/dos/Directories.h"
+#include "host/dos/DirectoryTree.h"
 #include "host/dos/DosStrings.h"
 #include "host/dos/PathResolution.h"
 #include "host/dos/Process.h"
@@ -11,30 +13,28 @@
 namespace archive {
 namespace {
 
-constexpr mode_t kUserOnly = 0700;
+constexpr unsigned kUserOnly = 0700;
+constexpr const char* kRunPrefix = "velutix-";
 
 // "$TEMP" names TEMP, "$TMP" names TMP, in any letter case.
-bool NamesVariable(const std::string& name, const std::string& variable) {
-  return host::dos::UpperStr(name) == "$" + variable;
+void TakeVariable(std::string& name, const std::string& variable) {
+  if (host::dos::UpperStr(name) == "$" + variable) name = host::dos::GetEnv(variable).value_or("");
 }
 
-void TakeVariable(TempDirName& dir, const std::string& variable) {
-  if (!NamesVariable(dir.name, variable)) return;
-  dir.name = host::dos::GetEnv(variable).value_or("");
-  dir.fromEnvironment = true;
+bool IsUsersAlone(int fd) {
+  struct stat info {};
+  return fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
+         (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
-
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 }  // namespace
 
-std::optional<TempDirName> TempDirFromSpec(const std::string& entry) {
-  TempDirName dir{entry, false};
-  TakeVariable(dir, "TEMP");
-  TakeVariable(dir, "TMP");
-  if (dir.name.size() > 1 && dir.name.back() == '/') dir.name.pop_back();
-  if (dir.name.empty()) return std::nullopt;
-  return dir;
+std::optional<std::string> TempDirFromSpec(const std::string& entry) {
+  std::string name = entry;
+  TakeVariable(name, "TEMP");
+  TakeVariable(name, "TMP");
+  if (name.empty()) return std::nullopt;
+  return name;
 }
 
 std::string AbsolutePath(const std::string& name, const std::string& directory) {
@@ -42,15 +42,33 @@ std::string AbsolutePath(const std::string& name, const std::string& directory) 
   return directory.ends_with('/') ? directory + name : directory + "/" + name;
 }
 
-void MakePrivateDir(const std::string& path) {
-  if (!host::dos::MakeDir(path)) return;
-  if (const std::optional<std::string> made = host::dos::ResolvePath(path)) chmod(made->c_str(), kUserOnly);
+std::optional<RunDirectory> RunDirectory::Make(const std::string& configured) {
+  host::dos::MakeDir(configured, kUserOnly);
+  const std::optional<std::string> resolved = host::dos::ResolvePath(configured);
+  if (!resolved) return std::nullopt;
+  host::dos::UniqueFd parent(open(resolved->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!parent.Valid()) return std::nullopt;
+  const std::optional<std::string> name = host::dos::MakeUniqueDirAt(parent.Get(), kRunPrefix);
+  if (!name) return std::nullopt;
+  host::dos::UniqueFd own = host::dos::OpenDirectoryAt(parent.Get(), *name);
+  if (!own.Valid() || !IsUsersAlone(own.Get())) {
+    unlinkat(parent.Get(), name->c_str(), AT_REMOVEDIR);  // only while it is empty
+    return std::nullopt;
+  }
+  return RunDirectory(std::move(parent), std::move(own), *name);
 }
 
-bool IsOwnCurrentDirectory(const std::string& path) {
-  struct stat named {}, current {};
-  if (lstat(path.c_str(), &named) != 0 || stat(".", &current) != 0) return false;
-  return S_ISDIR(named.st_mode) && named.st_uid == geteuid() && SameFile(named, current);
+RunDirectory::RunDirectory(host::dos::UniqueFd parent, host::dos::UniqueFd own, std::string name)
+    : parent_(std::move(parent)), own_(std::move(own)), name_(std::move(name)) {}
+
+std::optional<std::string> RunDirectory::Enter() const {
+  if (fchdir(own_.Get()) != 0) return std::nullopt;
+  std::string path = host::dos::GetCurrentDir();
+  if (path.empty()) return std::nullopt;
+  if (!path.ends_with('/')) path += '/';
+  return path;
 }
+
+bool RunDirectory::Remove() const { return host::dos::RemoveTreeAt(parent_.Get(), name_); }
 
 }  // namespace archive

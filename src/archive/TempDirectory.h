@@ -1,31 +1,43 @@
-// The temporary directory an archive is unpacked into: its name from the configuration
-// or the environment, and the checks that make it safe to enter and empty.
+// The temporary directory an archive is unpacked into: the configured directory (from
+// the configuration or the environment), and inside it a new private directory for
+// each unpack run, which is all that is ever deleted.
 #pragma once
 
 #include <optional>
 #include <string>
 
-namespace archive {
+#include "host/dos/UniqueFd.h"
 
-struct TempDirName {
-  std::string name;              // as spelled, without a trailing '/'
-  bool fromEnvironment = false;  // named by TEMP or TMP: never removed
-};
+namespace archive {
 
 // entry is the configuration's line 1: "$TEMP" or "$TMP" (whole, any letter case) take
 // the variable's value, anything else is the name itself. Nothing when no name results
 // (an empty entry, an unset or empty variable).
-std::optional<TempDirName> TempDirFromSpec(const std::string& entry);
+std::optional<std::string> TempDirFromSpec(const std::string& entry);
 
 // name made absolute against directory (the current one when relative names are met).
 std::string AbsolutePath(const std::string& name, const std::string& directory);
 
-// Creates the directory, one level deep, open to the user only; nothing happens when it
-// exists already or cannot be created.
-void MakePrivateDir(const std::string& path);
+// One unpack run's own directory, held open by descriptors: neither a symbolic link nor
+// a rename in the configured directory's path can make Remove delete anything else.
+class RunDirectory {
+ public:
+  // Creates the configured directory where it is missing (one level deep, open to the
+  // user only), then a new directory of the user's alone inside it. Nothing when
+  // either cannot be had.
+  static std::optional<RunDirectory> Make(const std::string& configured);
 
-// True when path is the current directory, a real directory (not a symbolic link) and
-// the user's own: nobody else can have put links or files of theirs in its place.
-bool IsOwnCurrentDirectory(const std::string& path);
+  // Makes it the current directory; its absolute name with a trailing '/', or nothing.
+  std::optional<std::string> Enter() const;
+  // Removes it with everything in it; true when it is gone.
+  bool Remove() const;
+
+ private:
+  RunDirectory(host::dos::UniqueFd parent, host::dos::UniqueFd own, std::string name);
+
+  host::dos::UniqueFd parent_;
+  host::dos::UniqueFd own_;
+  std::string name_;
+};
 
 }  // namespace archive

@@ -24,8 +24,6 @@ using tv::TProgram;
 
 constexpr std::string_view kNoTempPath = "Kein Pfad für temporäre Dateien!";
 constexpr std::string_view kCannotEnter = "Kann nicht ins Verzeichnis für temporäre Dateien wechseln!";
-constexpr std::string_view kNotOwnDirectory =
-    "Das Verzeichnis für temporäre Dateien gehört nicht Ihnen oder ist ein symbolischer Link!";
 constexpr std::string_view kNoUnpacker = "Kein Entpackprogramm für dieses Archiv eingetragen!";
 constexpr std::string_view kCannotRemove = "Kann Verzeichnis für temporäre Dateien nicht löschen!";
 constexpr std::string_view kDeleteQuestion = "Temporäre Dateien löschen?";
@@ -55,23 +53,21 @@ const Unpacker* UnpackerFor(const std::string& archiveName) {
   return found == std::end(kUnpackers) ? nullptr : found;
 }
 
-// Creates (one level deep) and enters the temporary directory; its absolute host name
-// with a trailing '/', or nothing after a message.
-std::optional<std::string> EnterTempDir(const TempDirName& dir, const std::string& savedDir) {
-  const std::string path = AbsolutePath(dir.name, savedDir);
-  MakePrivateDir(path);
-  if (!host::dos::ChangeDir(path)) {
+// Makes the run's own directory inside the configured one and enters it; its absolute
+// name with a trailing '/' comes with it, or nothing after a message.
+struct EnteredRunDirectory {
+  RunDirectory directory;
+  std::string path;
+};
+
+std::optional<EnteredRunDirectory> EnterRunDirectory(const std::string& configured, const std::string& savedDir) {
+  std::optional<RunDirectory> directory = RunDirectory::Make(AbsolutePath(configured, savedDir));
+  std::optional<std::string> path = directory ? directory->Enter() : std::nullopt;
+  if (!path) {
     ShowError(kCannotEnter);
     return std::nullopt;
   }
-  std::string entered = host::dos::ResolvePath(path).value_or(path);
-  if (!dir.fromEnvironment && !IsOwnCurrentDirectory(entered)) {
-    host::dos::ChangeDir(savedDir);
-    ShowError(kNotOwnDirectory);
-    return std::nullopt;
-  }
-  if (!entered.ends_with('/')) entered += '/';
-  return entered;
+  return EnteredRunDirectory{std::move(*directory), std::move(*path)};
 }
 
 // The unpacker's window over the whole desktop; the archive and the destination are the
@@ -94,14 +90,12 @@ void OfferUnpackedFiles() {
     TProgram::deskTop->insert(std::move(window));
 }
 
-// Deletes the files directly inside directory (links as links), then the directory
-// itself unless the environment named it.
-void DeleteTempFiles(const std::string& directory, bool fromEnvironment) {
+// Removes the run's directory with everything in it.
+void DeleteTempFiles(const RunDirectory& directory) {
   bool removed = true;
   {
     const BusyScope busy(kNoticeWidth, kNoticeHeight, kDeletingNotice);
-    host::dos::DeleteFilesIn(directory);
-    if (!fromEnvironment) removed = host::dos::RemoveDir(directory);
+    removed = directory.Remove();
   }
   if (!removed) ShowError(kCannotRemove);
 }
@@ -109,8 +103,8 @@ void DeleteTempFiles(const std::string& directory, bool fromEnvironment) {
 }  // namespace
 
 void UnpackArchive(const std::string& archiveName) {
-  const std::optional<TempDirName> dir = TempDirFromSpec(ListerConfig.TempDirSpec);
-  if (!dir) {
+  const std::optional<std::string> configured = TempDirFromSpec(ListerConfig.TempDirSpec);
+  if (!configured) {
     ShowError(kNoTempPath);
     return;
   }
@@ -126,13 +120,13 @@ void UnpackArchive(const std::string& archiveName) {
     ShowError("Kann Archiv " + archiveName + " nicht öffnen!");
     return;
   }
-  const std::optional<std::string> tempDir = EnterTempDir(*dir, savedDir);
-  if (!tempDir) return;
-  RunUnpacker(*unpacker, host::dos::ResolvePath(archive).value_or(archive), *tempDir);
+  const std::optional<EnteredRunDirectory> run = EnterRunDirectory(*configured, savedDir);
+  if (!run) return;
+  RunUnpacker(*unpacker, host::dos::ResolvePath(archive).value_or(archive), run->path);
   OfferUnpackedFiles();
   host::dos::ChangeDir(savedDir);
   if (tv::MessageBox(kDeleteQuestion, tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) != tv::cmYes) return;
-  DeleteTempFiles(*tempDir, dir->fromEnvironment);
+  DeleteTempFiles(run->directory);
 }
 
 }  // namespace archive

@@ -25,10 +25,10 @@ using testing::DefaultConfig;
 using testing::ReadFile;
 using testing_support::TempDir;
 
-TEST(DefaultConfig, InstalledBesideTheProgramWithADirectoryOfItsOwn) {
+TEST(DefaultConfig, InstalledBesideTheProgramUnpackingUnderTmp) {
   EXPECT_EQ(ReadFile(VELUTIX_BUILT_CONFIG), ReadFile(VELUTIX_SOURCE_CONFIG));
   const TListerConfig config = DefaultConfig();
-  EXPECT_EQ(config.TempDirSpec, "/tmp/velutix-tmp");
+  EXPECT_EQ(config.TempDirSpec, "/tmp");
   EXPECT_FALSE(config.ZipCommand.empty());
   EXPECT_FALSE(config.ArjCommand.empty());
   EXPECT_FALSE(config.LzhCommand.empty());

@@ -127,7 +127,8 @@ class UnpackArchiveTest : public ::testing::Test {
     UnpackArchive(host::dos::UpperStr(archive));
   }
 
-  std::string Unpacked() const { return work_ / "entpackt/"; }
+  // The run's own directory, where the dialog was shown.
+  std::string Unpacked() const { return dialogDir_ + "/"; }
 
   TListerConfig savedConfig_ = ListerConfig;
   std::string savedSpec_ = LastFileSpec;
@@ -154,12 +155,14 @@ TEST_P(UnpackAndAnswer, OffersTheUnpackedFilesShowsTheChosenOneAndDeletesOnYes) 
   Unpack(work_ / "test.zip");
 
   EXPECT_EQ(listed_, "daten.txt|liesmich.txt|");
-  EXPECT_EQ(dialogDir_ + "/", Unpacked()) << "the dialog lists the temporary directory";
+  EXPECT_EQ(fs::path(dialogDir_).parent_path(), fs::path(work_ / "entpackt")) << "a directory of its own inside";
+  EXPECT_TRUE(fs::path(dialogDir_).filename().string().starts_with("velutix-")) << dialogDir_;
   EXPECT_EQ(question_, "Temporäre Dateien löschen?");
   EXPECT_NE(screenAtQuestion_.find("Hallo aus dem Archiv"), std::string::npos) << "the chosen file as text";
   EXPECT_EQ(questionDir_ + "/", work_.Path()) << "back in the saved directory before the question";
   EXPECT_EQ(LastFileSpec, host::dos::UpperStr(Unpacked() + "liesmich.txt"));
   EXPECT_EQ(fs::exists(Unpacked()), !GetParam().deleted);
+  EXPECT_TRUE(fs::exists(work_ / "entpackt")) << "the configured directory stays";
   if (!GetParam().deleted) {
     EXPECT_EQ(Listing(Unpacked()), (std::vector<std::string>{"daten.txt", "liesmich.txt"}));
   }
@@ -174,16 +177,20 @@ INSTANTIATE_TEST_SUITE_P(Answers, UnpackAndAnswer,
                                            AnswerCase{"Esc", tv::kbEsc, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UnpackArchiveTest, TheDirectoryItMakesIsTheUsersAlone) {
-  std::string mode;
-  steps_.WhenModal("Datei öffnen", [&] {
+TEST_F(UnpackArchiveTest, TheDirectoriesItMakesAreTheUsersAlone) {
+  const auto modeOf = [](const std::string& path) {
     struct stat info {};
-    if (stat(Unpacked().c_str(), &info) == 0) mode = std::to_string(info.st_mode & 0777);
+    return stat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 0u;
+  };
+  unsigned runMode = 0;
+  steps_.WhenModal("Datei öffnen", [&] {
+    runMode = modeOf(".");
     screen_.key(tv::kbEsc);
   });
   AnswerQuestion(tv::kbEnter);
   Unpack(work_ / "test.zip");
-  EXPECT_EQ(mode, std::to_string(0700));
+  EXPECT_EQ(runMode, 0700u);
+  EXPECT_EQ(modeOf(work_ / "entpackt"), 0700u);
 }
 
 struct HostileCase {
@@ -202,7 +209,7 @@ TEST_P(HostileNames, ReachTheUnpackerAsData) {
   Unpack(work_ / GetParam().archive);
   EXPECT_EQ(listed_, "daten.txt|liesmich.txt|");
   EXPECT_FALSE(AnyNamed(work_.Path(), "PWNED"));
-  EXPECT_FALSE(fs::exists(work_ / GetParam().tempDir));
+  EXPECT_TRUE(fs::is_empty(work_ / GetParam().tempDir));
   EXPECT_TRUE(errors_.empty());
 }
 
@@ -223,50 +230,75 @@ TEST_F(UnpackArchiveTest, AnUnpackerThatFailsAtOnceLeavesAnEmptyListAndTheRunGoe
     Unpack(work_ / "test.zip");
     EXPECT_EQ(listed_, "");
     EXPECT_EQ(question_, "Temporäre Dateien löschen?");
-    EXPECT_FALSE(fs::exists(Unpacked()));
+    EXPECT_TRUE(fs::is_empty(work_ / "entpackt"));
     EXPECT_TRUE(errors_.empty());
   }
 }
 
-TEST_F(UnpackArchiveTest, YesDeletesEveryFileButNothingThroughALink) {
-  fs::create_directory(Unpacked());
-  std::ofstream(Unpacked() + "alt.txt") << "von vorher";
-  std::ofstream(Unpacked() + ".versteckt") << "versteckt";
+struct SpellingCase {
+  const char* name;
+  const char* tempDirSpec;  // relative names lie in the work directory
+  const char* temp;         // TEMP, relative to the work directory; nullptr for unset
+  const char* kept;         // the directory that holds the files that were there before
+};
+
+class Spellings : public UnpackArchiveTest, public ::testing::WithParamInterface<SpellingCase> {};
+
+// The unpacker leaves links pointing out of its directory, a link in place of a
+// subdirectory and a folder of its own; "Ja" takes all of that and nothing else.
+TEST_P(Spellings, YesRemovesTheRunsDirectoryAndNothingElse) {
+  const SpellingCase& c = GetParam();
+  fs::create_directory(work_ / "entpackt");
+  fs::create_directory(work_ / "anderswo");
+  fs::create_directory_symlink(work_ / "anderswo", work_ / "verweis");
+  for (const char* name : {"keep1.txt", "keep2.doc"}) std::ofstream(work_ / (std::string(c.kept) + "/" + name)) << "bleibt";
   std::ofstream(work_ / "draussen.txt") << "bleibt";
-  fs::create_symlink(work_ / "draussen.txt", Unpacked() + "verweis");
+  const EnvironmentVariable temp("TEMP", c.temp ? (work_ / c.temp).c_str() : nullptr);
+  ListerConfig.TempDirSpec = c.tempDirSpec;
+  ListerConfig.ZipCommand = "sh -c 'cd \"$1\" && unzip -q \"$0\" && ln -s " + (work_ / "draussen.txt") +
+                            " datei-verweis && ln -s " + work_.Path() + " ordner-verweis && mkdir -p a/b && "
+                            "echo x > a/b/c.txt && ln -s " + work_.Path() + " a/b/oben && chmod 500 a/b'";
   ChooseInDialog(U"");
   AnswerQuestion(tv::kbEnter);
   Unpack(work_ / "test.zip");
-  EXPECT_FALSE(fs::exists(Unpacked()));
+  EXPECT_EQ(listed_, "a|datei-verweis|daten.txt|liesmich.txt|ordner-verweis|");
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dialogDir_)));
+  for (const std::string& name : Listing(work_ / c.kept)) EXPECT_FALSE(name.starts_with("velutix-")) << name;
+  for (const char* name : {"keep1.txt", "keep2.doc"})
+    EXPECT_EQ(ReadFile(work_ / (std::string(c.kept) + "/" + name)), "bleibt") << name;
   EXPECT_EQ(ReadFile(work_ / "draussen.txt"), "bleibt");
+  EXPECT_TRUE(fs::exists(work_ / "test.zip"));
+  EXPECT_TRUE(fs::is_symlink(work_ / "verweis"));
 }
 
-TEST_F(UnpackArchiveTest, AnUnpackedFolderKeepsTheDirectoryWithAMessage) {
-  MakeZip("ordner.zip", {{"oben.txt", "a"}, {"ordner/innen.txt", "b"}});
-  ChooseInDialog(U"");
-  AnswerQuestion(tv::kbEnter);
-  ExpectError();
-  Unpack(work_ / "ordner.zip");
-  EXPECT_EQ(errors_, std::vector<std::string>{"Kann Verzeichnis für temporäre Dateien nicht löschen!"});
-  EXPECT_EQ(Listing(Unpacked()), std::vector<std::string>{"ordner"});
-  EXPECT_EQ(ReadFile(Unpacked() + "ordner/innen.txt"), "b");
-  EXPECT_FALSE(BusyShown);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Directories, Spellings,
+    ::testing::Values(SpellingCase{"Plain", "entpackt", nullptr, "entpackt"},
+                      SpellingCase{"TrailingSlashes", "entpackt//", nullptr, "entpackt"},
+                      SpellingCase{"TrailingDot", "entpackt/.", nullptr, "entpackt"},
+                      SpellingCase{"DotDot", "anderswo/../entpackt", nullptr, "entpackt"},
+                      SpellingCase{"FromTemp", "$TEMP", "entpackt", "entpackt"},
+                      SpellingCase{"StartDirectory", ".", nullptr, "."},
+                      SpellingCase{"Link", "verweis", nullptr, "anderswo"},
+                      SpellingCase{"LinkTrailingSlashes", "verweis//", nullptr, "anderswo"},
+                      SpellingCase{"LinkTrailingDot", "verweis/.", nullptr, "anderswo"},
+                      SpellingCase{"LinkFromTemp", "$temp", "verweis//", "anderswo"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UnpackArchiveTest, ADirectoryFromTheEnvironmentIsEmptiedButNeverRemoved) {
-  fs::create_directory(work_ / "umgebung");
-  const EnvironmentVariable temp("TEMP", (work_ / "umgebung").c_str());
-  for (const char* entry : {"$temp", "$TEMP"}) {
-    SCOPED_TRACE(entry);
-    ListerConfig.TempDirSpec = entry;
-    ChooseInDialog(U"");
-    AnswerQuestion(tv::kbEnter);
+TEST_F(UnpackArchiveTest, EveryRunHasADirectoryOfItsOwn) {
+  std::vector<std::string> runs;
+  for (const tv::ushort answer : {kAltN, kAltN}) {
+    steps_.WhenModal("Datei öffnen", [&] {
+      runs.push_back(host::dos::GetCurrentDir());
+      screen_.key(tv::kbEsc);
+    });
+    AnswerQuestion(answer);
     Unpack(work_ / "test.zip");
-    EXPECT_EQ(listed_, "daten.txt|liesmich.txt|");
-    EXPECT_TRUE(fs::exists(work_ / "umgebung"));
-    EXPECT_TRUE(fs::is_empty(work_ / "umgebung"));
-    EXPECT_TRUE(errors_.empty());
   }
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_NE(runs[0], runs[1]);
+  EXPECT_EQ(Listing(runs[1]), (std::vector<std::string>{"daten.txt", "liesmich.txt"})) << "Nein keeps the files";
 }
 
 struct RefusalCase {
@@ -313,8 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TmpEmpty", "$TMP", "/tmp", "", "test.zip", "Kein Pfad für temporäre Dateien!"},
         RefusalCase{"ParentMissing", "fehlt/entpackt", nullptr, nullptr, "test.zip",
                     "Kann nicht ins Verzeichnis für temporäre Dateien wechseln!"},
-        RefusalCase{"SymbolicLink", "verweis", nullptr, nullptr, "test.zip",
-                    "Das Verzeichnis für temporäre Dateien gehört nicht Ihnen oder ist ein symbolischer Link!"},
+        RefusalCase{"NoDirectory", "test.zip", nullptr, nullptr, "test.zip",
+                    "Kann nicht ins Verzeichnis für temporäre Dateien wechseln!"},
         RefusalCase{"NoHypUnpacker", "entpackt", nullptr, nullptr, "test.hyp",
                     "Kein Entpackprogramm für dieses Archiv eingetragen!"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/fixtures/hostile_lib.sh"
 
-TEMP_DIR=$WORK/entpackt
+TEMP_DIR=$WORK/t
 UNZIP="sh -c 'exec unzip -o \"\$0\" -d \"\$1\"'"
 printf 'Hallo aus dem Archiv\r\n' > "$WORK/inhalt.txt"
 (cd "$WORK" && zip -q archiv.zip inhalt.txt && rm inhalt.txt)
@@ -18,20 +18,21 @@ runs() { pgrep -f "$1" > /dev/null; }
 ended() { ! runs "$1"; }
 
 # unpacked: the dialog on the temporary directory offers the archive's file; none of
-# the names acted as shell syntax; Esc and Ja remove the directory again.
+# the names acted as shell syntax; Esc and Ja remove the run's directory again.
 unpacked() {
-  wait_for "$TEMP_DIR/*.*" && wait_for "inhalt.txt" && no_pwned && press Escape &&
-    message "Temporäre Dateien löschen?" && test ! -e "$TEMP_DIR"
+  local run
+  run=$(run_dir "$TEMP_DIR") && wait_for "inhalt.txt" && no_pwned && press Escape &&
+    message "Temporäre Dateien löschen?" && gone "$run"
 }
 
 NAMES=(-rf.zip --help.zip 'a;touch PWNED.zip' '$(touch PWNED).zip' '`touch PWNED`.zip'
   "it's \"q\".zip" 'x|touch PWNED&.zip' $'neue\nzeile.zip')
 for name in "${NAMES[@]}"; do cp "$WORK/archiv.zip" "$WORK/$name"; done
 # unpacks NAME: through F3, unpacked; a name with a line feed cannot be typed, a mask
-# finds it.
+# finds it (the last entry, after the directories).
 unpacks() {
   if [[ $1 = *$'\n'* ]]; then
-    pick F3 "${1//$'\n'/?}" "${1//$'\n'/◙}" && unpacked
+    through F3 "${1//$'\n'/?}" && wait_for "${1//$'\n'/◙}" && press Tab End Enter && unpacked
   else
     through F3 "$1" && unpacked
   fi
@@ -47,7 +48,7 @@ stop
 # Unpackers that misbehave; the archive's name and directory are commented out.
 # offered_and_removed: the dialog on the temporary directory, then Esc and Ja.
 offered_and_removed() {
-  wait_for "$TEMP_DIR/*.*" && press Escape && message "Temporäre Dateien löschen?"
+  run_dir "$TEMP_DIR" > /dev/null && press Escape && message "Temporäre Dateien löschen?" && temp_empty "$TEMP_DIR"
 }
 for kind in zip arj lzh hyp; do cp "$WORK/archiv.zip" "$WORK/unpacker.$kind"; done
 config "$TEMP_DIR" "sleep 31337 #" \
@@ -106,7 +107,7 @@ printf '%s\r\n%s' "$TEMP_DIR" "$UNZIP" > "$WORK/VELUTIX.CFG"
 cfg_case "no line end at the end" "" archiv.zip unpacked
 printf '%s\n%s\n' "$TEMP_DIR" "$UNZIP" > "$WORK/VELUTIX.CFG"
 cfg_case "line feeds only: one line" "" archiv.zip "Kein Entpackprogramm"
-check "... no directory made of the whole text" test ! -e "$TEMP_DIR"
+check "... no directory made of the whole text" test -z "$(find "$WORK" -maxdepth 1 -name '*unzip*')"
 printf '%s\r\n%s\0 garbage\r\n' "$TEMP_DIR" "$UNZIP" > "$WORK/VELUTIX.CFG"
 cfg_case "a NUL in a command" "" archiv.zip unpacked
 printf '%s\0garbage\r\n%s\r\n' "$TEMP_DIR" "$UNZIP" > "$WORK/VELUTIX.CFG"
@@ -115,5 +116,6 @@ cfg_case "a NUL in the directory" "" archiv.zip unpacked
 cfg_case "an empty file" "" archiv.zip "Kein Pfad für temporäre Dateien!"
 rm "$WORK/VELUTIX.CFG"
 mkfifo "$WORK/VELUTIX.CFG"
-cfg_case "a FIFO" "Kann Konfigurationsdatei" archiv.zip "Kein Pfad für temporäre Dateien!"
+TEMP_DIR=/tmp
+cfg_case "a FIFO in the start directory: the program's own is used" "" archiv.zip unpacked
 finish

@@ -55,7 +55,7 @@ seq 1 300000 > "$WORK/gross.txt"
 truncate -s 600M "$WORK/leer.txt"
 mkdir "$WORK/pcx"
 python3 "$FIXTURES/make_pcx.py" "$WORK/pcx"
-printf '%s\r\n%s\r\n' "$WORK/entpackt" "i=0; while [ \$i -lt 100 ]; do echo Zeile \$i; i=\$((i+1)); sleep 0.02; done; read x #" \
+printf '%s\r\n%s\r\n' "$WORK/t" "i=0; while [ \$i -lt 100 ]; do echo Zeile \$i; i=\$((i+1)); sleep 0.02; done; read x #" \
   > "$WORK/VELUTIX.CFG"
 printf 'PK' > "$WORK/langsam.zip"
 # The printer command takes the job only once $WORK/go exists (or the test has ended).
@@ -97,7 +97,7 @@ check "an unpacker writes into its window" wait_for "Zeile 10"
 resize_to 90 28
 check "resized meanwhile: its output goes on" wait_for "Zeile 60"
 press Enter
-check "... the dialog follows" wait_for "$WORK/entpackt/*.*"
+check "... the dialog follows" eval 'run_dir "$WORK/t" > /dev/null'
 press Escape
 check "... the delete question" message "Temporäre Dateien löschen?"
 check "... and the desktop fits 90 x 28" desktop_fits

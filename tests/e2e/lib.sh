@@ -35,6 +35,48 @@ start() {
   SOCKET="velutix-e2e-$$-$starts"
   tmx -f /dev/null new-session -d -s "$SESSION" -x "${COLS:-80}" -y "${ROWS:-25}" "sh -c \"$cmd\"; sleep 30"
   wait_for "Alt-X" || true
+  answer_config_question
+}
+
+# A VELUTIX.CFG of the test's own in $WORK is asked about at start-up: answered with
+# CFG_ANSWER (Enter, the default: "Ja"; "none" leaves the question standing).
+answer_config_question() {
+  [ -f "$WORK/VELUTIX.CFG" ] && [ "${CFG_ANSWER:-Enter}" != none ] || return 0
+  wait_for "Startverzeichnis" 3 || return 0
+  keys "${CFG_ANSWER:-Enter}"
+}
+
+# run_dir DIR [seconds]: waits for the file dialog on a run's own directory inside DIR;
+# prints that directory's name.
+run_dir() {
+  local limit=${2:-5} i found
+  for ((i = 0; i < limit * 10; i++)); do
+    found=$(screen | grep -oE -- "$1/velutix-[a-z0-9]{6}/\*\.\*" | head -n 1)
+    [ -n "$found" ] && { echo "${found%/\*.\*}"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# gone PATH: PATH no longer exists, within two seconds.
+gone() {
+  local i
+  for ((i = 0; i < 20; i++)); do
+    [ -e "$1" ] || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# temp_empty DIR: the configured temporary directory holds nothing (no run left a
+# trace), within two seconds.
+temp_empty() {
+  local i
+  for ((i = 0; i < 20; i++)); do
+    [ -d "$1" ] && [ -z "$(ls -A "$1")" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 keys() { tmx send-keys -t "$SESSION" "$@"; sleep 0.3; }

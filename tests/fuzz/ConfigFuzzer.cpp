@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace archive;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   ConfigFile().Write(data, size);
-  const ConfigLoad load = ReadConfig("/velutix-fuzz-no-such-directory/velutix");
+  const ConfigLoad load = ReadConfig("/velutix-fuzz-no-such-directory/velutix", [] { return true; });
   fuzz::Check(load.message.empty(), "a configuration file that exists is read");
   fuzz::Check(load.config == ExpectedConfig(text), "the entries follow the line rules");
   fuzz::Check(ReadInPieces(text) == load.config, "the entries do not depend on the size of the reads");

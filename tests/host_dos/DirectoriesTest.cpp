@@ -20,30 +20,6 @@ bool Exists(const std::string& path) {
   return lstat(path.c_str(), &info) == 0;
 }
 
-TEST(DirectoriesTest, DeleteFilesInNeverFollowsALinkOutOfTheDirectory) {
-  TempDir dir;
-  dir.MakeDir("outside");
-  dir.WriteFile("outside/precious");
-  dir.MakeDir("Temp");
-  dir.WriteFile("Temp/unpacked.txt");
-  dir.WriteFile("Temp/.hidden");
-  dir.Symlink("../outside/precious", "Temp/file-link");
-  dir.Symlink("../outside", "Temp/dir-link");
-  dir.MakeDir("Temp/sub");
-  dir.WriteFile("Temp/sub/kept");
-
-  EXPECT_TRUE(DeleteFilesIn(dir / "TEMP"));
-
-  EXPECT_FALSE(Exists(dir / "Temp/unpacked.txt"));
-  EXPECT_FALSE(Exists(dir / "Temp/.hidden"));
-  EXPECT_FALSE(Exists(dir / "Temp/file-link"));
-  EXPECT_FALSE(Exists(dir / "Temp/dir-link"));
-  EXPECT_TRUE(Exists(dir / "outside/precious"));
-  EXPECT_TRUE(Exists(dir / "Temp/sub/kept"));
-  EXPECT_FALSE(RemoveDir(dir / "TEMP"));  // the subdirectory is still there
-  EXPECT_FALSE(DeleteFilesIn(dir / "missing"));
-}
-
 TEST(DirectoriesTest, MakeChangeRemoveResolveCase) {
   TempDir dir;
   CurrentDirGuard guard;

@@ -30,12 +30,6 @@ bool OnResolved(const std::string& path, Operation operation) {
   return operation(resolved->c_str()) == 0;
 }
 
-bool IsFileOrLink(int dirFd, const std::string& name) {
-  struct stat info {};
-  if (fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
-  return S_ISREG(info.st_mode) || S_ISLNK(info.st_mode);
-}
-
 }  // namespace
 
 std::string GetCurrentDir() {
@@ -49,7 +43,7 @@ std::string GetCurrentDir() {
 
 bool ChangeDir(const std::string& path) { return OnResolved(path, chdir); }
 
-bool MakeDir(const std::string& path) {
+bool MakeDir(const std::string& path, unsigned mode) {
   const std::string target = WithoutTrailingSlashes(path);
   if (ResolvePath(target)) {
     errno = EEXIST;
@@ -60,7 +54,7 @@ bool MakeDir(const std::string& path) {
     errno = ENOENT;
     return false;
   }
-  return mkdir(spelled->c_str(), 0777) == 0;
+  return mkdir(spelled->c_str(), static_cast<mode_t>(mode)) == 0;
 }
 
 bool RemoveDir(const std::string& path) {
@@ -68,21 +62,5 @@ bool RemoveDir(const std::string& path) {
 }
 
 bool DeleteFile(const std::string& path) { return OnResolved(path, unlink); }
-
-bool DeleteFilesIn(const std::string& directory) {
-  const std::optional<std::string> resolved = ResolvePath(directory.empty() ? "." : directory);
-  if (!resolved) return false;
-  const UniqueFd dirFd = OpenDirectory(*resolved);
-  if (!dirFd.Valid()) return false;
-  const std::optional<std::vector<std::string>> names = ReadDirectoryNames(dirFd.Get());
-  if (!names) return false;
-  bool allDeleted = true;
-  for (const std::string& name : *names) {
-    if (!IsFileOrLink(dirFd.Get(), name)) continue;
-    // Flag 0 never removes a directory, even if one took the name meanwhile.
-    if (unlinkat(dirFd.Get(), name.c_str(), 0) != 0) allDeleted = false;
-  }
-  return allDeleted;
-}
 
 }  // namespace host::dos

@@ -36,11 +36,11 @@ void TerminalSession::resume() {
 }
 
 void TerminalSession::enter() {
-  ArmTerminalRestore(inFd_, saved_, outFd_, caps_.leave);
   termios raw = saved_;
   cfmakeraw(&raw);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
+  ArmTerminalRestore({inFd_, outFd_, saved_, raw, caps_.enter, caps_.leave});
   tcsetattr(inFd_, TCSANOW, &raw);
   write(caps_.enter);
   held_ = true;

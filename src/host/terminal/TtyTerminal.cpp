@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "host/terminal/KeyDecoder.h"
+#include "host/terminal/Suspend.h"
 #include "host/terminal/TerminalSession.h"
 #include "host/terminal/TerminalWriter.h"
 
@@ -35,6 +36,7 @@ class TtyDisplay final : public Display {
  private:
   std::shared_ptr<TerminalSession> session_;
   TerminalWriter writer_;
+  unsigned continuesSeen_ = ContinueCount();
 };
 
 class TtyInput final : public Input {
@@ -50,6 +52,7 @@ class TtyInput final : public Input {
   void readInput();
 
   std::shared_ptr<TerminalSession> session_;
+  unsigned continuesSeen_ = ContinueCount();
   KeyDecoder decoder_;
   std::deque<InputEvent> queue_;
   bool inputOpen_ = true;
@@ -60,6 +63,8 @@ TtyDisplay::TtyDisplay(std::shared_ptr<TerminalSession> session)
 
 void TtyDisplay::present(const std::vector<Cell>& cells, int cursorX, int cursorY, bool cursorVisible) {
   if (!session_->held()) return;
+  // After a stop the terminal shows what the shell left: everything is sent again.
+  if (ContinuedSince(continuesSeen_)) writer_.invalidate();
   session_->write(writer_.render(cells, session_->size(), cursorX, cursorY, cursorVisible));
 }
 
@@ -96,13 +101,15 @@ void TtyInput::flush() {
   queue_.clear();
 }
 
+// A resize, or a continue after a stop, asks for a new size and a whole new frame.
 std::optional<InputEvent> TtyInput::ready() {
-  if (queue_.empty() && session_->takeResize()) {
-    InputEvent resize;
-    resize.kind = InputEvent::Kind::Resize;
-    return resize;
-  }
   if (queue_.empty()) {
+    const bool resized = session_->takeResize();
+    if (ContinuedSince(continuesSeen_) || resized) {
+      InputEvent resize;
+      resize.kind = InputEvent::Kind::Resize;
+      return resize;
+    }
     const std::vector<InputEvent> expired = decoder_.expire(Now());
     queue_.insert(queue_.end(), expired.begin(), expired.end());
   }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "host/terminal/Suspend.h"
 #include "host/video/RawTerminal.h"
 #include "host/video/TerminalPicture.h"
 #include "host/video/TerminalReplies.h"
@@ -62,9 +63,11 @@ void Draw(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, 
   terminal.Write(std::string(kClearScreen) + (blank ? std::string() : RenderForTerminal(image, target)));
 }
 
-// Waits for a key, drawing the picture again when the terminal changes its size.
+// Waits for a key, drawing the picture again when the terminal changes its size or the
+// program continues after a stop.
 void WaitForKey(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, RawTerminal::Size size) {
   std::string pending;
+  unsigned continues = ContinueCount();
   for (;;) {
     const std::optional<std::string> bytes = terminal.Read(kPollInterval);
     if (!bytes) return;  // input has ended
@@ -72,7 +75,7 @@ void WaitForKey(RawTerminal& terminal, const RgbImage& image, PixelProtocol prot
       // A lone Esc, or a sequence that stays unfinished, was typed.
       if (!pending.empty()) return;
       const RawTerminal::Size now = terminal.CurrentSize();
-      if (now != size) Draw(terminal, image, protocol, size = now);
+      if (ContinuedSince(continues) || now != size) Draw(terminal, image, protocol, size = now);
       continue;
     }
     pending += *bytes;

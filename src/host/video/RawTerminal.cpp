@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "host/terminal/TerminalRestore.h"
+
 namespace host::video {
 
 namespace {
@@ -47,6 +49,8 @@ std::optional<RawTerminal> RawTerminal::Take() {
     return std::nullopt;
   }
   const termios raw = RawModeOf(saved);
+  // Held like the desktop's terminal: given back on a stop or a fatal signal.
+  ArmTerminalRestore({in, out, saved, raw, kEnter, kLeave});
   ::tcsetattr(in, TCSANOW, &raw);
   RawTerminal terminal(in, out, owned, saved);
   terminal.Write(kEnter);
@@ -65,6 +69,7 @@ RawTerminal::RawTerminal(RawTerminal&& other) noexcept
 
 RawTerminal::~RawTerminal() {
   if (in_ < 0) return;
+  DisarmTerminalRestore();
   Drain();
   Write(farewell_);
   Write(kLeave);
