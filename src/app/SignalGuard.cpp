@@ -38,5 +38,6 @@ void Install(int signal, void (*handler)(int), int flags) {
 void InstallSignalGuard() {
   for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) Install(signal, OnTermination, 0);
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Install(signal, OnCrash, SA_RESETHAND | SA_NODEFER);
-  host::InstallSuspendHandlers();
+  Install(SIGTSTP, host::OnStopSignal, SA_RESTART);
+  Install(SIGCONT, host::OnContinueSignal, SA_RESTART);
 }

@@ -58,26 +58,23 @@ run_dir() {
   return 1
 }
 
-# gone PATH: PATH no longer exists, within two seconds.
-gone() {
+# eventually COMMAND...: COMMAND succeeds within two seconds.
+eventually() {
   local i
   for ((i = 0; i < 20; i++)); do
-    [ -e "$1" ] || return 0
+    "$@" && return 0
     sleep 0.1
   done
   return 1
 }
 
+# gone PATH: PATH no longer exists, within two seconds.
+gone() { eventually test ! -e "$1"; }
+
 # temp_empty DIR: the configured temporary directory holds nothing (no run left a
 # trace), within two seconds.
-temp_empty() {
-  local i
-  for ((i = 0; i < 20; i++)); do
-    [ -d "$1" ] && [ -z "$(ls -A "$1")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+is_empty_dir() { [ -d "$1" ] && [ -z "$(ls -A "$1")" ]; }
+temp_empty() { eventually is_empty_dir "$1"; }
 
 keys() { tmx send-keys -t "$SESSION" "$@"; sleep 0.3; }
 screen() { tmx capture-pane -t "$SESSION" -p; }

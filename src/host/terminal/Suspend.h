@@ -5,7 +5,9 @@
 
 namespace host {
 
-void InstallSuspendHandlers();
+// The handlers of SIGTSTP and SIGCONT.
+void OnStopSignal(int signal);
+void OnContinueSignal(int signal);
 
 // Stops the program as SIGTSTP does (Ctrl-Z, which raw mode delivers as a key).
 void SuspendNow();
