@@ -2,7 +2,7 @@
 # Installs the Debian packages Velutix needs to build, run and test, where missing.
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libncurses-dev libchafa-dev libglib2.0-dev
+packages=(build-essential cmake pkg-config libncurses-dev libchafa-dev libglib2.0-dev libutf8proc-dev
           googletest libgtest-dev libbenchmark-dev tmux unzip zip arj lhasa netpbm python3
           clang libclang-rt-14-dev)
 

@@ -21,8 +21,8 @@ void ConfigTextReader::Take(char byte) {
   if (lineFeedOfLineEnd) return;
   if (byte == kEndOfText) {
     ended_ = true;
-  } else if (byte == '\r') {
-    afterCarriageReturn_ = true;
+  } else if (byte == '\r' || byte == '\n') {
+    afterCarriageReturn_ = byte == '\r';
     ended_ = ++line_ == kEntries;
   } else if (entries_[line_].size() < kMaxEntryLength) {
     entries_[line_] += byte;

@@ -20,9 +20,9 @@ struct TListerConfig {
 // Read once at start-up, unchanged afterwards.
 inline TListerConfig ListerConfig;
 
-// Takes the text of the file piece by piece as it is read. A line ends at CR; an LF
-// right after the CR belongs to the line end, any other LF is part of the line. 1Ah ends
-// the text, as does the end of the file. Of a line only its first 255 bytes count;
+// Takes the text of the file piece by piece as it is read. A line ends at CR, at LF or
+// at the pair CR LF (an LF right after a CR belongs to that line end), so DOS and Linux
+// files read alike. 1Ah ends the text, as does the end of the file. Of a line only its first 255 bytes count;
 // lines after the fifth are ignored.
 class ConfigTextReader {
  public:

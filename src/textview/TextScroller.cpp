@@ -3,6 +3,7 @@
 #include "app/BusyNotice.h"
 #include "host/dos/BufferedReader.h"
 #include "host/dos/File.h"
+#include "textview/TextCells.h"
 #include "textview/TextLineReader.h"
 #include "textview/WriUmlauts.h"
 #include "tv/DrawBuffer.h"
@@ -48,26 +49,39 @@ void TTextScroller::Load(const std::string& fileName) {
     LoadFailed = true;
     return;
   }
-  std::size_t longest = 0;
-  const LoadEnd end = ReadLines(*file, IsWriFileName(fileName), longest);
+  const LoadEnd end = ReadLines(*file, IsWriFileName(fileName));
   file.reset();
   if (end != LoadEnd::complete) ReportEarlyEnd(fileName, end == LoadEnd::full);
-  setLimit(static_cast<int>(longest), static_cast<int>(Lines->Count()));
+  setLimit(static_cast<int>(LongestLine()), static_cast<int>(Lines->Count()));
 }
 
-TTextScroller::LoadEnd TTextScroller::ReadLines(host::dos::File& file, bool convertWri, std::size_t& longest) {
+TTextScroller::LoadEnd TTextScroller::ReadLines(host::dos::File& file, bool convertWri) {
   const BusyScope busy(kNoticeWidth, kNoticeHeight, kLoadingNotice);
   host::dos::BufferedReader input(file, kReaderBuffer);
   TTextLineReader reader(input);
   std::string line;
+  LoadEnd end = LoadEnd::complete;
   while (!reader.AtEnd() && !LowMemory()) {
-    if (Lines->Full()) return LoadEnd::full;
+    if (Lines->Full()) {
+      end = LoadEnd::full;
+      break;
+    }
     reader.ReadLine(line);
     if (convertWri) ConvertWriUmlauts(line);
-    longest = std::max(longest, line.size());
     Lines->Append(line);
   }
-  return input.Failed() ? LoadEnd::readError : LoadEnd::complete;
+  if (end == LoadEnd::complete && input.Failed()) end = LoadEnd::readError;
+  // Write files are converted to CP437 glyphs, so they stay CP437 text.
+  Utf8Text = !convertWri && reader.IsUtf8Text();
+  if (Utf8Text && Lines->Count() > 0 && Lines->At(0).starts_with(kByteOrderMark))
+    Lines->DropFront(0, kByteOrderMark.size());
+  return end;
+}
+
+std::size_t TTextScroller::LongestLine() const {
+  std::size_t longest = 0;
+  for (std::size_t n = 0; n < Lines->Count(); ++n) longest = std::max(longest, TextCellCount(Lines->At(n), Utf8Text));
+  return longest;
 }
 
 void TTextScroller::draw() {
@@ -77,9 +91,9 @@ void TTextScroller::draw() {
     b.moveChar(0, U' ', color, size.x);
     const auto n = static_cast<std::size_t>(delta.y + y);
     if (n < Lines->Count()) {
-      const std::string_view line = Lines->At(n);
+      const std::u32string cells = TextCells(Lines->At(n), Utf8Text);
       const auto skip = static_cast<std::size_t>(delta.x);
-      if (skip < line.size()) b.moveBytes(0, line.substr(skip), color, size.x);
+      if (skip < cells.size()) b.moveStr(0, std::u32string_view(cells).substr(skip), color, size.x);
     }
     writeLine(0, y, size.x, 1, b);
   }

@@ -25,12 +25,17 @@ class TTextScroller : public tv::TScroller {
 
   std::unique_ptr<TLineList> Lines;
   bool Loaded = true;
+  // The file is UTF-8 text (decided once, for the whole file, while loading); otherwise
+  // every byte is shown as its CP437 glyph.
+  bool Utf8Text = false;
 
  private:
   enum class LoadEnd { complete, full, readError };
 
   void Load(const std::string& fileName);
   // Reads lines under the busy notice until the text ends, memory runs low, the list is
-  // full or a read fails; `longest` receives the longest line's length.
-  LoadEnd ReadLines(host::dos::File& file, bool convertWri, std::size_t& longest);
+  // full or a read fails, and decides whether it is UTF-8 text.
+  LoadEnd ReadLines(host::dos::File& file, bool convertWri);
+  // The length of the longest line, in cells.
+  std::size_t LongestLine() const;
 };

@@ -36,9 +36,11 @@ TEST(ConfigText, LineRules) {
   };
   const std::vector<Case> cases = {
       {"two lines", "/tmp/v\r\nunzip\r\n", {"/tmp/v", "unzip", "", "", ""}},
-      {"LF alone is part of the line", "a\nb\nc\n", {"a\nb\nc\n", "", "", "", ""}},
+      {"LF alone ends a line", "a\nb\nc\n", {"a", "b", "c", "", ""}},
       {"CR alone ends a line", "a\rb\r\rd", {"a", "b", "", "d", ""}},
-      {"LF after CR belongs to it once", "a\r\n\nb", {"a", "\nb", "", "", ""}},
+      {"LF after CR belongs to it once", "a\r\n\nb", {"a", "", "b", "", ""}},
+      {"LF CR is two line ends", "a\n\rb", {"a", "", "b", "", ""}},
+      {"mixed ends", "a\r\nb\nc\rd\n", {"a", "b", "c", "d", ""}},
       {"1Ah ends the text", "a\r\nb\x1a" "c\r\nd", {"a", "b", "", "", ""}},
       {"lines after the fifth ignored", "1\r2\r3\r4\r5\r6\r", {"1", "2", "3", "4", "5"}},
       {"blanks are kept", " $TEMP \r\n", {" $TEMP ", "", "", "", ""}},

@@ -106,8 +106,9 @@ cfg_case "the line after a long one" "" archiv.arj unpacked
 printf '%s\r\n%s' "$TEMP_DIR" "$UNZIP" > "$WORK/VELUTIX.CFG"
 cfg_case "no line end at the end" "" archiv.zip unpacked
 printf '%s\n%s\n' "$TEMP_DIR" "$UNZIP" > "$WORK/VELUTIX.CFG"
-cfg_case "line feeds only: one line" "" archiv.zip "Kein Entpackprogramm"
-check "... no directory made of the whole text" test -z "$(find "$WORK" -maxdepth 1 -name '*unzip*')"
+cfg_case "line feeds as Linux writes them" "" archiv.zip unpacked
+printf '%s\n%s\r\n%s\r' "$TEMP_DIR" "$UNZIP" "$UNZIP" > "$WORK/VELUTIX.CFG"
+cfg_case "mixed line ends" "" archiv.arj unpacked
 printf '%s\r\n%s\0 garbage\r\n' "$TEMP_DIR" "$UNZIP" > "$WORK/VELUTIX.CFG"
 cfg_case "a NUL in a command" "" archiv.zip unpacked
 printf '%s\0garbage\r\n%s\r\n' "$TEMP_DIR" "$UNZIP" > "$WORK/VELUTIX.CFG"

@@ -23,17 +23,18 @@ const fuzz::ScratchFile& ConfigFile() {
   return file;
 }
 
-// The rules read directly: the text ends at 1Ah; lines end at CR, an LF right after
-// it belonging to the line end; the first five lines count, each its first 255 bytes.
+// The rules read directly: the text ends at 1Ah; lines end at CR or LF, an LF right
+// after a CR belonging to its line end; the first five lines count, each its first 255
+// bytes.
 TListerConfig ExpectedConfig(std::string_view text) {
   text = text.substr(0, text.find('\x1A'));
   std::array<std::string, ConfigTextReader::kEntries> entries;
   std::size_t line = 0;
   for (std::size_t pos = 0; pos < text.size() && line < entries.size();) {
-    const std::size_t end = std::min(text.find('\r', pos), text.size());
+    const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
     entries[line++] = text.substr(pos, std::min(end - pos, ConfigTextReader::kMaxEntryLength));
     pos = end + 1;
-    if (pos < text.size() && text[pos] == '\n') ++pos;
+    if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
   }
   return {entries[0], entries[1], entries[2], entries[3], entries[4]};
 }

@@ -30,18 +30,29 @@ char Converted(char byte) {
   return at == std::end(kAnsi) ? byte : static_cast<char>(kCp437[at - std::begin(kAnsi)]);
 }
 
-// The rules read directly: the text ends at Ctrl-Z; a line ends at CR, an LF right after
-// it belonging to the line end; a line keeps its first 255 bytes.
+bool Continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The first 255 characters of a line (a byte that continues no UTF-8 sequence and the
+// bytes that do after it), at most 1,020 bytes.
+std::string Kept(std::string_view line) {
+  std::size_t characters = 0, pos = 0;
+  for (; pos < line.size() && pos < TLineList::kMaxLineBytes; ++pos) {
+    if (!Continues(line[pos]) && characters++ == TTextLineReader::kMaxLineLength) break;
+  }
+  return std::string(line.substr(0, pos));
+}
+
+// The rules read directly: the text ends at Ctrl-Z; a line ends at CR, LF or CR LF.
 Lines ExpectedLines(std::string_view text, bool convertWri) {
   text = text.substr(0, text.find('\x1A'));
   Lines lines;
   for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t end = std::min(text.find('\r', pos), text.size());
-    std::string line(text.substr(pos, std::min(end - pos, TTextLineReader::kMaxLineLength)));
+    const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+    std::string line = Kept(text.substr(pos, end - pos));
     if (convertWri) std::transform(line.begin(), line.end(), line.begin(), Converted);
     lines.push_back(std::move(line));
     pos = end + 1;
-    if (pos < text.size() && text[pos] == '\n') ++pos;
+    if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
   }
   return lines;
 }

@@ -77,8 +77,41 @@ TEST(TextWindow, LimitsFollowTheLongestLineAndTheLineCount) {
 TEST(TextWindow, BytesShowAsTheirGlyphs) {
   TextDesk d;
   d.open(d.write("g.txt", std::string("a\nb\t\x01\x0D\x0A\xB0\xE4\xFF\0z", 13)));
-  EXPECT_EQ(StartOf(d.textRow(0), "a◙b○☺"), "a◙b○☺");
-  EXPECT_EQ(StartOf(d.textRow(1), "░Σ\u00A0 z"), "░Σ\u00A0 z");
+  EXPECT_EQ(StartOf(d.textRow(0), "a "), "a ");
+  EXPECT_EQ(StartOf(d.textRow(1), "b○☺"), "b○☺");
+  EXPECT_EQ(StartOf(d.textRow(2), "░Σ\u00A0 z"), "░Σ\u00A0 z");
+}
+
+// UTF-8 text shows its characters, one cell each, so the columns after them stay in place.
+TEST(TextWindow, Utf8TextOneCellPerCharacter) {
+  TextDesk d;
+  std::string aa;
+  for (int i = 0; i < 300; ++i) aa += "ä";
+  const std::string text = "\xEF\xBB\xBF" "Grüße aus München: 5 €|\n"
+                           "u\xCC\x88" "ber|\n"       // a decomposed ü
+                           "\xE4\xB8\xAD|x\n"      // a CJK character, two columns wide
+                           "\x01\xC2\x85\xEE\x80\x80\xCC\x81|\n"  // C0, C1, private use, lone combining mark
+                           + aa + "\n";
+  TTextScroller* s = d.scrollerOf(d.open(d.write("u.txt", text)));
+  EXPECT_TRUE(s->Utf8Text);
+  EXPECT_EQ(StartOf(d.textRow(0), "Grüße aus München: 5 €|"), "Grüße aus München: 5 €|") << "no byte-order mark";
+  EXPECT_EQ(StartOf(d.textRow(1), "über| "), "über| ");
+  EXPECT_EQ(StartOf(d.textRow(2), "\uFFFD|x "), "\uFFFD|x ");
+  EXPECT_EQ(StartOf(d.textRow(3), "☺\uFFFD\uFFFD\uFFFD| "), "☺\uFFFD\uFFFD\uFFFD| ");
+  EXPECT_EQ(s->limit.x, 255);
+  s->scrollTo(255, 0);
+  std::string shown;
+  for (int i = 0; i < 78; ++i) shown += "ä";
+  EXPECT_EQ(d.textRow(4).substr(0, shown.size()), shown) << "exactly 255 ä: the last 78 fill the row";
+  EXPECT_EQ(s->Lines->At(4), aa.substr(0, 510));
+}
+
+TEST(TextWindow, OneInvalidByteMakesTheWholeFileCp437) {
+  TextDesk d;
+  TTextScroller* s = d.scrollerOf(d.open(d.write("k.txt", "Gr\xC3\xBC\xC3\x9F" "e\n\xFF\n")));
+  EXPECT_FALSE(s->Utf8Text);
+  EXPECT_EQ(StartOf(d.textRow(0), "Gr├╝├ƒe "), "Gr├╝├ƒe ");
+  EXPECT_EQ(StartOf(d.textRow(1), "\u00A0 "), "\u00A0 ");
 }
 
 TEST(TextWindow, WriNamesConvertTheUmlauts) {

@@ -22,7 +22,8 @@ char32_t Cp437Glyph(unsigned char byte);
 unsigned char Cp437HighByte(char32_t ch);
 
 // A code point made safe for one terminal cell: control characters (C0, DEL, C1) become
-// their CP437 glyphs or a replacement, characters two columns wide become U+FFFD.
+// their CP437 glyphs or a replacement; characters two columns wide or none (combining
+// marks, format characters), unassigned and private-use ones become U+FFFD.
 char32_t PrintableGlyph(char32_t ch);
 
 }  // namespace host

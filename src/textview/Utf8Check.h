@@ -1,0 +1,25 @@
+// Whether a text file is UTF-8 text: its bytes, fed piece by piece as they are read, are
+// valid UTF-8 and hold at least one multi-byte sequence. A sequence may be cut between
+// two pieces.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+class TUtf8Check {
+ public:
+  void Feed(std::string_view bytes);
+  // After the last piece.
+  bool IsUtf8Text() const { return valid_ && multiByte_ && pendingLength_ == 0; }
+
+ private:
+  // Completes a sequence cut by the end of the last piece; the rest of bytes.
+  std::string_view CompletePending(std::string_view bytes);
+  // Checks one sequence of the given length at data (it is there whole).
+  void CheckSequence(const unsigned char* data, std::size_t length);
+
+  bool valid_ = true;
+  bool multiByte_ = false;
+  unsigned char pending_[4] = {};
+  std::size_t pendingLength_ = 0;
+};
