@@ -37,15 +37,15 @@ void ShowPictureFile(const std::string& name) {
   TProgram::application->redraw();
 }
 
-void OpenTextWindowFromDialog(const std::string& name) {
-  LastFileSpec = name;
+void OpenTextWindowFromDialog(const host::dos::UserFileName& name) {
+  LastFileSpec = name.shown;
   if (auto window = TProgram::application->validView(std::make_unique<TTextWindow>(name)))
     TProgram::deskTop->insert(std::move(window));
 }
 
 // The command line's way: no dispatch, no memory check; a window that loaded only part
 // of its file is shown with what it holds.
-void OpenCommandLineWindow(const std::string& name) {
+void OpenCommandLineWindow(const host::dos::UserFileName& name) {
   auto window = std::make_unique<TTextWindow>(name);
   if (LoadFailed || !window) return;
   TProgram::deskTop->insert(std::move(window));
@@ -59,42 +59,43 @@ void OpenSelectedFile() {
   auto dialog = app->validView(std::make_unique<TFileDialog>("*.*", "Datei öffnen", "~N~ame", fdOpenButton, 100));
   if (!dialog) return;
   if (app->execView(dialog.get()) == cmCancel) return;
-  std::string name;
-  dialog->getFileName(name);
-  const std::string extension = host::dos::ExtensionOf(name);
+  const host::dos::UserFileName name = dialog->GetUserFileName();
+  const std::string extension = host::dos::ExtensionOf(name.shown);
   if (IsOneOf(extension, kArchiveExtensions))
     archive::UnpackArchive(name);
   else if (IsOneOf(extension, kPictureExtensions))
-    ShowPictureFile(name);
+    ShowPictureFile(name.spelled);
   else
     OpenTextWindowFromDialog(name);
 }
 
-void OpenMatchingFiles(const std::string& pattern) {
-  const std::vector<host::dos::DirEntry> entries = host::dos::FindFiles(pattern, kSearchAttributes);
+void OpenMatchingFiles(const host::dos::UserFileName& pattern) {
+  const std::vector<host::dos::DirEntry> entries = host::dos::FindFiles(pattern.spelled, kSearchAttributes);
   if (entries.empty()) {
-    MessageBox("Datei(en) " + pattern + " nicht gefunden!", mfError | mfOKButton);
+    MessageBox("Datei(en) " + pattern.shown + " nicht gefunden!", mfError | mfOKButton);
     LastFileSpec = "*.*";
     return;
   }
-  const std::string directory = host::dos::SplitPath(pattern).directory;
+  const std::string directory = host::dos::SplitPath(pattern.spelled).directory;
   for (const host::dos::DirEntry& entry : entries) {
     if (WildcardCount == kMaxWildcardFiles) {
       MessageBox("Zu viele Dateien!", mfError | mfOKButton);
       return;
     }
     ++WildcardCount;
-    LastFileSpec = directory + entry.name;
-    OpenCommandLineWindow(LastFileSpec);
+    const host::dos::UserFileName name = host::dos::UserFileName::Given(directory + entry.name);
+    LastFileSpec = name.shown;
+    OpenCommandLineWindow(name);
   }
 }
 
 void OpenCommandLineFiles(const std::vector<std::string>& parameters) {
   for (const std::string& parameter : parameters) {
-    LastFileSpec = host::dos::UpperStr(parameter);
-    if (host::dos::HasWildcard(LastFileSpec))
-      OpenMatchingFiles(LastFileSpec);
+    const host::dos::UserFileName name = host::dos::UserFileName::Given(parameter);
+    LastFileSpec = name.shown;
+    if (host::dos::HasWildcard(name.spelled))
+      OpenMatchingFiles(name);
     else
-      OpenCommandLineWindow(LastFileSpec);
+      OpenCommandLineWindow(name);
   }
 }

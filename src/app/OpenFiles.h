@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "host/dos/FileNames.h"
+
 // Files opened through command-line wildcards so far; never reset.
 extern std::uint16_t WildcardCount;
 
 void OpenSelectedFile();
 void OpenCommandLineFiles(const std::vector<std::string>& parameters);
-void OpenMatchingFiles(const std::string& pattern);
+void OpenMatchingFiles(const host::dos::UserFileName& pattern);

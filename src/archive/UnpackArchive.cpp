@@ -85,8 +85,9 @@ void OfferUnpackedFiles() {
   const auto dialog =
       app->validView(std::make_unique<tv::TFileDialog>("*.*", "Datei öffnen", "~N~ame", tv::fdOpenButton, kOpenHistory));
   if (!dialog || app->execView(dialog.get()) == tv::cmCancel) return;
-  LastFileSpec = dialog->GetFileName();
-  if (auto window = app->validView(std::make_unique<TTextWindow>(LastFileSpec)))
+  const host::dos::UserFileName chosen = dialog->GetUserFileName();
+  LastFileSpec = chosen.shown;
+  if (auto window = app->validView(std::make_unique<TTextWindow>(chosen)))
     TProgram::deskTop->insert(std::move(window));
 }
 
@@ -102,22 +103,22 @@ void DeleteTempFiles(const RunDirectory& directory) {
 
 }  // namespace
 
-void UnpackArchive(const std::string& archiveName) {
+void UnpackArchive(const host::dos::UserFileName& archiveName) {
   const std::optional<std::string> configured = TempDirFromSpec(ListerConfig.TempDirSpec);
   if (!configured) {
     ShowError(kNoTempPath);
     return;
   }
-  const Unpacker* unpacker = UnpackerFor(archiveName);
+  const Unpacker* unpacker = UnpackerFor(archiveName.shown);
   if (!unpacker || (ListerConfig.*unpacker->command).empty()) {
     ShowError(kNoUnpacker);
     return;
   }
   const std::string savedDir = host::dos::GetCurrentDir();
-  const std::string archive = AbsolutePath(archiveName, savedDir);
+  const std::string archive = AbsolutePath(archiveName.spelled, savedDir);
   // A FIFO, device or missing file would leave the unpacker waiting or failing unseen.
   if (!host::dos::File::OpenRead(archive)) {
-    ShowError("Kann Archiv " + archiveName + " nicht öffnen!");
+    ShowError("Kann Archiv " + archiveName.shown + " nicht öffnen!");
     return;
   }
   const std::optional<EnteredRunDirectory> run = EnterRunDirectory(*configured, savedDir);

@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "host/dos/FileNames.h"
+
 namespace archive {
 
 // archiveName is the full name the file dialog gave (extension .ZIP, .ARJ, .LZH or
 // .HYP). Every failure is shown to the user here.
-void UnpackArchive(const std::string& archiveName);
+void UnpackArchive(const host::dos::UserFileName& archiveName);
 
 }  // namespace archive

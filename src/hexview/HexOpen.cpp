@@ -17,9 +17,7 @@ std::unique_ptr<THexWindow> OpenHexWindow(std::uint16_t number) {
   auto dialog =
       app->validView(std::make_unique<TFileDialog>("*.*", "Hexadezimal öffnen", "Dateiname", fdOpenButton, kHexHistory));
   if (!dialog || app->execView(dialog.get()) == cmCancel) return nullptr;
-  std::string name;
-  dialog->getFileName(name);
-  auto window = THexWindow::Create(TRect(0, 0, 80, 23), name, number);
+  auto window = THexWindow::Create(TRect(0, 0, 80, 23), dialog->GetUserFileName(), number);
   if (window) window->options |= ofCentered;
   return window;
 }

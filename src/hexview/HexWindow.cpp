@@ -23,14 +23,14 @@ std::string TitleFor(const std::string& fileName) {
 THexWindow::THexWindow(const TRect& bounds, std::string title, std::uint16_t number)
     : TWindow(bounds, std::move(title), static_cast<short>(number)) {}
 
-std::unique_ptr<THexWindow> THexWindow::Create(const TRect& bounds, const std::string& fileName,
+std::unique_ptr<THexWindow> THexWindow::Create(const TRect& bounds, const host::dos::UserFileName& fileName,
                                                std::uint16_t number) {
-  std::unique_ptr<THexWindow> window(new THexWindow(bounds, TitleFor(fileName), number));
+  std::unique_ptr<THexWindow> window(new THexWindow(bounds, TitleFor(fileName.shown), number));
   TRect inner = window->getExtent();
   inner.grow(-1, -1);
   TScrollBar* hBar = window->standardScrollBar(sbHorizontal | sbHandleKeyboard);
   TScrollBar* vBar = window->standardScrollBar(sbVertical | sbHandleKeyboard);
-  auto scroller = TProgram::application->validView(THexScroller::Create(inner, hBar, vBar, fileName));
+  auto scroller = TProgram::application->validView(THexScroller::Create(inner, hBar, vBar, fileName.spelled));
   if (!scroller) return nullptr;
   window->insert(std::move(scroller));
   window->options |= ofTileable;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "host/dos/FileNames.h"
 #include "tv/Window.h"
 
 // The number the next hex window takes. Hex-Open raises it first and lowers it again
@@ -15,7 +16,7 @@ class THexWindow : public tv::TWindow {
  public:
   // Titled "Hexadezimal: " + the name (cut to 80 characters), with the dump of the
   // file inside; nothing when the file gives no dump or memory is low.
-  static std::unique_ptr<THexWindow> Create(const tv::TRect& bounds, const std::string& fileName,
+  static std::unique_ptr<THexWindow> Create(const tv::TRect& bounds, const host::dos::UserFileName& fileName,
                                             std::uint16_t number);
 
  private:

@@ -28,12 +28,12 @@ void Tell(PrintOutcome outcome, const std::string& fileName) {
 }
 
 // The name the user chose, or nothing.
-std::optional<std::string> ChooseFile() {
+std::optional<host::dos::UserFileName> ChooseFile() {
   TProgram* app = TProgram::application;
   const auto dialog = app->validView(
       std::make_unique<tv::TFileDialog>(LastFileSpec, std::string(kDialogTitle), "~N~ame", tv::fdOpenButton, kOpenHistory));
   if (!dialog || app->execView(dialog.get()) == tv::cmCancel) return std::nullopt;
-  return dialog->GetFileName();
+  return dialog->GetUserFileName();
 }
 
 // Prints under the busy notice; the file is closed before the notice goes.
@@ -47,14 +47,14 @@ PrintOutcome PrintUnderNotice(host::dos::File& file) {
 
 void PrintSelectedFile() {
   if (host::dos::ExtensionOf(LastFileSpec) == ".PCX") LastFileSpec = "*.*";
-  const std::optional<std::string> name = ChooseFile();
+  const std::optional<host::dos::UserFileName> name = ChooseFile();
   if (!name) return;
-  std::optional<host::dos::File> file = host::dos::File::OpenRead(*name);
+  std::optional<host::dos::File> file = host::dos::File::OpenRead(name->spelled);
   if (!file) {
-    Tell(PrintOutcome::FileNotFound, *name);
+    Tell(PrintOutcome::FileNotFound, name->shown);
     return;
   }
-  Tell(PrintUnderNotice(*file), *name);
+  Tell(PrintUnderNotice(*file), name->shown);
 }
 
 }  // namespace print

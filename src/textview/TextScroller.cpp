@@ -34,24 +34,24 @@ void ReportEarlyEnd(const std::string& fileName, bool full) {
 }  // namespace
 
 TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
-                             const std::string& fileName)
+                             const host::dos::UserFileName& fileName)
     : TScroller(bounds, aHScrollBar, aVScrollBar), Lines(std::make_unique<TLineList>()) {
   growMode = gfGrowHiX | gfGrowHiY;
   LoadFailed = false;
   Load(fileName);
 }
 
-void TTextScroller::Load(const std::string& fileName) {
-  std::optional<host::dos::File> file = host::dos::File::OpenRead(fileName);
+void TTextScroller::Load(const host::dos::UserFileName& fileName) {
+  std::optional<host::dos::File> file = host::dos::File::OpenRead(fileName.spelled);
   if (!file) {
-    MessageBox("Kann Datei " + fileName + " nicht öffnen!", mfError | mfOKButton);
+    MessageBox("Kann Datei " + fileName.shown + " nicht öffnen!", mfError | mfOKButton);
     Loaded = false;
     LoadFailed = true;
     return;
   }
-  const LoadEnd end = ReadLines(*file, IsWriFileName(fileName));
+  const LoadEnd end = ReadLines(*file, IsWriFileName(fileName.shown));
   file.reset();
-  if (end != LoadEnd::complete) ReportEarlyEnd(fileName, end == LoadEnd::full);
+  if (end != LoadEnd::complete) ReportEarlyEnd(fileName.shown, end == LoadEnd::full);
   setLimit(static_cast<int>(LongestLine()), static_cast<int>(Lines->Count()));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/dos/File.h"
+#include "host/dos/FileNames.h"
 #include "textview/LineList.h"
 #include "tv/Scroller.h"
 
@@ -18,7 +19,7 @@ class TTextScroller : public tv::TScroller {
   // false. Loading stops early when memory runs low, after the collection's 16,380
   // lines (with a notice) and on a read error (with a message, keeping what was read).
   TTextScroller(const tv::TRect& bounds, tv::TScrollBar* aHScrollBar, tv::TScrollBar* aVScrollBar,
-                const std::string& fileName);
+                const host::dos::UserFileName& fileName);
 
   void draw() override;
   bool valid(tv::ushort command) override;
@@ -32,7 +33,7 @@ class TTextScroller : public tv::TScroller {
  private:
   enum class LoadEnd { complete, full, readError };
 
-  void Load(const std::string& fileName);
+  void Load(const host::dos::UserFileName& fileName);
   // Reads lines under the busy notice until the text ends, memory runs low, the list is
   // full or a read fails, and decides whether it is UTF-8 text.
   LoadEnd ReadLines(host::dos::File& file, bool convertWri);

@@ -8,8 +8,8 @@ using namespace tv;
 
 std::uint16_t TextWindowNo = 1;
 
-TTextWindow::TTextWindow(const std::string& fileName)
-    : TWindow(TProgram::deskTop->getExtent(), fileName, static_cast<short>(TextWindowNo)) {
+TTextWindow::TTextWindow(const host::dos::UserFileName& fileName)
+    : TWindow(TProgram::deskTop->getExtent(), fileName.shown, static_cast<short>(TextWindowNo)) {
   options |= ofTileable;
   ++TextWindowNo;
   TRect inner = getExtent();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/dos/FileNames.h"
 #include "textview/TextScroller.h"
 #include "tv/Window.h"
 
@@ -12,7 +13,7 @@ extern std::uint16_t TextWindowNo;
 
 class TTextWindow : public tv::TWindow {
  public:
-  // Covers the whole desktop, titled with the name as given. When the file cannot be
+  // Covers the whole desktop, titled with the name as shown. When the file cannot be
   // opened, LoadFailed is set and valid() answers false.
-  explicit TTextWindow(const std::string& fileName);
+  explicit TTextWindow(const host::dos::UserFileName& fileName);
 };

@@ -12,12 +12,16 @@ enum : ushort {
   evMouseMove = 0x0004,
   evMouseAuto = 0x0008,
   evKeyDown = 0x0010,
+  evMouseWheel = 0x0020,
   evCommand = 0x0100,
   evBroadcast = 0x0200,
   evMouse = 0x000F,
   evKeyboard = 0x0010,
   evMessage = 0xFF00,
 };
+
+// Rows a view under the pointer scrolls for one notch of the mouse wheel.
+inline constexpr int kWheelRows = 3;
 
 enum : ushort {
   sfVisible = 0x0001,

@@ -9,6 +9,7 @@ struct MouseEventType {
   TPoint where;          // in screen coordinates as delivered; views use makeLocal
   uchar buttons = 0;     // 1 = left button
   bool doubleClick = false;
+  int wheel = 0;         // evMouseWheel: -1 a notch up, +1 down
 };
 
 struct KeyDownEvent {

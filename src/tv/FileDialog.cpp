@@ -134,6 +134,10 @@ std::string TFileDialog::GetFileName() const {
   return name;
 }
 
+host::dos::UserFileName TFileDialog::GetUserFileName() const {
+  return host::dos::UserFileName::Given(expandedName());
+}
+
 bool TFileDialog::valid(ushort command) {
   if (!TDialog::valid(command)) return false;
   if (command != cmFileOpen && command != cmFileReplace && command != cmOK) return true;

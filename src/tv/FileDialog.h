@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/dos/FileNames.h"
 #include "tv/Dialog.h"
 
 namespace host::dos {
@@ -46,6 +47,8 @@ class TFileDialog : public TDialog {
 
   void getFileName(std::string& name) const;
   std::string GetFileName() const;
+  // The same name as the user typed or picked it, for opening, with its upper-cased form.
+  host::dos::UserFileName GetUserFileName() const;
 
   std::string directory;  // absolute, as the host spells it, ending in '/'
   std::string wildCard;

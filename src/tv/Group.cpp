@@ -81,7 +81,7 @@ void TGroup::handleEvent(TEvent& event) {
     for (auto it = views.rbegin(); it != views.rend() && event.what != evNothing; ++it)
       if (contains(*it)) doHandle(*it, event);
     phase = phFocused;
-  } else if (event.what & evMouse) {
+  } else if (event.what & (evMouse | evMouseWheel)) {
     phase = phFocused;
     doHandle(firstThat([&](TView* v) { return v->containsMouse(event); }), event);
   } else if (event.what != evNothing) {

@@ -12,7 +12,7 @@ namespace tv {
 TListViewer::TListViewer(const TRect& bounds, int aNumCols, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar)
     : TView(bounds), numCols(std::max(aNumCols, 1)), hScrollBar(aHScrollBar), vScrollBar(aVScrollBar) {
   options |= ofFirstClick | ofSelectable;
-  eventMask |= evBroadcast;
+  eventMask |= evBroadcast | evMouseWheel;
   if (vScrollBar) {
     if (numCols == 1)
       vScrollBar->setStep(std::max(size.y - 1, 1), 1);
@@ -136,6 +136,10 @@ void TListViewer::handleEvent(TEvent& event) {
   switch (event.what) {
     case evMouseDown:
       trackMouse(event);
+      clearEvent(event);
+      break;
+    case evMouseWheel:
+      focusItemNum(focused + event.mouse.wheel * kWheelRows);
       clearEvent(event);
       break;
     case evKeyDown:

@@ -77,6 +77,11 @@ void TProgram::translateInput(const host::InputEvent& input, TEvent& event) {
       lastMouse_ = event.mouse.where;
       mouseButtons_ = event.mouse.buttons;
       break;
+    case Kind::MouseWheel:
+      event.what = evMouseWheel;
+      event.mouse.where = {input.x, input.y};
+      event.mouse.wheel = input.wheel;
+      break;
     case Kind::Resize:
       takeScreenSize();
       break;

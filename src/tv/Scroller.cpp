@@ -7,13 +7,17 @@ namespace tv {
 TScroller::TScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar)
     : TView(bounds), hScrollBar(aHScrollBar), vScrollBar(aVScrollBar) {
   options |= ofSelectable;
-  eventMask |= evBroadcast;
+  eventMask |= evBroadcast | evMouseWheel;
 }
 
 uchar TScroller::getColor(ushort index) { return index == 2 ? colors().scrollerSelected : colors().scrollerNormal; }
 
 void TScroller::handleEvent(TEvent& event) {
   TView::handleEvent(event);
+  if (event.what == evMouseWheel && vScrollBar) {
+    vScrollBar->setValue(vScrollBar->value + event.mouse.wheel * kWheelRows * vScrollBar->arStep);
+    clearEvent(event);
+  }
   if (event.what == evBroadcast && event.message.command == cmScrollBarChanged &&
       (event.message.infoPtr == hScrollBar || event.message.infoPtr == vScrollBar) && event.message.infoPtr) {
     scrollDraw();

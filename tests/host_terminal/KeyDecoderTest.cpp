@@ -322,9 +322,20 @@ INSTANTIATE_TEST_SUITE_P(Reports, MouseReportTest, testing::Values(
     MouseCase{"x10Release", X10(3, 9, 4), Kind::MouseUp, 9, 4, 0, 0},
     MouseCase{"x10Drag", X10(32, 7, 2), Kind::MouseMove, 7, 2, 1, 0}));
 
-TEST(KeyDecoderMouse, WheelAndMiddleButtonGiveNothing) {
-  EXPECT_TRUE(DecodeAll("\x1b[<64;5;5M\x1b[<65;5;5M\x1b[<1;5;5M\x1b[<1;5;5m").empty());
+TEST(KeyDecoderMouse, WheelNotchesUpAndDownAtThePointer) {
+  const auto events = DecodeAll("\x1b[<64;5;6M\x1b[<65;7;8M\x1b[<66;5;5M\x1b[<67;5;5M" + X10(65, 2, 3));
+  ASSERT_EQ(events.size(), 3u) << "the sideways wheel gives nothing";
+  const int notches[] = {-1, 1, 1};
+  const int xs[] = {4, 6, 2}, ys[] = {5, 7, 3};
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].kind, Kind::MouseWheel);
+    EXPECT_EQ(events[i].wheel, notches[i]);
+    EXPECT_EQ(events[i].x, xs[i]);
+    EXPECT_EQ(events[i].y, ys[i]);
+  }
 }
+
+TEST(KeyDecoderMouse, MiddleButtonGivesNothing) { EXPECT_TRUE(DecodeAll("\x1b[<1;5;5M\x1b[<1;5;5m").empty()); }
 
 TEST(KeyDecoderMouse, ReleaseWithoutPressGivesNothing) {
   EXPECT_TRUE(DecodeAll("\x1b[<0;5;5m").empty());

@@ -6,6 +6,7 @@
 
 #include "ViewDesk.h"
 #include "app/BusyNotice.h"
+#include "host/dos/DosStrings.h"
 #include "tv/HeapBudget.h"
 #include "tv/Keys.h"
 #include "tv/ScrollBar.h"
@@ -114,6 +115,65 @@ TEST(TextWindow, OneInvalidByteMakesTheWholeFileCp437) {
   EXPECT_EQ(StartOf(d.textRow(1), "\u00A0 "), "\u00A0 ");
 }
 
+// A given name opens as spelled, the upper-cased form titles the window; another letter
+// case is the fallback.
+TEST(TextWindow, OpensTheNameAsSpelled) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> files;  // each holds its own name as content
+    const char* given;
+    const char* shown;  // the content, or "" when nothing opens
+  };
+  const Case cases[] = {
+      {"exact", {"notes.txt"}, "notes.txt", "notes.txt"},
+      {"other case", {"NOTES.TXT"}, "notes.txt", "NOTES.TXT"},
+      {"both, lower", {"notes.txt", "NOTES.TXT"}, "notes.txt", "notes.txt"},
+      {"both, upper", {"notes.txt", "NOTES.TXT"}, "NOTES.TXT", "NOTES.TXT"},
+      {"both, mixed", {"notes.txt", "NOTES.TXT"}, "Notes.txt", "NOTES.TXT"},
+      {"neither", {}, "notes.txt", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextDesk d;
+    d.answerDialogs();
+    for (const char* file : c.files) d.write(file, file);
+    const auto name = host::dos::UserFileName::Given(d.dir / c.given);
+    auto window = std::make_unique<TTextWindow>(name);
+    if (*c.shown == '\0') {
+      EXPECT_TRUE(LoadFailed);
+      EXPECT_EQ(d.messages, std::vector<std::string>{"Kann Datei " + host::dos::UpperStr(d.dir / c.given) + " nicht öffnen!"});
+      continue;
+    }
+    EXPECT_EQ(window->title, host::dos::UpperStr(d.dir / c.given));
+    TProgram::deskTop->insert(std::move(window));
+    EXPECT_EQ(StartOf(d.textRow(0), c.shown), c.shown);
+  }
+}
+
+TEST(TextWindow, TheWheelScrollsTheWindowUnderThePointerAndLeavesTheFrontInFront) {
+  TextDesk d;
+  TTextWindow* back = d.open(d.write("a.txt", NumberedLines(100, 20)));
+  TTextWindow* front = d.open(d.write("b.txt", NumberedLines(100, 20)));
+  TProgram::deskTop->tile(TProgram::deskTop->getExtent());
+  const auto wheel = [&](TTextWindow* window, int notch) {
+    TEvent event;
+    event.what = evMouseWheel;
+    event.mouse.where = window->makeGlobal({5, 5});
+    event.mouse.wheel = notch;
+    TProgram::application->handleEvent(event);
+    EXPECT_EQ(event.what, evNothing);
+  };
+  wheel(back, 1);
+  wheel(back, 1);
+  EXPECT_EQ(d.scrollerOf(back)->delta.y, 6);
+  EXPECT_EQ(d.scrollerOf(front)->delta.y, 0);
+  EXPECT_EQ(TProgram::deskTop->current, front) << "the front window stays in front";
+  wheel(back, -1);
+  EXPECT_EQ(d.scrollerOf(back)->delta.y, 3);
+  for (int i = 0; i < 3; ++i) wheel(front, -1);
+  EXPECT_EQ(d.scrollerOf(front)->delta.y, 0) << "not past the top";
+}
+
 TEST(TextWindow, WriNamesConvertTheUmlauts) {
   TextDesk d;
   d.write("brief.wri", "\xE4\xF6\xFC\xC4\xD6\xDC\xDF");
@@ -177,7 +237,7 @@ TEST(TextWindow, ReadErrorKeepsTheWindowAndSaysSo) {
   // /proc/self/mem opens as a regular file, but reading at offset 0 fails with EIO: the
   // system-error prompt comes first (Esc lets the read fail), then the message.
   d.answerDialogs();
-  TTextWindow w("/proc/self/mem");
+  TTextWindow w(std::string("/proc/self/mem"));
   EXPECT_FALSE(LoadFailed);
   EXPECT_TRUE(w.valid(cmValid));
   ASSERT_EQ(d.messages.size(), 1u);

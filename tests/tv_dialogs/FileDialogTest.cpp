@@ -228,6 +228,24 @@ TEST_F(FileDialogTest, DoubleClickOnAFileChoosesIt) {
   EXPECT_EQ(dialog->GetFileName(), fullName("b.txt"));
 }
 
+TEST_F(FileDialogTest, TheWheelMovesThroughTheListAndPickedNamesKeepTheirSpelling) {
+  auto dialog = makeDialog();
+  screen.input().pushWheel(kColumn0 + 1, kListTop + 2, 1);
+  screen.input().pushWheel(kColumn0 + 1, kListTop + 2, 1);
+  screen.input().pushWheel(kColumn0 + 1, kListTop + 2, -1);
+  int focused = -1;
+  run(*dialog, {[&] {
+        focused = dialog->fileList->focused;
+        screen.key(kbEsc);
+      }});
+  EXPECT_EQ(focused, 3);
+  screen.click(kColumn0 + 1, kListTop + 3);
+  screen.click(kColumn0 + 1, kListTop + 3, true);  // "C.TXT", beside "c.dat"
+  ASSERT_EQ(run(*dialog), cmFileOpen);
+  EXPECT_EQ(dialog->GetUserFileName().spelled, dir.Path() + "C.TXT");
+  EXPECT_EQ(dialog->GetUserFileName().shown, fullName("c.txt"));
+}
+
 TEST_F(FileDialogTest, EscapeCancels) {
   auto dialog = makeDialog();
   screen.key(kbEsc);

@@ -27,6 +27,11 @@ PathParts SplitPath(const std::string& path) {
   return parts;
 }
 
+UserFileName UserFileName::Given(std::string spelled) {
+  std::string shown = UpperStr(spelled);
+  return UserFileName(std::move(shown), std::move(spelled));
+}
+
 std::string ExtensionOf(const std::string& path) {
   return UpperStr(SplitPath(path).extension);
 }

@@ -49,4 +49,13 @@ void HeadlessInput::pushMouse(InputEvent::Kind kind, int x, int y, bool doubleCl
   queue_.push_back(event);
 }
 
+void HeadlessInput::pushWheel(int x, int y, int notch) {
+  InputEvent event;
+  event.kind = InputEvent::Kind::MouseWheel;
+  event.x = x;
+  event.y = y;
+  event.wheel = notch;
+  queue_.push_back(event);
+}
+
 }  // namespace host

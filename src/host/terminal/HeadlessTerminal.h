@@ -50,6 +50,8 @@ class HeadlessInput final : public Input {
   void push(const InputEvent& event) { queue_.push_back(event); }
   void pushKey(std::uint16_t keyCode, char32_t text = 0);
   void pushMouse(InputEvent::Kind kind, int x, int y, bool doubleClick = false);
+  // One notch of the wheel at x, y: -1 up, +1 down.
+  void pushWheel(int x, int y, int notch);
   bool empty() const { return queue_.empty(); }
   // Called by poll when the queue is empty, so a test can stop a loop that would
   // otherwise wait forever.

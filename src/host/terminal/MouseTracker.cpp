@@ -25,8 +25,13 @@ InputEvent MouseEvent(InputEvent::Kind kind, const MouseReport& report, std::uin
 
 std::optional<InputEvent> MouseTracker::translate(const MouseReport& report, std::chrono::milliseconds now) {
   switch (report.action) {
-    case MouseReport::Action::Wheel:
-      return std::nullopt;
+    case MouseReport::Action::Wheel: {
+      // Buttons 0 and 1 are the notches up and down; 2 and 3 a sideways wheel.
+      if (report.button > 1) return std::nullopt;
+      InputEvent event = MouseEvent(InputEvent::Kind::MouseWheel, report, held_);
+      event.wheel = report.button == 0 ? -1 : 1;
+      return event;
+    }
     case MouseReport::Action::Motion:
       return MouseEvent(InputEvent::Kind::MouseMove, report, ButtonMask(report.button));
     case MouseReport::Action::Press: {

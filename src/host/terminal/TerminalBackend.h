@@ -27,7 +27,7 @@ struct ScreenSize {
 // Input as the framework wants it. Keys carry the BIOS key code (scan code in the high
 // byte, character in the low byte) and, for printable input, the Unicode character.
 struct InputEvent {
-  enum class Kind { None, Key, MouseDown, MouseUp, MouseMove, Resize };
+  enum class Kind { None, Key, MouseDown, MouseUp, MouseMove, MouseWheel, Resize };
   Kind kind = Kind::None;
   std::uint16_t keyCode = 0;
   char32_t text = 0;          // printable character typed, 0 for none
@@ -36,6 +36,7 @@ struct InputEvent {
   int y = 0;                  // mouse row, 0-based
   std::uint8_t buttons = 0;   // 1 = left button held
   bool doubleClick = false;
+  int wheel = 0;              // a wheel notch: -1 up, +1 down
 };
 
 class Display {
