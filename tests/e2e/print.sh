@@ -85,4 +85,14 @@ check "the success box after the command" wait_for "wurde gedruckt!"
 keys Enter
 check "the command received the job" cmp -s "$WORK/befehl" "$WORK/erwartet"
 stop
+# Two names that differ only in case: the one typed is printed.
+printf 'klein geschrieben\n' > "$WORK/notes.txt"
+printf 'GROSS GESCHRIEBEN\n' > "$WORK/NOTES.TXT"
+: > "$WORK/gedruckt"
+start "VELUTIX_PRINTER=$WORK/gedruckt" --
+keys F4
+keys -l "$WORK/notes.txt"
+keys Enter
+check "notes.txt is printed, not NOTES.TXT" eval 'eventually grep -q "klein geschrieben" "$WORK/gedruckt"'
+stop
 finish
