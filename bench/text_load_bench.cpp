@@ -1,5 +1,5 @@
-// Loading a text window of 16,380 lines of 80 characters, beside a plain read of the
-// same file, and drawing one screen of it after a scroll step.
+// Loading a text window of 16,380 lines of 80 characters (ASCII, CP437 and UTF-8 text),
+// beside a plain read of the same file, and drawing one screen of it after a scroll step.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,11 +20,37 @@ namespace {
 constexpr int kLines = 16380;
 constexpr int kLineLength = 80;
 
-std::string TextFile() {
+enum class Text { Ascii, Cp437, Utf8 };
+
+// The same German prose in each encoding, cut to 80 characters a line: umlauts written
+// out in ASCII ("ue"), as CP437 bytes, as UTF-8.
+std::string Prose(Text kind) {
+  struct Letter {
+    const char* ascii;
+    const char* cp437;
+    const char* utf8;
+  };
+  static constexpr Letter kUe{"Ue", "\x9A", "\xC3\x9C"}, kue{"ue", "\x81", "\xC3\xBC"}, kae{"ae", "\x84", "\xC3\xA4"},
+      kss{"ss", "\xE1", "\xC3\x9F"}, koe{"oe", "\x94", "\xC3\xB6"};
+  const auto letter = [kind](const Letter& l) {
+    return kind == Text::Ascii ? l.ascii : kind == Text::Cp437 ? l.cp437 : l.utf8;
+  };
+  return std::string(letter(kUe)) + "ber die Br" + letter(kue) + "cke l" + letter(kae) + "uft ein gro" + letter(kss) +
+         "er B" + letter(kae) + "r, " + letter(koe) + "fter als man glaubt; F" + letter(kue) + letter(kss) +
+         "e und H" + letter(kae) + "nde frieren. ";
+}
+
+std::string TextFile(Text kind = Text::Ascii) {
+  const std::string prose = Prose(kind) + Prose(kind);
   std::string text;
   for (int i = 0; i < kLines; ++i) {
     std::string line = "Zeile " + std::to_string(i) + " ";
-    line.resize(kLineLength, static_cast<char>('a' + i % 26));
+    std::size_t characters = line.size(), pos = 0;
+    for (; characters < kLineLength; ++characters) {
+      const std::size_t length = kind == Text::Utf8 && (static_cast<unsigned char>(prose[pos]) & 0xE0) == 0xC0 ? 2 : 1;
+      line.append(prose, pos, length);
+      pos += length;
+    }
     text += line + "\r\n";
   }
   return text;
@@ -39,13 +65,15 @@ TTextScroller* ScrollerOf(TWindow* window) {
 }
 
 struct Desk {
+  explicit Desk(Text kind = Text::Ascii) : file(TextFile(kind)) {}
   testing_support::HeadlessScreen screen;
   std::unique_ptr<TApplication> app = testing_support::MakePlainApplication();
-  BenchFile file{TextFile()};
+  BenchFile file;
 };
 
 void BM_TextLoad(benchmark::State& state) {
-  Desk d;
+  Desk d(static_cast<Text>(state.range(0)));
+  const std::size_t fileBytes = TextFile(static_cast<Text>(state.range(0))).size();
   double bytesPerLine = 0;
   for (auto _ : state) {
     const std::size_t before = HeapInUse();
@@ -53,11 +81,16 @@ void BM_TextLoad(benchmark::State& state) {
     bytesPerLine = static_cast<double>(HeapInUse() - before) / kLines;
     benchmark::DoNotOptimize(window.get());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kLines * (kLineLength + 2));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fileBytes));
   state.counters["heap_B/line"] = bytesPerLine;
   state.counters["peak_rss_KB"] = PeakRssKb();
 }
-BENCHMARK(BM_TextLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextLoad)
+    ->ArgName("ascii_cp437_utf8")
+    ->Arg(static_cast<int>(Text::Ascii))
+    ->Arg(static_cast<int>(Text::Cp437))
+    ->Arg(static_cast<int>(Text::Utf8))
+    ->Unit(benchmark::kMillisecond);
 
 // The reference: the same file read with read(2) in 64 KB pieces.
 void BM_PlainRead(benchmark::State& state) {

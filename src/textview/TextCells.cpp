@@ -8,6 +8,7 @@
 
 #include "host/terminal/Utf8.h"
 #include "textview/LineList.h"
+#include "textview/Utf8Check.h"
 
 namespace {
 
@@ -50,6 +51,5 @@ std::u32string TextCells(std::string_view line, bool utf8) {
 
 std::size_t TextCellCount(std::string_view line, bool utf8) {
   if (!utf8) return std::min(line.size(), TLineList::kMaxLineLength);
-  return static_cast<std::size_t>(
-      std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return line.size() - CountContinuationBytes(line);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "host/dos/BufferedReader.h"
@@ -26,9 +27,19 @@ class TTextLineReader {
 
   // Whether the text read so far is UTF-8 text (decided once the text has ended).
   bool IsUtf8Text() const { return check_.IsUtf8Text(); }
+  // The characters of the last line read (at most 255), counted as UTF-8: right once the
+  // text turns out to be UTF-8 text.
+  std::size_t LineCharacters() const { return lineCharacters_; }
 
  private:
+  // Each block the reader fills goes to the UTF-8 check whole, up to a Ctrl-Z.
+  void CheckNewBlock();
+
+
   host::dos::BufferedReader& input_;
   TUtf8Check check_;
   bool ended_ = false;
+  std::size_t lineCharacters_ = 0;
+  std::uint64_t checkedFills_ = 0;
+  bool textEndChecked_ = false;
 };

@@ -49,17 +49,19 @@ void TTextScroller::Load(const host::dos::UserFileName& fileName) {
     LoadFailed = true;
     return;
   }
-  const LoadEnd end = ReadLines(*file, IsWriFileName(fileName.shown));
+  std::size_t longest = 0;
+  const LoadEnd end = ReadLines(*file, IsWriFileName(fileName.shown), longest);
   file.reset();
   if (end != LoadEnd::complete) ReportEarlyEnd(fileName.shown, end == LoadEnd::full);
-  setLimit(static_cast<int>(LongestLine()), static_cast<int>(Lines->Count()));
+  setLimit(static_cast<int>(longest), static_cast<int>(Lines->Count()));
 }
 
-TTextScroller::LoadEnd TTextScroller::ReadLines(host::dos::File& file, bool convertWri) {
+TTextScroller::LoadEnd TTextScroller::ReadLines(host::dos::File& file, bool convertWri, std::size_t& longest) {
   const BusyScope busy(kNoticeWidth, kNoticeHeight, kLoadingNotice);
   host::dos::BufferedReader input(file, kReaderBuffer);
   TTextLineReader reader(input);
   std::string line;
+  std::size_t longestBytes = 0, longestCharacters = 0;
   LoadEnd end = LoadEnd::complete;
   while (!reader.AtEnd() && !LowMemory()) {
     if (Lines->Full()) {
@@ -69,19 +71,18 @@ TTextScroller::LoadEnd TTextScroller::ReadLines(host::dos::File& file, bool conv
     reader.ReadLine(line);
     if (convertWri) ConvertWriUmlauts(line);
     Lines->Append(line);
+    longestBytes = std::max(longestBytes, TextCellCount(line, false));
+    longestCharacters = std::max(longestCharacters, reader.LineCharacters());
   }
   if (end == LoadEnd::complete && input.Failed()) end = LoadEnd::readError;
   // Write files are converted to CP437 glyphs, so they stay CP437 text.
   Utf8Text = !convertWri && reader.IsUtf8Text();
-  if (Utf8Text && Lines->Count() > 0 && Lines->At(0).starts_with(kByteOrderMark))
+  longest = Utf8Text ? longestCharacters : longestBytes;
+  if (Utf8Text && Lines->Count() > 0 && Lines->At(0).starts_with(kByteOrderMark)) {
     Lines->DropFront(0, kByteOrderMark.size());
+    if (Lines->Count() == 1) longest = TextCellCount(Lines->At(0), true);
+  }
   return end;
-}
-
-std::size_t TTextScroller::LongestLine() const {
-  std::size_t longest = 0;
-  for (std::size_t n = 0; n < Lines->Count(); ++n) longest = std::max(longest, TextCellCount(Lines->At(n), Utf8Text));
-  return longest;
 }
 
 void TTextScroller::draw() {

@@ -35,8 +35,7 @@ class TTextScroller : public tv::TScroller {
 
   void Load(const host::dos::UserFileName& fileName);
   // Reads lines under the busy notice until the text ends, memory runs low, the list is
-  // full or a read fails, and decides whether it is UTF-8 text.
-  LoadEnd ReadLines(host::dos::File& file, bool convertWri);
-  // The length of the longest line, in cells.
-  std::size_t LongestLine() const;
+  // full or a read fails, and decides whether it is UTF-8 text; `longest` receives the
+  // longest line's length in cells.
+  LoadEnd ReadLines(host::dos::File& file, bool convertWri, std::size_t& longest);
 };

@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <string_view>
 
+// The bytes of text that continue a UTF-8 sequence (10xxxxxx): in valid UTF-8, its
+// length less these is its number of characters.
+std::size_t CountContinuationBytes(std::string_view text);
+
 class TUtf8Check {
  public:
   void Feed(std::string_view bytes);
@@ -15,8 +19,6 @@ class TUtf8Check {
  private:
   // Completes a sequence cut by the end of the last piece; the rest of bytes.
   std::string_view CompletePending(std::string_view bytes);
-  // Checks one sequence of the given length at data (it is there whole).
-  void CheckSequence(const unsigned char* data, std::size_t length);
 
   bool valid_ = true;
   bool multiByte_ = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,10 @@ class BufferedReader {
   // True when reading ended on an error that the critical-error hook let fail.
   bool Failed() const { return failed_; }
 
+  // How often the buffer was filled, and all that the last fill read (consumed or not).
+  std::uint64_t Fills() const { return fills_; }
+  std::string_view Block() const { return {reinterpret_cast<const char*>(buffer_.data()), end_}; }
+
  private:
   bool Fill();
   int GetAfterFill();
@@ -43,6 +48,7 @@ class BufferedReader {
   std::size_t end_ = 0;
   bool atEnd_ = false;
   bool failed_ = false;
+  std::uint64_t fills_ = 0;
 };
 
 }  // namespace host::dos
