@@ -91,13 +91,21 @@ void TTextScroller::draw() {
   for (int y = 0; y < size.y; ++y) {
     b.moveChar(0, U' ', color, size.x);
     const auto n = static_cast<std::size_t>(delta.y + y);
-    if (n < Lines->Count()) {
-      const std::u32string cells = TextCells(Lines->At(n), Utf8Text);
-      const auto skip = static_cast<std::size_t>(delta.x);
-      if (skip < cells.size()) b.moveStr(0, std::u32string_view(cells).substr(skip), color, size.x);
-    }
+    if (n < Lines->Count()) DrawLine(b, Lines->At(n), color);
     writeLine(0, y, size.x, 1, b);
   }
+}
+
+// CP437 text byte by byte, as stored; UTF-8 text through its cells.
+void TTextScroller::DrawLine(TDrawBuffer& b, std::string_view line, uchar color) const {
+  const auto skip = static_cast<std::size_t>(delta.x);
+  if (!Utf8Text) {
+    line = line.substr(0, TLineList::kMaxLineLength);
+    if (skip < line.size()) b.moveBytes(0, line.substr(skip), color, size.x);
+    return;
+  }
+  const std::u32string cells = TextCells(line, true);
+  if (skip < cells.size()) b.moveStr(0, std::u32string_view(cells).substr(skip), color, size.x);
 }
 
 bool TTextScroller::valid(ushort) { return Loaded; }

@@ -8,6 +8,7 @@
 #include "host/dos/File.h"
 #include "host/dos/FileNames.h"
 #include "textview/LineList.h"
+#include "tv/DrawBuffer.h"
 #include "tv/Scroller.h"
 
 // Set by a scroller whose file could not be opened; cleared by every new scroller.
@@ -38,4 +39,5 @@ class TTextScroller : public tv::TScroller {
   // full or a read fails, and decides whether it is UTF-8 text; `longest` receives the
   // longest line's length in cells.
   LoadEnd ReadLines(host::dos::File& file, bool convertWri, std::size_t& longest);
+  void DrawLine(tv::TDrawBuffer& b, std::string_view line, tv::uchar color) const;
 };
