@@ -20,8 +20,17 @@ using host::pty::ChildProcess;
 
 constexpr char kCommandMark = '|';
 
+constexpr mode_t kNewFileMode = 0666;  // less the umask
+
+// A printer file that does not exist yet is created; a device that is missing is not
+// made a file of.
+int OpenFlags(const std::string& path) {
+  const int flags = O_WRONLY | O_NONBLOCK | O_APPEND | O_NOCTTY | O_CLOEXEC;
+  return path.starts_with("/dev/") ? flags : flags | O_CREAT;
+}
+
 int OpenForPrinting(const std::string& path) {
-  const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_APPEND | O_NOCTTY | O_CLOEXEC);
+  const int fd = open(path.c_str(), OpenFlags(path), kNewFileMode);
   if (fd < 0) return fd;
   const int flags = fcntl(fd, F_GETFL);
   if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {

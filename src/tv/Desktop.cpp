@@ -1,5 +1,7 @@
 #include "tv/Desktop.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "tv/DrawBuffer.h"
@@ -71,28 +73,29 @@ void TDeskTop::cascade(const TRect& r) {
   drawView();
 }
 
+bool TDeskTop::IsWindowToSelect(TView* view) const {
+  return view != background && (view->options & ofSelectable) && view->getState(sfVisible);
+}
+
 void TDeskTop::handleEvent(TEvent& event) {
   TGroup::handleEvent(event);
   if (event.what != evCommand) return;
   switch (event.message.command) {
     case cmNext: {
-      // The selected window goes to the back; the next one comes to the front.
-      TView* front = current;
-      if (front && front != background && valid(cmReleasedFocus)) {
-        front->putInFrontOf(background);
-        if (TView* next = firstThat([&](TView* v) { return v != background && (v->options & ofSelectable) && v->getState(sfVisible); }))
-          next->select();
-      }
+      // The window behind all the others comes to the front.
+      const std::vector<TView*> views = children();  // from the back to the front
+      const auto last = std::find_if(views.begin(), views.end(), [&](TView* v) { return IsWindowToSelect(v); });
+      if (last != views.end() && *last != current && valid(cmReleasedFocus)) (*last)->select();
       clearEvent(event);
       break;
     }
     case cmPrev: {
-      std::vector<TView*> views = children();
-      for (TView* v : views) {
-        if (v != background && (v->options & ofSelectable) && v->getState(sfVisible)) {
-          if (v != current && valid(cmReleasedFocus)) v->select();
-          break;
-        }
+      // The selected window goes to the back, just in front of the background; the one
+      // behind it comes to the front.
+      TView* front = current;
+      if (front && front != background && valid(cmReleasedFocus)) {
+        front->putInFrontOf(background);
+        if (TView* next = firstThat([&](TView* v) { return IsWindowToSelect(v); })) next->select();
       }
       clearEvent(event);
       break;

@@ -23,6 +23,8 @@ class TDeskTop : public TGroup {
 
  private:
   std::vector<TView*> tileableWindows() const;
+  // A window that cmNext and cmPrev may bring to the front.
+  bool IsWindowToSelect(TView* view) const;
 };
 
 }  // namespace tv

@@ -7,7 +7,7 @@ namespace {
 
 // Scan codes of the US layout, by key position.
 struct AltKey {
-  char ch;
+  char32_t ch;
   uchar scan;
 };
 constexpr AltKey kAltKeys[] = {
@@ -16,7 +16,8 @@ constexpr AltKey kAltKeys[] = {
     {'G', 0x22}, {'H', 0x23}, {'J', 0x24}, {'K', 0x25}, {'L', 0x26}, {'Z', 0x2C}, {'X', 0x2D},
     {'C', 0x2E}, {'V', 0x2F}, {'B', 0x30}, {'N', 0x31}, {'M', 0x32}, {'1', 0x78}, {'2', 0x79},
     {'3', 0x7A}, {'4', 0x7B}, {'5', 0x7C}, {'6', 0x7D}, {'7', 0x7E}, {'8', 0x7F}, {'9', 0x80},
-    {'0', 0x81}, {'-', 0x82}, {'=', 0x83}};
+    {'0', 0x81}, {'-', 0x82}, {'=', 0x83},
+    {U'≡', 0x02}};  // Alt-Space, F0h in CP437: the system menu's title
 
 char32_t Upper(char32_t ch) {
   if (ch >= U'a' && ch <= U'z') return ch - 32;
@@ -31,11 +32,11 @@ char32_t Upper(char32_t ch) {
 ushort GetAltCode(char32_t ch) {
   ch = Upper(ch);
   for (const AltKey& k : kAltKeys)
-    if (static_cast<char32_t>(k.ch) == ch) return static_cast<ushort>(k.scan << 8);
+    if (k.ch == ch) return static_cast<ushort>(k.scan << 8);
   return 0;
 }
 
-char GetAltChar(ushort keyCode) {
+char32_t GetAltChar(ushort keyCode) {
   if (keyCode & 0xFF) return 0;
   const uchar scan = static_cast<uchar>(keyCode >> 8);
   for (const AltKey& k : kAltKeys)

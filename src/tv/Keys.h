@@ -32,7 +32,7 @@ enum : uchar { kbRightShift = 0x01, kbLeftShift = 0x02, kbShift = 0x03, kbCtrlSh
 // The scan code that Alt gives with a letter or digit, by US key position; 0 for none.
 ushort GetAltCode(char32_t ch);
 // The letter or digit of an Alt scan code; 0 for none.
-char GetAltChar(ushort keyCode);
+char32_t GetAltChar(ushort keyCode);
 // The hot key of a "~X~" text, upper-cased; 0 for none.
 char32_t HotKey(std::u32string_view text);
 // Whether the event's key selects a hot key `hot` (Alt+letter, or the letter itself when

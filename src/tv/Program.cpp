@@ -37,7 +37,7 @@ TProgram::~TProgram() {
 
 void TProgram::handleEvent(TEvent& event) {
   if (event.what == evKeyDown) {
-    const char c = GetAltChar(event.keyDown.keyCode);
+    const char32_t c = GetAltChar(event.keyDown.keyCode);
     if (c >= '1' && c <= '9' && deskTop) {
       TEvent select;
       select.what = evBroadcast;

@@ -126,6 +126,29 @@ TEST_F(PrintFileTest, ACommandGetsEachJobWhole) {
   EXPECT_EQ(ReadFile(out), "erste\r\n" + std::string(200000, 'z') + "\r\n");
 }
 
+TEST_F(PrintFileTest, APrinterFileThatIsMissingIsCreatedAndAMissingDeviceIsNot) {
+  const std::string file = Write("file", "abc");
+  const mode_t savedMask = umask(022);
+  {
+    TPrinterChannel channel;
+    channel.Open(dir_ + "neu");
+    EXPECT_EQ(PrintFile(file, channel), PrintOutcome::Printed);
+  }
+  umask(savedMask);
+  EXPECT_EQ(ReadFile(dir_ + "neu"), "abc\r\n");
+  struct stat info {};
+  ASSERT_EQ(stat((dir_ + "neu").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u) << "0666 less the umask";
+  TPrinterChannel again;
+  again.Open(dir_ + "neu");
+  EXPECT_EQ(PrintFile(file, again), PrintOutcome::Printed);
+  EXPECT_EQ(ReadFile(dir_ + "neu"), "abc\r\nabc\r\n") << "never truncated";
+  TPrinterChannel device;
+  device.Open("/dev/velutix-no-such-printer");
+  EXPECT_EQ(PrintFile(file, device), PrintOutcome::PrinterUnavailable);
+  EXPECT_FALSE(std::filesystem::exists("/dev/velutix-no-such-printer"));
+}
+
 TEST_F(PrintFileTest, ACommandThatFailsOrIsMissingIsNoSuccess) {
   const std::string file = Write("file", std::string(200000, 'z'));
   struct Case {

@@ -144,7 +144,16 @@ TEST(Desktop, NextCyclesThroughAllWindowsAndAltNumberSelects) {
     d.run();
     seen.push_back(TProgram::deskTop->current);
   }
-  EXPECT_EQ(seen, (std::vector<TView*>{b, a, c}));
+  EXPECT_EQ(seen, (std::vector<TView*>{a, b, c})) << "F6: the window at the back comes to the front";
+  TEvent previous;
+  previous.what = evCommand;
+  previous.message.command = cmPrev;
+  d.app->putEvent(previous);
+  d.run();
+  EXPECT_EQ(TProgram::deskTop->current, b) << "Shift-F6: the front window goes to the back";
+  d.app->putEvent(next);
+  d.run();
+  EXPECT_EQ(TProgram::deskTop->current, c) << "... just in front of the background";
   d.screen.key(0x7800);  // Alt-1
   d.run();
   EXPECT_EQ(TProgram::deskTop->current, a);
