@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/LastFileName.h"
 #include "app/ListerApp.h"
 #include "app/OpenFiles.h"
+#include "app/SettingsCheck.h"
 #include "app/SignalGuard.h"
 #include "app/Switches.h"
 #include "archive/LoadConfig.h"
@@ -19,6 +21,8 @@
 #include "tv/Screen.h"
 
 namespace {
+
+constexpr int kBadSettingExit = 2;
 
 // The application object lives for the whole run, outside the heap budget's reach.
 std::optional<TListerApp> ListerApp;
@@ -41,6 +45,10 @@ int main(int argc, char** argv) {
   if (const std::optional<int> exitCode = HandleSwitches(parameters, switchText)) {
     std::fwrite(switchText.data(), 1, switchText.size(), stdout);
     return *exitCode;
+  }
+  if (const std::optional<std::string> error = SettingsError([](const char* name) { return std::getenv(name); })) {
+    std::fprintf(stderr, "%s\n", error->c_str());
+    return kBadSettingExit;
   }
   host::Terminal terminal = host::OpenTerminal();
   if (!terminal.display || !terminal.input) {

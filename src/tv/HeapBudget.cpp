@@ -1,5 +1,7 @@
 #include "tv/HeapBudget.h"
 
+#include <cerrno>
+
 #include <malloc.h>
 
 #include <atomic>
@@ -18,11 +20,7 @@ std::atomic<bool> dipped{false};
 
 std::size_t BudgetFromEnvironment() {
   const char* value = std::getenv("VELUTIX_HEAP_KB");
-  if (!value || !*value) return kDefaultBudget;
-  char* end = nullptr;
-  const unsigned long long kb = std::strtoull(value, &end, 10);
-  if (*end != '\0' || kb == 0 || kb > (kDefaultBudget >> 10)) return kDefaultBudget;
-  return static_cast<std::size_t>(kb) * 1024;
+  return value ? HeapBudgetFromSetting(value).value_or(kDefaultBudget) : kDefaultBudget;
 }
 
 std::size_t& Budget() {
@@ -33,6 +31,15 @@ std::size_t& Budget() {
 }  // namespace
 
 std::size_t HeapBudget() { return Budget(); }
+
+std::optional<std::size_t> HeapBudgetFromSetting(const char* value) {
+  if (*value < '0' || *value > '9') return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long kb = std::strtoull(value, &end, 10);
+  if (*end != '\0' || errno != 0 || kb == 0 || kb > (kDefaultBudget >> 10)) return std::nullopt;
+  return static_cast<std::size_t>(kb) * 1024;
+}
 void SetHeapBudget(std::size_t bytes) {
   Budget() = bytes;
   dipped.store(HeapAvailable() < kLowMemoryBytes, std::memory_order_relaxed);

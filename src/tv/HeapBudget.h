@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 namespace tv {
 
 std::size_t HeapBudget();
+// A value of VELUTIX_HEAP_KB: a whole number of kilobytes from 1 on; nothing otherwise.
+std::optional<std::size_t> HeapBudgetFromSetting(const char* value);
 void SetHeapBudget(std::size_t bytes);
 std::size_t HeapInUse();
 // Bytes left before the budget is used up (0 when it is).

@@ -20,12 +20,12 @@ void SelectPlanes(EmulatedAdapter& adapter, std::uint8_t mask) {
 TEST(AdapterKindTest, TheSettingNamesTheAdapter) {
   struct Case {
     const char* setting;
-    AdapterKind kind;
+    std::optional<AdapterKind> kind;
   };
   const Case cases[] = {
       {"vga", AdapterKind::Vga}, {"ega", AdapterKind::Ega},          {"hercules", AdapterKind::Hercules},
       {"cga", AdapterKind::Cga}, {"vga-mono", AdapterKind::VgaMono}, {"VGA-Mono", AdapterKind::VgaMono},
-      {"", AdapterKind::Vga},    {"mda", AdapterKind::Vga}};
+      {"", std::nullopt},        {"mda", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(AdapterKindFromSetting(c.setting), c.kind) << c.setting;
 }
 

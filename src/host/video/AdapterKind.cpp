@@ -18,7 +18,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-AdapterKind AdapterKindFromSetting(std::string_view setting) {
+std::optional<AdapterKind> AdapterKindFromSetting(std::string_view setting) {
   static constexpr std::array<std::pair<std::string_view, AdapterKind>, 5> kNames{{
       {"vga", AdapterKind::Vga},
       {"ega", AdapterKind::Ega},
@@ -29,12 +29,12 @@ AdapterKind AdapterKindFromSetting(std::string_view setting) {
   for (const auto& [name, kind] : kNames) {
     if (EqualsIgnoringCase(name, setting)) return kind;
   }
-  return AdapterKind::Vga;
+  return std::nullopt;
 }
 
 AdapterKind AdapterKindFromEnvironment() {
   const char* setting = std::getenv("VELUTIX_VIDEO");
-  return setting == nullptr ? AdapterKind::Vga : AdapterKindFromSetting(setting);
+  return setting == nullptr ? AdapterKind::Vga : AdapterKindFromSetting(setting).value_or(AdapterKind::Vga);
 }
 
 }  // namespace host::video
