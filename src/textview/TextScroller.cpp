@@ -21,6 +21,10 @@ constexpr int kNoticeHeight = 5;
 constexpr std::string_view kLoadingNotice = "\r\x03Lade Datei...\r\x03";
 constexpr std::size_t kReaderBuffer = 64 * 1024;
 
+// Loading reads through this buffer, outside the heap, so that memory running low is
+// judged by the lines alone. One load at a time: loading never nests.
+unsigned char ReadBuffer[kReaderBuffer];
+
 void ReportEarlyEnd(const std::string& fileName, bool full) {
   if (full)
     MessageBox("Datei " + fileName + " ist zu lang; nur die ersten " + std::to_string(TLineList::kCapacity) +
@@ -58,7 +62,7 @@ void TTextScroller::Load(const host::dos::UserFileName& fileName) {
 
 TTextScroller::LoadEnd TTextScroller::ReadLines(host::dos::File& file, bool convertWri, std::size_t& longest) {
   const BusyScope busy(kNoticeWidth, kNoticeHeight, kLoadingNotice);
-  host::dos::BufferedReader input(file, kReaderBuffer);
+  host::dos::BufferedReader input(file, ReadBuffer);
   TTextLineReader reader(input);
   std::string line;
   std::size_t longestBytes = 0, longestCharacters = 0;

@@ -261,6 +261,16 @@ TEST(TextWindow, LowMemoryEndsLoadingSilently) {
   EXPECT_FALSE(BusyShown);
 }
 
+TEST(TextWindow, TheLinesThatFitDecideWhereLoadingStops) {
+  TextDesk d;
+  const std::string name = d.write("gross.txt", NumberedLines(3000, 80));
+  const std::size_t savedBudget = HeapBudget();
+  SetHeapBudget(HeapInUse() + 60 * 1024);  // less than a read buffer of 64 KB
+  auto window = std::make_unique<TTextWindow>(name);
+  SetHeapBudget(savedBudget);
+  EXPECT_GT(d.scrollerOf(window.get())->Lines->Count(), 100u);
+}
+
 TEST(TextWindow, ResizingGrowsTheInteriorAndRedrawsFromTheOffsets) {
   TextDesk d;
   TTextWindow* w = d.open(d.write("z.txt", NumberedLines(100, 120)));

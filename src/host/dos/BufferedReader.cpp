@@ -3,7 +3,9 @@
 namespace host::dos {
 
 BufferedReader::BufferedReader(File& file, std::size_t bufferSize)
-    : file_(file), buffer_(bufferSize == 0 ? 1 : bufferSize) {}
+    : file_(file), owned_(bufferSize == 0 ? 1 : bufferSize), buffer_(owned_) {}
+
+BufferedReader::BufferedReader(File& file, std::span<unsigned char> buffer) : file_(file), buffer_(buffer) {}
 
 int BufferedReader::GetAfterFill() { return Fill() ? buffer_[pos_++] : -1; }
 

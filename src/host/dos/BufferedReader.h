@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,8 @@ class BufferedReader {
  public:
   // The file must outlive the reader.
   explicit BufferedReader(File& file, std::size_t bufferSize = 4096);
+  // Reads through the caller's buffer, which must outlive the reader.
+  BufferedReader(File& file, std::span<unsigned char> buffer);
 
   // The next byte (0..255), or -1 at the end of the file or after a read error.
   int Get() { return pos_ < end_ ? buffer_[pos_++] : GetAfterFill(); }
@@ -43,7 +46,8 @@ class BufferedReader {
   int PeekAfterFill();
 
   File& file_;
-  std::vector<unsigned char> buffer_;
+  std::vector<unsigned char> owned_;
+  std::span<unsigned char> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool atEnd_ = false;
