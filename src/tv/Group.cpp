@@ -213,7 +213,7 @@ ushort TGroup::execView(TView* view) {
   view->options &= ~ofSelectable;
   view->setState(sfModal, true);
   if (insertedHere) insertUnowned(view);
-  setCurrent(view, SelectMode::enter);
+  setCurrent(view, SelectMode::normal);  // the window behind is passive meanwhile
   const ushort result = view->execute();
   if (insertedHere && view->owner == this) detach(view);
   view->setState(sfModal, false);
@@ -236,7 +236,7 @@ void TGroup::setCurrent(TView* view, SelectMode mode) {
   if (current == view) return;
   if (current) {
     focusView(current, false);
-    if (mode != SelectMode::enter) selectView(current, false);
+    selectView(current, false);
   }
   if (mode != SelectMode::leave && view) selectView(view, true);
   if (mode == SelectMode::leave && view) view->setState(sfSelected, true);

@@ -9,7 +9,7 @@
 
 namespace tv {
 
-enum class SelectMode { normal, enter, leave };
+enum class SelectMode { normal, leave };
 enum : uchar { phFocused = 0, phPreProcess = 1, phPostProcess = 2 };
 
 class TGroup : public TView {
