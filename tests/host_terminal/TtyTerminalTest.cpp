@@ -23,6 +23,8 @@ constexpr std::string_view kAltScreenOn = "\x1b[?1049h";
 constexpr std::string_view kAltScreenOff = "\x1b[?1049l";
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+constexpr std::string_view kEscapeAltSaveAndOn = "\x1b[?1036s\x1b[?1036h";
+constexpr std::string_view kEscapeAltRestore = "\x1b[?1036r";
 
 class FileDescriptor {
  public:
@@ -106,12 +108,15 @@ TEST_F(TtyTerminalTest, TakesTheTerminalAndGivesItBack) {
     const std::string entered = output();
     EXPECT_NE(entered.find(kAltScreenOn), std::string::npos);
     EXPECT_NE(entered.find(kMouseOn), std::string::npos);
+    EXPECT_NE(entered.find(kEscapeAltSaveAndOn), std::string::npos) << "Alt keys as Esc prefixes in xterm";
     EXPECT_TRUE(modesAreRaw());
     EXPECT_EQ(terminal.display->size(), (ScreenSize{80, 25}));
   }
   const std::string left = output();
   EXPECT_NE(left.find(kMouseOff), std::string::npos);
   EXPECT_NE(left.find(kAltScreenOff), std::string::npos);
+  EXPECT_NE(left.find(kEscapeAltRestore), std::string::npos) << "the user's own setting back";
+  EXPECT_EQ(left.find("\x1b[?1036h"), std::string::npos);
   EXPECT_TRUE(modesAreOriginal());
 }
 
@@ -215,6 +220,8 @@ TEST_F(TtyTerminalTest, RestoreTerminalNowGivesTheTerminalBackOnce) {
   const std::string left = output();
   EXPECT_NE(left.find(kMouseOff), std::string::npos);
   EXPECT_NE(left.find(kAltScreenOff), std::string::npos);
+  EXPECT_NE(left.find(kEscapeAltRestore), std::string::npos) << "the user's own setting back";
+  EXPECT_EQ(left.find("\x1b[?1036h"), std::string::npos);
   EXPECT_TRUE(modesAreOriginal());
   RestoreTerminalNow();
   EXPECT_EQ(output(), "");

@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::string_view kMouseOn = "\x1B[?1000h\x1B[?1002h\x1B[?1006h";
 constexpr std::string_view kMouseOff = "\x1B[?1006l\x1B[?1002l\x1B[?1000l";
+// Alt+key as Esc and the key (xterm sends 8-bit characters otherwise: "ø" for Alt-X);
+// the user's own setting is saved before and restored after.
+constexpr std::string_view kEscapeAltOn = "\x1B[?1036s\x1B[?1036h";
+constexpr std::string_view kEscapeAltOff = "\x1B[?1036r";
 
 // The strings of a terminal that terminfo does not know: xterm's.
 struct Strings {
@@ -105,8 +109,9 @@ void AddKeys(TerminalCaps& caps) {
 
 TerminalCaps Compose(const Strings& s) {
   TerminalCaps caps;
-  caps.enter = s.altScreenOn + s.keypadOn + s.wrapOff + s.cursorOff + std::string(kMouseOn);
-  caps.leave = std::string(kMouseOff) + s.plain + s.cursorOn + s.wrapOn + s.keypadOff + s.altScreenOff;
+  caps.enter = s.altScreenOn + s.keypadOn + s.wrapOff + s.cursorOff + std::string(kMouseOn) + std::string(kEscapeAltOn);
+  caps.leave =
+      std::string(kEscapeAltOff) + std::string(kMouseOff) + s.plain + s.cursorOn + s.wrapOn + s.keypadOff + s.altScreenOff;
   caps.cursor = {s.cursorOff, s.cursorOn};
   caps.alert = s.alert;
   return caps;
