@@ -174,6 +174,36 @@ TEST(KeyDecoder, SeveralKeysInOneRead) {
   EXPECT_EQ(codes, (std::vector<std::uint16_t>{0x3D00, 0x6000, 0x2D78, 0x011B, 0x011B, 0x011B}));
 }
 
+// Esc typed just before another key: both keys come, in order, however the bytes arrive.
+TEST(KeyDecoder, AnEscBeforeAnotherKeyKeepsBoth) {
+  struct Case {
+    const char* bytes;
+    std::vector<std::uint16_t> codes;
+  };
+  const Case cases[] = {
+      {"\x1b\x1b[15;2~", {0x011B, 0x5800}},  // Esc, Shift-F5
+      {"\x1b\x1b[1;5R", {0x011B, 0x6000}},   // Esc, Ctrl-F3
+      {"\x1b\x1b[1;3R", {0x011B, 0x6A00}},   // Esc, Alt-F3
+      {"\x1b\x1b[17;2~", {0x011B, 0x5900}},  // Esc, Shift-F6
+      {"\x1b\x1b[<0;5;5M", {0x011B, 0x0000}},  // Esc, a click
+      {"\x1bx\x1b", {0x2D00, 0x011B}},       // Alt-X, Esc
+      {"\x1b[A\x1b[B\x1b", {0x4800, 0x5000, 0x011B}},
+      {"\x1b\x1b[15~", {0x6C00}},            // rxvt's Alt-F5 stays one key
+  };
+  for (const Case& c : cases) {
+    const std::string bytes = c.bytes;
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+      KeyDecoder decoder;
+      std::vector<InputEvent> events = decoder.feed(bytes.substr(0, cut), Millis{0});
+      for (const InputEvent& e : decoder.feed(bytes.substr(cut), Millis{1})) events.push_back(e);
+      for (const InputEvent& e : decoder.expire(Millis{1000})) events.push_back(e);
+      std::vector<std::uint16_t> codes;
+      for (const InputEvent& e : events) codes.push_back(e.keyCode);
+      EXPECT_EQ(codes, c.codes) << c.bytes + 1 << " cut at " << cut;
+    }
+  }
+}
+
 TEST(KeyDecoder, LoneEscWaitsThenBecomesEsc) {
   KeyDecoder decoder;
   EXPECT_TRUE(decoder.feed("\x1b", Millis{100}).empty());

@@ -332,11 +332,15 @@ KeyToken WithAltPrefix(KeyToken inner) {
 
 KeyToken ScanEscape(std::string_view bytes, bool final);
 
-// ESC ESC [ ... and ESC ESC O ...: a sequence with Alt. Any other ESC ESC is Esc.
+// ESC ESC [ ... and ESC ESC O ...: a sequence with Alt, as rxvt sends it. A sequence
+// that carries its modifiers itself (xterm's parameter) takes no prefix: the first ESC
+// is then an Esc of its own, and the sequence follows as typed. Any other ESC ESC is Esc.
 KeyToken ScanEscapeEscape(std::string_view bytes, bool final) {
   if (bytes.size() == 2) return final ? KeyTokenOf(1, kEscKey, 0) : IncompleteToken();
   if (bytes[2] != '[' && bytes[2] != 'O') return KeyTokenOf(1, kEscKey, 0);
-  return WithAltPrefix(ScanEscape(bytes.substr(1), final));
+  const KeyToken inner = ScanEscape(bytes.substr(1), final);
+  if (inner.kind == KeyToken::Kind::Key && inner.key.shiftState != 0) return KeyTokenOf(1, kEscKey, 0);
+  return WithAltPrefix(inner);
 }
 
 // An unfinished CSI or SS3 when no more bytes come: ESC [ and ESC O alone are Alt-[ and
