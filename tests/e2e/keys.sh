@@ -54,6 +54,7 @@ for term in xterm-256color screen-256color; do
   keys Enter
   check "$term: F10 takes the menu bar" wait_for "Über Velutix"
   keys Escape
+  keys Escape
   keys M-F3
   check "$term: Alt-F3 closes the front window" eval '! shows "DREI.TXT"'
   keys M-x
