@@ -5,6 +5,7 @@
 #include "picture/ShowPicture.h"
 #include "tv/Managers.h"
 #include "tv/MessageBox.h"
+#include "tv/Screen.h"
 
 namespace picture {
 
@@ -21,7 +22,12 @@ class TvPictureHost final : public PictureHost {
   void InitVideo() override { tv::InitVideo(); }
   void InitEvents() override { tv::InitEvents(); }
   void InitSysError() override { tv::InitSysError(); }
-  void WaitForKey(const host::video::RgbImage& screen) override { host::video::PresentPicture(screen); }
+  // A key typed before the picture came ends it at once; the keys typed after the one
+  // that ends it stay for the desktop.
+  void WaitForKey(const host::video::RgbImage& screen) override {
+    if (tv::TScreen::takeQueuedKey()) return;
+    tv::TScreen::typeAhead(host::video::PresentPicture(screen));
+  }
 };
 
 TvPictureHost theHost;

@@ -73,6 +73,17 @@ void TDeskTop::cascade(const TRect& r) {
   drawView();
 }
 
+void TDeskTop::changeBounds(const TRect& bounds) {
+  TGroup::changeBounds(bounds);
+  for (TView* view : children()) {
+    if (view == background) continue;
+    centerView(view);
+    if (view->origin.x >= size.x) view->origin.x = std::max(0, size.x - view->size.x);
+    if (view->origin.y >= size.y) view->origin.y = std::max(0, size.y - view->size.y);
+  }
+  drawView();
+}
+
 bool TDeskTop::IsWindowToSelect(TView* view) const {
   return view != background && (view->options & ofSelectable) && view->getState(sfVisible);
 }

@@ -16,6 +16,9 @@ class TDeskTop : public TGroup {
  public:
   explicit TDeskTop(const TRect& bounds);
   void handleEvent(TEvent& event) override;
+  // After a resize of the screen: centred views are centred again, and a window whose
+  // top-left corner is no longer on the desktop comes back as far as needed.
+  void changeBounds(const TRect& bounds) override;
   // Arrange the visible tileable windows over r; nothing happens with none.
   void tile(const TRect& r);
   void cascade(const TRect& r);

@@ -49,4 +49,9 @@ void TDialog::handleEvent(TEvent& event) {
 
 bool TDialog::valid(ushort command) { return command == cmCancel || TGroup::valid(command); }
 
+void TDialog::sizeLimits(TPoint& min, TPoint& max) {
+  TWindow::sizeLimits(min, max);
+  max = {32767, 32767};
+}
+
 }  // namespace tv

@@ -10,6 +10,9 @@ class TDialog : public TWindow {
   TDialog(const TRect& bounds, std::string title);
   void handleEvent(TEvent& event) override;
   bool valid(ushort command) override;
+  // A dialog keeps its size when the screen gets smaller than it (it shows its top-left
+  // part meanwhile), so it is whole again once the screen is large enough.
+  void sizeLimits(TPoint& min, TPoint& max) override;
 };
 
 }  // namespace tv

@@ -149,12 +149,16 @@ ushort TGroup::getHelpCtx() {
   return h;
 }
 
-void TGroup::insertChild(TView* view, bool owned) {
-  if (!view) return;
-  if (view->owner) view->owner->remove(view).release();
+void TGroup::centerView(TView* view) const {
   // Centred, but never above or left of the group: a view larger than it keeps its top.
   if (view->options & ofCenterX) view->origin.x = std::max(0, (size.x - view->size.x) / 2);
   if (view->options & ofCenterY) view->origin.y = std::max(0, (size.y - view->size.y) / 2);
+}
+
+void TGroup::insertChild(TView* view, bool owned) {
+  if (!view) return;
+  if (view->owner) view->owner->remove(view).release();
+  centerView(view);
   children_.push_back({view, owned});
   view->owner = this;
   if (getState(sfActive)) view->setState(sfActive, true);

@@ -21,6 +21,8 @@ class TGroup : public TView {
   void handleEvent(TEvent& event) override;
   bool valid(ushort command) override;
   void changeBounds(const TRect& bounds) override;
+  // Places a view with ofCenterX or ofCenterY in the middle of the group.
+  void centerView(TView* view) const;
   void setState(ushort aState, bool enable) override;
   ushort execute() override;
   void endModal(ushort command) override;

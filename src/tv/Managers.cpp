@@ -5,9 +5,10 @@
 
 namespace tv {
 
-void DoneEvents() { TScreen::flushInput(); }
-
-void InitEvents() { TScreen::flushInput(); }
+// Keys typed meanwhile are kept: the picture that shuts the events down takes only the
+// one that ends it.
+void DoneEvents() {}
+void InitEvents() {}
 
 void DoneVideo() {
   if (TScreen::display()) TScreen::display()->suspend();

@@ -71,6 +71,12 @@ void TScreen::flushInput() {
   if (input_) input_->flush();
 }
 
+bool TScreen::takeQueuedKey() { return input_ && input_->takeQueuedKey(); }
+
+void TScreen::typeAhead(std::string_view bytes) {
+  if (input_) input_->typeAhead(bytes);
+}
+
 uchar MonochromeAttr(uchar attr) {
   // Light backgrounds become reverse video, bright foregrounds bright, blue underline.
   const uchar bg = (attr >> 4) & 0x07;

@@ -33,6 +33,9 @@ class TScreen {
   static void bell();
   static std::optional<host::InputEvent> poll(std::chrono::milliseconds timeout);
   static void flushInput();
+  // See host::Input.
+  static bool takeQueuedKey();
+  static void typeAhead(std::string_view bytes);
 
   // Monochrome screens (video mode 7) show attributes the monochrome way.
   static void setMonochrome(bool mono) { mono_ = mono; }

@@ -1,5 +1,7 @@
 #include "host/terminal/HeadlessTerminal.h"
 
+#include <algorithm>
+
 #include "host/terminal/Utf8.h"
 
 namespace host {
@@ -47,6 +49,14 @@ void HeadlessInput::pushMouse(InputEvent::Kind kind, int x, int y, bool doubleCl
   event.buttons = kind == InputEvent::Kind::MouseUp ? 0 : 1;
   event.doubleClick = doubleClick;
   queue_.push_back(event);
+}
+
+bool HeadlessInput::takeQueuedKey() {
+  const auto key = std::find_if(queue_.begin(), queue_.end(),
+                                [](const InputEvent& e) { return e.kind == InputEvent::Kind::Key; });
+  if (key == queue_.end()) return false;
+  queue_.erase(key);
+  return true;
 }
 
 void HeadlessInput::pushWheel(int x, int y, int notch) {

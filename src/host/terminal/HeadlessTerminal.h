@@ -50,6 +50,10 @@ class HeadlessInput final : public Input {
   void push(const InputEvent& event) { queue_.push_back(event); }
   void pushKey(std::uint16_t keyCode, char32_t text = 0);
   void pushMouse(InputEvent::Kind kind, int x, int y, bool doubleClick = false);
+  bool takeQueuedKey() override;
+  // Typed-ahead bytes are kept for the test to read.
+  void typeAhead(std::string_view bytes) override { typedAhead_ += bytes; }
+  const std::string& typedAhead() const { return typedAhead_; }
   // One notch of the wheel at x, y: -1 up, +1 down.
   void pushWheel(int x, int y, int notch);
   bool empty() const { return queue_.empty(); }
@@ -60,6 +64,7 @@ class HeadlessInput final : public Input {
  private:
   std::deque<InputEvent> queue_;
   std::function<void()> onEmpty_;
+  std::string typedAhead_;
 };
 
 }  // namespace host

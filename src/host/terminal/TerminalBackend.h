@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -61,6 +62,10 @@ class Input {
   virtual std::optional<InputEvent> poll(std::chrono::milliseconds timeout) = 0;
   // Drops every event typed so far.
   virtual void flush() = 0;
+  // Takes the first key among the events already read, if there is one; the others stay.
+  virtual bool takeQueuedKey() = 0;
+  // Bytes the terminal sent while something else read it: read as if they came now.
+  virtual void typeAhead(std::string_view bytes) = 0;
 };
 
 struct Terminal {

@@ -45,6 +45,8 @@ class TtyInput final : public Input {
   // Keys and mouse events from the terminal, Resize when its size changed.
   std::optional<InputEvent> poll(std::chrono::milliseconds timeout) override;
   void flush() override;
+  bool takeQueuedKey() override;
+  void typeAhead(std::string_view bytes) override;
 
  private:
   std::optional<InputEvent> ready();
@@ -99,6 +101,19 @@ void TtyInput::flush() {
   if (session_->held()) tcflush(session_->inputFd(), TCIFLUSH);
   decoder_.reset();
   queue_.clear();
+}
+
+bool TtyInput::takeQueuedKey() {
+  const auto key = std::find_if(queue_.begin(), queue_.end(),
+                                [](const InputEvent& e) { return e.kind == InputEvent::Kind::Key; });
+  if (key == queue_.end()) return false;
+  queue_.erase(key);
+  return true;
+}
+
+void TtyInput::typeAhead(std::string_view bytes) {
+  const std::vector<InputEvent> events = decoder_.feed(bytes, Now());
+  queue_.insert(queue_.end(), events.begin(), events.end());
 }
 
 // A resize, or a continue after a stop, asks for a new size and a whole new frame.

@@ -30,6 +30,7 @@ bool InsideMultiplexer() {
 struct ProbeResult {
   PixelProtocol protocol = PixelProtocol::Symbols;
   bool keyPressed = false;
+  std::string typedAhead;  // the keys after the one pressed
 };
 
 // Tmux and screen pass neither kind of graphics on, so they are not asked.
@@ -51,7 +52,7 @@ ProbeResult ProbeGraphics(RawTerminal& terminal) {
   const PixelProtocol protocol = answer.kitty   ? PixelProtocol::Kitty
                                  : answer.sixel ? PixelProtocol::Sixel
                                                 : PixelProtocol::Symbols;
-  return {protocol, answer.keyPressed};
+  return {protocol, answer.keyPressed, KeysAfterFirstKey(replies)};
 }
 
 void Draw(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, const RawTerminal::Size& size) {
@@ -64,37 +65,41 @@ void Draw(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, 
 }
 
 // Waits for a key, drawing the picture again when the terminal changes its size or the
-// program continues after a stop.
-void WaitForKey(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, RawTerminal::Size size) {
+// program continues after a stop; the keys typed after it.
+std::string WaitForKey(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, RawTerminal::Size size) {
   std::string pending;
   unsigned continues = ContinueCount();
   for (;;) {
     const std::optional<std::string> bytes = terminal.Read(kPollInterval);
-    if (!bytes) return;  // input has ended
+    if (!bytes) return {};  // input has ended
     if (bytes->empty()) {
       // A lone Esc, or a sequence that stays unfinished, was typed.
-      if (!pending.empty()) return;
+      if (!pending.empty()) return {};
       const RawTerminal::Size now = terminal.CurrentSize();
       if (ContinuedSince(continues) || now != size) Draw(terminal, image, protocol, size = now);
       continue;
     }
     pending += *bytes;
     const InputScan scan = ScanInput(pending);
-    if (scan.keyPressed || pending.size() - scan.consumed > kLongestPendingSequence) return;
+    if (scan.keyPressed) return KeysAfterFirstKey(pending);
+    if (pending.size() - scan.consumed > kLongestPendingSequence) return {};
     pending.erase(0, scan.consumed);
   }
 }
 
 }  // namespace
 
-void PresentPicture(const RgbImage& image) {
+std::string PresentPicture(const RgbImage& image) {
   std::optional<RawTerminal> terminal = RawTerminal::Take();
-  if (!terminal) return;
+  if (!terminal) return {};
   const ProbeResult probe = ProbeGraphics(*terminal);
   if (probe.protocol == PixelProtocol::Kitty) terminal->SetFarewell(std::string(kKittyDeleteImages));
   const RawTerminal::Size size = terminal->CurrentSize();
   Draw(*terminal, image, probe.protocol, size);
-  if (!probe.keyPressed) WaitForKey(*terminal, image, probe.protocol, size);
+  const std::string typedAhead =
+      probe.keyPressed ? probe.typedAhead : WaitForKey(*terminal, image, probe.protocol, size);
+  // Late answers to the queries are read and dropped; keys among them stay typed ahead.
+  return typedAhead + KeysIn(terminal->Drain());
 }
 
 }  // namespace host::video

@@ -70,7 +70,6 @@ RawTerminal::RawTerminal(RawTerminal&& other) noexcept
 RawTerminal::~RawTerminal() {
   if (in_ < 0) return;
   DisarmTerminalRestore();
-  Drain();
   Write(farewell_);
   Write(kLeave);
   ::tcsetattr(in_, TCSADRAIN, &saved_);
@@ -106,13 +105,16 @@ std::optional<std::string> RawTerminal::Read(std::chrono::milliseconds timeout) 
   return std::string(buffer, static_cast<std::size_t>(count));
 }
 
-void RawTerminal::Drain() {
+std::string RawTerminal::Drain() {
   // Late answers arrive within a few milliseconds of one another.
   constexpr std::chrono::milliseconds kQuiet(30);
+  std::string read;
   for (int rounds = 0; rounds < 100; ++rounds) {
     const std::optional<std::string> bytes = Read(kQuiet);
-    if (!bytes || bytes->empty()) return;
+    if (!bytes || bytes->empty()) break;
+    read += *bytes;
   }
+  return read;
 }
 
 RawTerminal::Size RawTerminal::CurrentSize() const {

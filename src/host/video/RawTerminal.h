@@ -1,5 +1,6 @@
 // The terminal taken over for a picture: input raw (no echo, no line editing, no signal
-// keys), the alternate screen, the cursor hidden. Everything is restored on destruction.
+// keys), the alternate screen, the cursor hidden. Everything is restored on destruction;
+// input not read by then stays for whoever reads next.
 #pragma once
 
 #include <termios.h>
@@ -26,8 +27,9 @@ class RawTerminal {
   // The bytes that arrive within `timeout` (empty when none did); nothing once input has
   // ended (the terminal is gone).
   std::optional<std::string> Read(std::chrono::milliseconds timeout);
-  // Reads and drops whatever input is pending.
-  void Drain();
+  // Reads whatever input comes until it has been quiet for a moment (late answers to
+  // queries); the bytes read.
+  std::string Drain();
 
   struct Size {
     int columns = 0, rows = 0, cellWidth = 0, cellHeight = 0;

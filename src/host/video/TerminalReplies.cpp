@@ -79,6 +79,24 @@ InputScan ScanInput(std::string_view bytes) {
   return scan;
 }
 
+std::string KeysIn(std::string_view bytes) {
+  std::string keys;
+  while (!bytes.empty()) {
+    const InputPiece piece = NextInputPiece(bytes);
+    if (piece.kind == InputPieceKind::Key || piece.kind == InputPieceKind::Incomplete)
+      keys += bytes.substr(0, piece.length);
+    bytes.remove_prefix(piece.length);
+  }
+  return keys;
+}
+
+std::string KeysAfterFirstKey(std::string_view bytes) {
+  const InputScan scan = ScanInput(bytes);
+  if (!scan.keyPressed) return {};
+  bytes.remove_prefix(scan.consumed);
+  return KeysIn(bytes.substr(NextInputPiece(bytes).length));
+}
+
 ProbeAnswer ReadProbeAnswer(std::string_view bytes) {
   ProbeAnswer answer;
   while (!bytes.empty()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace host::video {
@@ -30,6 +31,13 @@ struct InputScan {
 // Looks through the bytes for a key press; stops at the first key or at an incomplete
 // sequence (which a later read may finish).
 InputScan ScanInput(std::string_view bytes);
+
+// The keys among the bytes, in order, as typed: mouse reports and answers left out; an
+// incomplete sequence at the end is kept (it may be a key whose rest comes later).
+std::string KeysIn(std::string_view bytes);
+
+// The keys after the first key of bytes (the one that ends a picture), as KeysIn.
+std::string KeysAfterFirstKey(std::string_view bytes);
 
 // What the answers to the kitty graphics query and the DA1 request say.
 struct ProbeAnswer {
