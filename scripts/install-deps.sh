@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libncurses-dev libchafa-dev libglib2.0-dev libutf8proc-dev
-          googletest libgtest-dev libbenchmark-dev tmux unzip zip arj lhasa netpbm python3
+          googletest libgtest-dev libbenchmark-dev tmux unzip zip arj lhasa netpbm imagemagick python3
           clang libclang-rt-14-dev)
 
 missing=()

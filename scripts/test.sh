@@ -11,7 +11,7 @@ werror=OFF
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUTIX_WERROR=$werror >/dev/null
 cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs" --repeat until-pass:2)
+(cd build && ctest --output-on-failure -j"$jobs")
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELUTIX_WERROR=$werror -DVELUTIX_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"

@@ -24,7 +24,9 @@ start() {
   local envs=()
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do envs+=("$1"); shift; done
   [ "${1:-}" = "--" ] && shift
-  local cmd="cd '$WORK' && env ${envs[*]:-} '$VELUTIX'"
+  # The run's own temporary directory for "\$TEMP" and "\$TMP".
+  mkdir -p "$WORK/temp"
+  local cmd="cd '$WORK' && env TEMP='$WORK/temp' TMP='$WORK/temp' ${envs[*]:-} '$VELUTIX'"
   local a
   for a in "$@"; do cmd+=" '$a'"; done
   cmd+="; echo \$? > '$WORK/rc'"

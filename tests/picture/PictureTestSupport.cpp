@@ -99,16 +99,46 @@ host::video::RgbImage MakeImage(int width, int height, const std::vector<Rgb>& c
   return image;
 }
 
+namespace {
+
+// The image as a PPM file in dir; its path.
+std::string WriteSource(const TempDir& dir, const host::video::RgbImage& image) {
+  const std::string source = dir.Path("source.ppm");
+  if (!host::video::WritePpm(source, image)) throw std::runtime_error("cannot write " + source);
+  return source;
+}
+
+host::video::RgbImage DecodeWithNetpbm(const TempDir& dir, const std::string& pcxPath) {
+  const std::string decoded = dir.Path("decoded.ppm");
+  if (!RunFilter({"pcxtoppm"}, pcxPath, decoded)) throw std::runtime_error("pcxtoppm failed");
+  return ReadPpm(decoded);
+}
+
+}  // namespace
+
 host::video::RgbImage EncodeWithNetpbm(const TempDir& dir, const host::video::RgbImage& image,
                                        const std::vector<std::string>& options, const std::string& pcxPath) {
-  const std::string source = dir.Path("source.ppm");
-  const std::string decoded = dir.Path("decoded.ppm");
-  if (!host::video::WritePpm(source, image)) throw std::runtime_error("cannot write " + source);
+  const std::string source = WriteSource(dir, image);
   std::vector<std::string> encode{"ppmtopcx"};
   encode.insert(encode.end(), options.begin(), options.end());
   if (!RunFilter(encode, source, pcxPath)) throw std::runtime_error("ppmtopcx failed");
-  if (!RunFilter({"pcxtoppm"}, pcxPath, decoded)) throw std::runtime_error("pcxtoppm failed");
-  return ReadPpm(decoded);
+  return DecodeWithNetpbm(dir, pcxPath);
+}
+
+void EncodeWithImageMagick(const TempDir& dir, const host::video::RgbImage& image,
+                           const std::vector<std::string>& options, const std::string& pcxPath) {
+  const std::string source = WriteSource(dir, image);
+  std::vector<std::string> encode{"convert-im6.q16", source};
+  encode.insert(encode.end(), options.begin(), options.end());
+  encode.push_back("PCX:" + pcxPath);
+  if (!RunFilter(encode, "/dev/null", dir.Path("convert.out"))) throw std::runtime_error("convert-im6.q16 failed");
+}
+
+host::video::RgbImage EncodeWithImageMagickAndDecode(const TempDir& dir, const host::video::RgbImage& image,
+                                                     const std::vector<std::string>& options,
+                                                     const std::string& pcxPath) {
+  EncodeWithImageMagick(dir, image, options, pcxPath);
+  return DecodeWithNetpbm(dir, pcxPath);
 }
 
 void RecordingHost::MessageBox(std::string_view text, std::uint16_t options) {

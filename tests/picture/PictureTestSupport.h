@@ -55,6 +55,15 @@ host::video::RgbImage MakeImage(int width, int height, const std::vector<Rgb>& c
 host::video::RgbImage EncodeWithNetpbm(const TempDir& dir, const host::video::RgbImage& image,
                                        const std::vector<std::string>& options, const std::string& pcxPath);
 
+// Encodes the image with ImageMagick's own binary (a "convert" earlier on the PATH need
+// not be ImageMagick), options before the output; the second form decodes the file again
+// with pcxtoppm.
+void EncodeWithImageMagick(const TempDir& dir, const host::video::RgbImage& image,
+                           const std::vector<std::string>& options, const std::string& pcxPath);
+host::video::RgbImage EncodeWithImageMagickAndDecode(const TempDir& dir, const host::video::RgbImage& image,
+                                                     const std::vector<std::string>& options,
+                                                     const std::string& pcxPath);
+
 // A host that shows nothing, answers every wait at once and counts its messages.
 class SilentHost final : public PictureHost {
  public:

@@ -156,6 +156,40 @@ TEST_F(ShowPictureTest, Vga256CropsAWidePictureAndKeepsItsLinesInStep) {
   EXPECT_EQ(Mismatches(screen, decoded, TrailingPaletteColourZero(), ThroughDac), 0);
 }
 
+// Files written by ImageMagick: palette pictures in one plane of eight bits (also when
+// they have only 16 colours), with the odd line length it writes for odd widths.
+TEST_F(ShowPictureTest, ImageMagickPalettePicturesShowAsPcxtoppmDecodesThem) {
+  struct Case {
+    const char* colours;
+    int width;
+  };
+  for (const Case& c : {Case{"16", 37}, Case{"256", 201}, Case{"40", 64}}) {
+    SCOPED_TRACE(c.colours);
+    const RgbImage decoded = testing::EncodeWithImageMagickAndDecode(
+        dir_, testing::MakeImage(c.width, 23, ManyColours(std::stoi(c.colours)), Stripes), {"-colors", c.colours}, pcx_);
+    const Bytes file = ReadBytes(pcx_);
+    ASSERT_EQ(file[3], 8) << "eight bits";
+    ASSERT_EQ(file[65], 1) << "one plane";
+    ASSERT_EQ(BytesPerLine(), c.width) << "odd for odd widths";
+    Show(AdapterKind::Vga, pcx_);
+    EXPECT_EQ(Mismatches(Snapshot(), decoded, TrailingPaletteColourZero(), ThroughDac), 0);
+  }
+}
+
+TEST_F(ShowPictureTest, ImageMagickTrueColourAndBilevelPicturesAreRefused) {
+  // ImageMagick writes both as three planes of eight bits.
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"-type", "TrueColor"}, std::vector<std::string>{"-monochrome"}}) {
+    SCOPED_TRACE(options.back());
+    testing::EncodeWithImageMagick(dir_, testing::MakeImage(37, 23, ManyColours(40), Stripes), options, pcx_);
+    host::bios::PowerOn(AdapterKind::Vga);
+    host_ = {};
+    ASSERT_TRUE(OpenPcxFile(pcx_, host_));
+    ShowPicture(host_);
+    EXPECT_EQ(host_.messages, std::vector<std::string>{"    Ununterstütztes PCX-Format!"});
+  }
+}
+
 TEST_F(ShowPictureTest, Ega16LosesTheLinesBeyond350) {
   const RgbImage decoded =
       testing::EncodeWithNetpbm(dir_, testing::MakeImage(24, 480, EgaColours(), Diagonal), {}, pcx_);
