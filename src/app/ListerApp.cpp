@@ -4,6 +4,7 @@
 #include "app/OpenFiles.h"
 #include "hexview/HexWindow.h"
 #include "host/terminal/Suspend.h"
+#include "search/SearchCommands.h"
 #include "print/PrintSelectedFile.h"
 #include "tv/Button.h"
 #include "tv/Dialog.h"
@@ -26,7 +27,9 @@ const char* const kAboutText =
 }  // namespace
 
 TListerApp::TListerApp()
-    : TApplication(InitStatusLine, InitMenuBar, [](TRect r) { return std::make_unique<TDeskTop>(r); }) {}
+    : TApplication(InitStatusLine, InitMenuBar, [](TRect r) { return std::make_unique<TDeskTop>(r); }) {
+  search::EnableSearchCommands(false);  // until a text or hex window is selected
+}
 
 std::unique_ptr<TMenuBar> TListerApp::InitMenuBar(TRect r) {
   r.b.y = r.a.y + 1;
@@ -37,6 +40,10 @@ std::unique_ptr<TMenuBar> TListerApp::InitMenuBar(TRect r) {
                MenuItem("~H~ex-Öffnen...", cmHexOpen, kbCtrlF3, hcNoContext, "Strg-F3"),
                MenuItem("~D~rucken...", cmPrintFile, kbF4, hcNoContext, "F4"),
                MenuItem("~E~nde", cmQuit, kbAltX, hcNoContext, "Alt-X")}),
+      SubMenu("~S~uchen", hcNoContext,
+              {MenuItem("~S~uchen...", search::cmSearch, kbF7, hcNoContext, "F7"),
+               MenuItem("~W~eitersuchen", search::cmSearchAgain, kbShiftF7, hcNoContext, "Shift-F7"),
+               MenuItem("~G~ehe zu...", search::cmGoTo, kbCtrlG, hcNoContext, "Strg-G")}),
       SubMenu("~F~enster", hcNoContext,
               {MenuItem("~G~röße/Verschieben", cmResize, kbCtrlF5, hcNoContext, "Ctrl-F5"),
                MenuItem("~Z~oomen", cmZoom, kbF5, hcNoContext, "F5"),

@@ -16,6 +16,10 @@ std::string HexLong(std::uint32_t value, std::uint8_t digits) {
   return digits >= all.size() ? all : all.substr(all.size() - digits);
 }
 
+int HexDigitsColumn(int j) { return 7 + 3 * j + 2 * (j / kGroupBytes); }
+
+int HexCharColumn(int j) { return kHexRowWidth - kHexRowBytes + j; }
+
 std::string HexRow(std::uint32_t offset, const HexRowBytes& bytes) {
   std::string row = HexLong(offset, 5) + "  ";
   row.reserve(kHexRowWidth);

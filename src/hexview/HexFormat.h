@@ -20,3 +20,7 @@ using HexRowBytes = std::array<int, kHexRowBytes>;
 // The row for `offset`: five offset digits, two blanks, four groups of four bytes in
 // hexadecimal separated by "\xB3 ", a blank and the sixteen bytes themselves (CP437).
 std::string HexRow(std::uint32_t offset, const HexRowBytes& bytes);
+
+// Where byte j of a row stands: its two digits, and its character.
+int HexDigitsColumn(int j);
+int HexCharColumn(int j);

@@ -123,6 +123,20 @@ HexRowBytes THexScroller::RowBytes(std::int64_t offset) const {
   return bytes;
 }
 
+void THexScroller::HighlightMatch(TDrawBuffer& b, std::int64_t offset) {
+  const uchar color = getColor(2);
+  const auto mark = [&](int column, int width) {
+    for (int x = column - delta.x; x < column - delta.x + width; ++x)
+      if (x >= 0 && x < size.x) b.putAttribute(x, color);
+  };
+  for (int j = 0; j < kHexRowBytes; ++j) {
+    const std::int64_t at = offset + j;
+    if (at < Match->offset || at >= Match->offset + static_cast<std::int64_t>(Match->length) || at >= FileLen) continue;
+    mark(HexDigitsColumn(j), 2);
+    mark(HexCharColumn(j), 1);
+  }
+}
+
 void THexScroller::draw() {
   ScrollLines(0);
   const uchar color = getColor(1);
@@ -132,6 +146,7 @@ void THexScroller::draw() {
     const std::string row = HexRow(static_cast<std::uint32_t>(offset), RowBytes(offset));
     b.moveChar(0, U' ', color, size.x);
     if (delta.x < kHexRowWidth) b.moveBytes(0, std::string_view(row).substr(delta.x), color, size.x);
+    if (Match) HighlightMatch(b, offset);
     writeLine(0, y, size.x, 1, b);
   }
 }

@@ -8,8 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "hexview/HexFind.h"
 #include "hexview/HexFormat.h"
+#include "search/FileSearch.h"
+#include "search/Searchable.h"
 #include "host/dos/File.h"
+#include "tv/DrawBuffer.h"
 #include "tv/Scroller.h"
 
 // The file OpenFile opens; the constructor stores its name here.
@@ -17,7 +21,7 @@ extern std::string HexFileName;
 // The largest buffer, in KB.
 inline constexpr std::uint16_t HexBufferKB = 8;
 
-class THexScroller : public tv::TScroller {
+class THexScroller : public tv::TScroller, public search::TSearchable {
  public:
   // Files above this length are refused; above half of it two rows make one scroll step.
   static constexpr std::int32_t kMaxFileLen = 0x100000;
@@ -31,6 +35,13 @@ class THexScroller : public tv::TScroller {
   void draw() override;
   void scrollDraw() override;
   void changeBounds(const tv::TRect& bounds) override;
+
+  void Find(const search::TSearchRequest& request) override { FindInHex(*this, request); }
+  const std::optional<search::TSearchRequest>& PreviousSearch() const override { return LastSearch; }
+  void GoTo(std::string_view typed) override { GoToOffset(*this, typed); }
+  // The bytes shown highlighted, and the search that found them.
+  std::optional<search::TByteMatch> Match;
+  std::optional<search::TSearchRequest> LastSearch;
 
   virtual void OpenFile();
   // Moves the top row by `lines` rows (negative moves up) and refills the buffer when
@@ -65,4 +76,6 @@ class THexScroller : public tv::TScroller {
   // row can be reached at every view height.
   void ApplyScaledRange();
   HexRowBytes RowBytes(std::int64_t offset) const;
+  // The match's bytes in the row at offset, in both columns.
+  void HighlightMatch(tv::TDrawBuffer& b, std::int64_t offset);
 };

@@ -2,6 +2,7 @@
 
 #include "hexview/HexScroller.h"
 #include "host/terminal/Utf8.h"
+#include "search/SearchCommands.h"
 #include "tv/Program.h"
 
 using namespace tv;
@@ -32,7 +33,19 @@ std::unique_ptr<THexWindow> THexWindow::Create(const TRect& bounds, const host::
   TScrollBar* vBar = window->standardScrollBar(sbVertical | sbHandleKeyboard);
   auto scroller = TProgram::application->validView(THexScroller::Create(inner, hBar, vBar, fileName.spelled));
   if (!scroller) return nullptr;
-  window->insert(std::move(scroller));
+  window->searchable_ = window->insert(std::move(scroller));
   window->options |= ofTileable;
   return window;
+}
+
+void THexWindow::handleEvent(TEvent& event) {
+  TWindow::handleEvent(event);
+  if (event.what == evCommand && searchable_ &&
+      search::HandleSearchCommand(event.message.command, search::WindowKind::Hex, *searchable_))
+    clearEvent(event);
+}
+
+void THexWindow::setState(ushort aState, bool enable) {
+  TWindow::setState(aState, enable);
+  if (aState & sfSelected) search::EnableSearchCommands(enable);
 }

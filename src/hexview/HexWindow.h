@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/dos/FileNames.h"
+#include "search/Searchable.h"
 #include "tv/Window.h"
 
 // The number the next hex window takes. Hex-Open raises it first and lowers it again
@@ -19,8 +20,13 @@ class THexWindow : public tv::TWindow {
   static std::unique_ptr<THexWindow> Create(const tv::TRect& bounds, const host::dos::UserFileName& fileName,
                                             std::uint16_t number);
 
+  // The search commands are the window's while it is selected.
+  void handleEvent(tv::TEvent& event) override;
+  void setState(tv::ushort aState, bool enable) override;
+
  private:
   THexWindow(const tv::TRect& bounds, std::string title, std::uint16_t number);
+  search::TSearchable* searchable_ = nullptr;
 };
 
 // Asks for a file and builds its 80 x 23 hex window, centred when inserted; nothing when

@@ -96,6 +96,7 @@ void TTextScroller::draw() {
     b.moveChar(0, U' ', color, size.x);
     const auto n = static_cast<std::size_t>(delta.y + y);
     if (n < Lines->Count()) DrawLine(b, Lines->At(n), color);
+    if (Match && Match->line == n) HighlightMatch(b);
     writeLine(0, y, size.x, 1, b);
   }
 }
@@ -110,6 +111,14 @@ void TTextScroller::DrawLine(TDrawBuffer& b, std::string_view line, uchar color)
   }
   const std::u32string cells = TextCells(line, true);
   if (skip < cells.size()) b.moveStr(0, std::u32string_view(cells).substr(skip), color, size.x);
+}
+
+void TTextScroller::HighlightMatch(TDrawBuffer& b) {
+  const uchar color = getColor(2);
+  for (std::size_t cell = Match->column; cell < Match->column + Match->length; ++cell) {
+    const long x = static_cast<long>(cell) - delta.x;
+    if (x >= 0 && x < size.x) b.putAttribute(static_cast<int>(x), color);
+  }
 }
 
 bool TTextScroller::valid(ushort) { return Loaded; }

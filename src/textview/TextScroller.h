@@ -3,18 +3,22 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/dos/File.h"
 #include "host/dos/FileNames.h"
+#include "search/SearchRequest.h"
+#include "search/Searchable.h"
 #include "textview/LineList.h"
+#include "textview/TextFind.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Scroller.h"
 
 // Set by a scroller whose file could not be opened; cleared by every new scroller.
 extern bool LoadFailed;
 
-class TTextScroller : public tv::TScroller {
+class TTextScroller : public tv::TScroller, public search::TSearchable {
  public:
   // Loads the file. A file that cannot be opened is reported, and valid() then answers
   // false. Loading stops early when memory runs low, after the collection's 16,380
@@ -25,11 +29,18 @@ class TTextScroller : public tv::TScroller {
   void draw() override;
   bool valid(tv::ushort command) override;
 
+  void Find(const search::TSearchRequest& request) override { FindInText(*this, request); }
+  const std::optional<search::TSearchRequest>& PreviousSearch() const override { return LastSearch; }
+  void GoTo(std::string_view typed) override { GoToLine(*this, typed); }
+
   std::unique_ptr<TLineList> Lines;
   bool Loaded = true;
   // The file is UTF-8 text (decided once, for the whole file, while loading); otherwise
   // every byte is shown as its CP437 glyph.
   bool Utf8Text = false;
+  // The match shown highlighted, and the search that found it (for "Weitersuchen").
+  std::optional<TTextMatch> Match;
+  std::optional<search::TSearchRequest> LastSearch;
 
  private:
   enum class LoadEnd { complete, full, readError };
@@ -40,4 +51,5 @@ class TTextScroller : public tv::TScroller {
   // longest line's length in cells.
   LoadEnd ReadLines(host::dos::File& file, bool convertWri, std::size_t& longest);
   void DrawLine(tv::TDrawBuffer& b, std::string_view line, tv::uchar color) const;
+  void HighlightMatch(tv::TDrawBuffer& b);
 };

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "search/SearchCommands.h"
+#include "search/Searchable.h"
 #include "tv/Program.h"
 
 using namespace tv;
@@ -16,5 +18,16 @@ TTextWindow::TTextWindow(const host::dos::UserFileName& fileName)
   inner.grow(-1, -1);
   TScrollBar* hBar = standardScrollBar(sbHorizontal | sbHandleKeyboard);
   TScrollBar* vBar = standardScrollBar(sbVertical | sbHandleKeyboard);
-  insert(std::make_unique<TTextScroller>(inner, hBar, vBar, fileName));
+  Scroller = insert(std::make_unique<TTextScroller>(inner, hBar, vBar, fileName));
+}
+
+void TTextWindow::handleEvent(TEvent& event) {
+  TWindow::handleEvent(event);
+  if (event.what == evCommand && search::HandleSearchCommand(event.message.command, search::WindowKind::Text, *Scroller))
+    clearEvent(event);
+}
+
+void TTextWindow::setState(ushort aState, bool enable) {
+  TWindow::setState(aState, enable);
+  if (aState & sfSelected) search::EnableSearchCommands(enable);
 }

@@ -16,4 +16,10 @@ class TTextWindow : public tv::TWindow {
   // Covers the whole desktop, titled with the name as shown. When the file cannot be
   // opened, LoadFailed is set and valid() answers false.
   explicit TTextWindow(const host::dos::UserFileName& fileName);
+
+  // The search commands are the window's while it is selected.
+  void handleEvent(tv::TEvent& event) override;
+  void setState(tv::ushort aState, bool enable) override;
+
+  TTextScroller* Scroller = nullptr;
 };

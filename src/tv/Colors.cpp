@@ -17,6 +17,7 @@ constexpr TColorScheme kBlue = {
     .historyArrow = 0x20, .historySides = 0x12,
     .listNormal = 0x30, .listFocused = 0x2F, .listSelected = 0x3E, .listDivider = 0x31,
     .infoPane = 0x13,
+    .clusterNormal = 0x30, .clusterSelected = 0x3F, .clusterHotKey = 0x3E,
 };
 
 constexpr TColorScheme kGray = {
@@ -31,6 +32,7 @@ constexpr TColorScheme kGray = {
     .historyArrow = 0x20, .historySides = 0x72,
     .listNormal = 0x30, .listFocused = 0x2F, .listSelected = 0x3E, .listDivider = 0x31,
     .infoPane = 0x13,
+    .clusterNormal = 0x30, .clusterSelected = 0x3F, .clusterHotKey = 0x3E,
 };
 
 }  // namespace

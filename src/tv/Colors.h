@@ -17,6 +17,7 @@ struct TColorScheme {
   uchar historyArrow, historySides;
   uchar listNormal, listFocused, listSelected, listDivider;
   uchar infoPane;
+  uchar clusterNormal, clusterSelected, clusterHotKey;
 };
 
 const TColorScheme& ColorScheme(short palette);

@@ -22,7 +22,8 @@ enum : ushort {
   kbAltF3 = 0x6A00, kbAltF5 = 0x6C00,
   kbAltX = 0x2D00, kbAltSpace = 0x0200,
   kbAlt1 = 0x7800, kbAlt9 = 0x8000,
-  kbCtrlC = 0x2E03, kbCtrlZ = 0x2C1A,
+  kbCtrlC = 0x2E03, kbCtrlG = 0x2207, kbCtrlZ = 0x2C1A,
+  kbShiftF7 = 0x5A00,
   kbNoKey = 0,
 };
 

@@ -48,7 +48,7 @@ struct Lister {
 
 TEST(ListerApp, MenuBarAndStatusLineInTheClassicColours) {
   Lister l;
-  EXPECT_EQ(l.screen.row(0), "  ≡  Datei  Fenster" + std::string(61, ' '));
+  EXPECT_EQ(l.screen.row(0), "  ≡  Datei  Suchen  Fenster" + std::string(53, ' '));
   EXPECT_TRUE(l.screen.row(24).starts_with(" Alt-X Ende  F3 Öffnen  F4 Drucken  F5 Zoomen  Alt-F3 Schließen "));
   EXPECT_EQ(l.screen.attr(0, 0), 0x70);
   EXPECT_EQ(l.screen.attr(5, 0), 0x74);   // hot key D

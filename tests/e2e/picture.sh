@@ -19,7 +19,7 @@ sleep 0.4
 check "a mouse click does not end it" not_shows "Alt-X Ende"
 keys Enter
 check "a key brings the desktop back whole" wait_for "Alt-X Ende"
-check "... with its menu bar" shows "≡  Datei  Fenster"
+check "... with its menu bar" shows "≡  Datei  Suchen  Fenster"
 show bunt.pcx
 check "VGA 16 colours: 640 x 480" test "$(ppm_size "$WORK/snap.ppm")" = "640 480"
 keys Enter

@@ -1,0 +1,23 @@
+// Search and go-to in a hex window: the row holding the match (at scale 2 the step that
+// holds it) is brought into view, its bytes highlighted in both columns.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "search/SearchRequest.h"
+
+class THexScroller;
+
+// From just after the current match (or the top row's first byte) through the file, in
+// the request's direction. "Ungültige Hex-Bytes!" for malformed hex digits, "Suchtext
+// nicht gefunden!" when there is no match; an empty text does nothing.
+void FindInHex(THexScroller& scroller, const search::TSearchRequest& request);
+
+// An offset in hex as the offset column shows it ("FFFF0", "0xFFFF0", "$FFFF0",
+// "FFFF0h"): the row holding it comes to the top and the byte is highlighted.
+// "Ungültige Position!" for anything else or an offset outside the file.
+void GoToOffset(THexScroller& scroller, std::string_view typed);
+
+// The offset typed, or -1 when it is none.
+std::int64_t ParseHexOffset(std::string_view typed);

@@ -1,0 +1,53 @@
+#include "search/SearchCommands.h"
+
+#include "search/Searchable.h"
+#include "tv/View.h"
+
+namespace search {
+
+void EnableSearchCommands(bool enable) {
+  for (const tv::ushort command : {cmSearch, cmSearchAgain, cmGoTo}) {
+    if (enable)
+      tv::TView::enableCommand(command);
+    else
+      tv::TView::disableCommand(command);
+  }
+}
+
+namespace {
+
+void SearchFromDialog(WindowKind kind, TSearchable& target) {
+  TSearchRequest& last = LastSearchOf(kind);
+  if (const auto request = RunSearchDialog(kind, last)) {
+    last = *request;
+    target.Find(*request);
+  }
+}
+
+}  // namespace
+
+bool HandleSearchCommand(tv::ushort command, WindowKind kind, TSearchable& target) {
+  switch (command) {
+    case cmSearch:
+      SearchFromDialog(kind, target);
+      return true;
+    case cmSearchAgain:
+      if (const auto& previous = target.PreviousSearch())
+        target.Find(*previous);
+      else
+        SearchFromDialog(kind, target);
+      return true;
+    case cmGoTo:
+      if (const auto typed = RunGoToDialog(kind)) target.GoTo(*typed);
+      return true;
+    default:
+      return false;
+  }
+}
+
+TSearchRequest& LastSearchOf(WindowKind kind) {
+  static TSearchRequest text, hex;
+  return kind == WindowKind::Text ? text : hex;
+}
+
+}  // namespace search

@@ -1,0 +1,16 @@
+// What the user asked the search dialog for.
+#pragma once
+
+#include <string>
+
+namespace search {
+
+struct TSearchRequest {
+  std::string text;            // UTF-8, as typed
+  bool caseSensitive = false;  // "Groß-/Kleinschreibung beachten"
+  bool backwards = false;      // "Rückwärts suchen"
+  bool hexBytes = false;       // "Hex-Bytes" (hex windows only)
+  bool operator==(const TSearchRequest&) const = default;
+};
+
+}  // namespace search

@@ -1,0 +1,58 @@
+#include "search/TextMatcher.h"
+
+#include <utf8proc.h>
+
+#include <algorithm>
+
+#include "host/terminal/Utf8.h"
+
+namespace search {
+namespace {
+
+// Positions to try, first to last: from `from` on, or from `from` back to 0.
+template <typename Matches>
+std::optional<std::size_t> FirstMatch(std::size_t cells, std::size_t length, std::size_t from, bool backwards,
+                                      Matches matches) {
+  if (length == 0 || cells < length) return std::nullopt;
+  const std::size_t last = cells - length;
+  if (backwards) {
+    for (std::size_t at = std::min(from, last) + 1; at-- > 0;)
+      if (matches(at)) return at;
+  } else {
+    for (std::size_t at = from; at <= last; ++at)
+      if (matches(at)) return at;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TTextMatcher::TTextMatcher(std::u32string_view cells, bool caseSensitive)
+    : caseSensitive_(caseSensitive), pattern_(cells) {
+  std::transform(pattern_.begin(), pattern_.end(), pattern_.begin(), [this](char32_t ch) { return Fold(ch); });
+  for (unsigned byte = 0; byte < 256; ++byte) byteCells_[byte] = Fold(host::Cp437Glyph(static_cast<unsigned char>(byte)));
+}
+
+char32_t TTextMatcher::Fold(char32_t ch) const {
+  return caseSensitive_ ? ch : static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(ch)));
+}
+
+std::optional<std::size_t> TTextMatcher::FindInBytes(std::string_view bytes, std::size_t from, bool backwards) const {
+  if (pattern_.empty()) return std::nullopt;
+  const char32_t first = pattern_.front();
+  return FirstMatch(bytes.size(), pattern_.size(), from, backwards, [&](std::size_t at) {
+    if (byteCells_[static_cast<unsigned char>(bytes[at])] != first) return false;
+    for (std::size_t k = 1; k < pattern_.size(); ++k)
+      if (byteCells_[static_cast<unsigned char>(bytes[at + k])] != pattern_[k]) return false;
+    return true;
+  });
+}
+
+std::optional<std::size_t> TTextMatcher::FindInCells(std::u32string cells, std::size_t from, bool backwards) const {
+  std::transform(cells.begin(), cells.end(), cells.begin(), [this](char32_t ch) { return Fold(ch); });
+  return FirstMatch(cells.size(), pattern_.size(), from, backwards, [&](std::size_t at) {
+    return std::equal(pattern_.begin(), pattern_.end(), cells.begin() + static_cast<std::ptrdiff_t>(at));
+  });
+}
+
+}  // namespace search
