@@ -26,7 +26,11 @@ std::optional<std::size_t> FindInLine(const search::TTextMatcher& matcher, const
   return matcher.FindInCells(TextCells(line, true), from, backwards);
 }
 
-std::optional<TTextMatch> NextMatch(const TTextScroller& scroller, const search::TSearchRequest& request) {
+int Clamp(long value, int low, int high) { return static_cast<int>(std::clamp<long>(value, low, std::max(low, high))); }
+
+}  // namespace
+
+std::optional<TTextMatch> NextTextMatch(const TTextScroller& scroller, const search::TSearchRequest& request) {
   const search::TTextMatcher matcher(TextCells(request.text, true), request.caseSensitive);
   const std::size_t count = scroller.Lines->Count();
   // Forward from just after the current match, or from the top line's start; backward
@@ -48,10 +52,6 @@ std::optional<TTextMatch> NextMatch(const TTextScroller& scroller, const search:
   return std::nullopt;
 }
 
-int Clamp(long value, int low, int high) { return static_cast<int>(std::clamp<long>(value, low, std::max(low, high))); }
-
-}  // namespace
-
 tv::TPoint DeltaToShow(const TTextMatch& match, tv::TPoint delta, tv::TPoint size, tv::TPoint limit) {
   const long line = static_cast<long>(match.line);
   long top = delta.y;
@@ -67,7 +67,7 @@ tv::TPoint DeltaToShow(const TTextMatch& match, tv::TPoint delta, tv::TPoint siz
 void FindInText(TTextScroller& scroller, const search::TSearchRequest& request) {
   if (request.text.empty()) return;
   scroller.LastSearch = request;
-  const std::optional<TTextMatch> match = NextMatch(scroller, request);
+  const std::optional<TTextMatch> match = NextTextMatch(scroller, request);
   if (!match) {
     tv::MessageBox(kNotFound, tv::mfInformation | tv::mfOKButton);
     return;

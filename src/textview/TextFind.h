@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "search/SearchRequest.h"
@@ -17,6 +18,10 @@ struct TTextMatch {
   std::size_t length = 0;
   bool operator==(const TTextMatch&) const = default;
 };
+
+// The next match after the current one (or from the start of the top line), in the
+// request's direction, without showing it.
+std::optional<TTextMatch> NextTextMatch(const TTextScroller& scroller, const search::TSearchRequest& request);
 
 // The next match after the current one (or from the start of the top line), in the
 // request's direction; shown and remembered as the window's last search. Without one,
