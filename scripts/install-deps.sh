@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Velutix needs to build, run and test, where missing.
+# Installs the Debian packages Velutix needs, where missing: "run" (the default) what
+# building and running take, "test" also what the tests, fuzzers and benchmarks take.
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libncurses-dev libchafa-dev libglib2.0-dev libutf8proc-dev
-          googletest libgtest-dev libbenchmark-dev tmux unzip zip arj lhasa netpbm imagemagick python3
-          clang libclang-rt-14-dev)
+          unzip arj lhasa)
+if [ "${1:-run}" = test ]; then
+  packages+=(googletest libgtest-dev libbenchmark-dev tmux zip netpbm imagemagick python3 clang
+             libclang-rt-14-dev man-db dpkg-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

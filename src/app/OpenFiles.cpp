@@ -1,5 +1,8 @@
 #include "app/OpenFiles.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <array>
 
 #include "app/LastFileName.h"
@@ -7,6 +10,7 @@
 #include "host/dos/DosStrings.h"
 #include "host/dos/FileNames.h"
 #include "host/dos/FindFiles.h"
+#include "host/dos/PathResolution.h"
 #include "host/dos/Wildcard.h"
 #include "picture/Picture.h"
 #include "textview/TextWindow.h"
@@ -37,6 +41,23 @@ void ShowPictureFile(const std::string& name) {
   TProgram::application->redraw();
 }
 
+constexpr std::string_view kStandardInput = "-";
+constexpr const char* kInputTitle = "(Standardeingabe)";
+
+// Reads piped input to its end (or the line capacity) into a window of its own.
+void OpenInputWindow(host::dos::File& input) {
+  auto window = std::make_unique<TTextWindow>(kInputTitle, std::move(input));
+  if (!window->valid(cmValid)) return;
+  TProgram::deskTop->insert(std::move(window));
+  TProgram::deskTop->cascade(TProgram::deskTop->getExtent());
+}
+
+bool IsDirectory(const std::string& name) {
+  const std::optional<std::string> resolved = host::dos::ResolvePath(name);
+  struct stat info {};
+  return resolved && stat(resolved->c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 void OpenTextWindowFromDialog(const host::dos::UserFileName& name) {
   LastFileSpec = name.shown;
   if (auto window = TProgram::application->validView(std::make_unique<TTextWindow>(name)))
@@ -54,9 +75,10 @@ void OpenCommandLineWindow(const host::dos::UserFileName& name) {
 
 }  // namespace
 
-void OpenSelectedFile() {
+void OpenSelectedFile(const std::string& directory) {
   TProgram* app = TProgram::application;
-  auto dialog = app->validView(std::make_unique<TFileDialog>("*.*", "Datei öffnen", "~N~ame", fdOpenButton, 100));
+  const std::string mask = directory.empty() ? "*.*" : directory + (directory.ends_with('/') ? "*.*" : "/*.*");
+  auto dialog = app->validView(std::make_unique<TFileDialog>(mask, "Datei öffnen", "~N~ame", fdOpenButton, 100));
   if (!dialog) return;
   if (app->execView(dialog.get()) == cmCancel) return;
   const host::dos::UserFileName name = dialog->GetUserFileName();
@@ -89,8 +111,21 @@ void OpenMatchingFiles(const host::dos::UserFileName& pattern) {
   }
 }
 
-void OpenCommandLineFiles(const std::vector<std::string>& parameters) {
+std::vector<std::string> OpenCommandLineFiles(const std::vector<std::string>& parameters,
+                                              std::optional<host::dos::File> pipedInput) {
+  const bool dashNamesInput = pipedInput && std::find(parameters.begin(), parameters.end(), kStandardInput) != parameters.end();
+  if (pipedInput && !dashNamesInput) OpenInputWindow(*pipedInput);
+  std::vector<std::string> directories;
   for (const std::string& parameter : parameters) {
+    if (pipedInput && parameter == kStandardInput) {
+      OpenInputWindow(*pipedInput);
+      pipedInput.reset();
+      continue;
+    }
+    if (IsDirectory(parameter)) {
+      directories.push_back(parameter);
+      continue;
+    }
     const host::dos::UserFileName name = host::dos::UserFileName::Given(parameter);
     LastFileSpec = name.shown;
     if (host::dos::HasWildcard(name.spelled))
@@ -98,4 +133,5 @@ void OpenCommandLineFiles(const std::vector<std::string>& parameters) {
     else
       OpenCommandLineWindow(name);
   }
+  return directories;
 }

@@ -3,14 +3,22 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/dos/File.h"
 #include "host/dos/FileNames.h"
 
 // Files opened through command-line wildcards so far; never reset.
 extern std::uint16_t WildcardCount;
 
-void OpenSelectedFile();
-void OpenCommandLineFiles(const std::vector<std::string>& parameters);
+// The Open command's dialog, on the current directory or on `directory`.
+void OpenSelectedFile(const std::string& directory = {});
+
+// Opens every parameter as a text window; "-" (or, without one, the start) opens piped
+// standard input, when there is a pipe, as "(Standardeingabe)". Directories are not
+// opened: they come back, for the Open dialog once start-up is done.
+std::vector<std::string> OpenCommandLineFiles(const std::vector<std::string>& parameters,
+                                              std::optional<host::dos::File> pipedInput = std::nullopt);
 void OpenMatchingFiles(const host::dos::UserFileName& pattern);

@@ -1,6 +1,11 @@
 #include "app/Switches.h"
 
+#include <string_view>
+
 namespace {
+
+constexpr std::string_view kEndOfOptions = "--";
+constexpr int kUsageError = 2;
 
 constexpr const char* kTitleLine = "VELUTIX V3.0    Multifile-Dateilister";
 constexpr const char* kNoticeLine = "Texte, Hex-Dumps, PCX-Bilder und Archive in Fenstern, für Linux-Terminals.";
@@ -41,14 +46,29 @@ std::string Lines(const char* const (&lines)[N]) {
 
 }  // namespace
 
-std::optional<int> HandleSwitches(const std::vector<std::string>& parameters, std::string& output) {
-  if (!parameters.empty() && parameters[0] == "/?") {
-    output = Lines(kHelpLines);
-    return 0;
-  }
-  if (parameters.size() >= 2 && parameters[0] == "hom" && parameters[1] == "vakil!") {
-    output = Lines(kVersionLines);
-    return 4;
+std::optional<SwitchAnswer> HandleSwitches(const std::vector<std::string>& parameters) {
+  if (!parameters.empty() && parameters[0] == "/?") return SwitchAnswer{0, Lines(kHelpLines)};
+  if (parameters.size() >= 2 && parameters[0] == "hom" && parameters[1] == "vakil!")
+    return SwitchAnswer{4, Lines(kVersionLines)};
+  for (const std::string& parameter : parameters) {
+    if (parameter == kEndOfOptions) break;
+    if (parameter == "--help" || parameter == "-h") return SwitchAnswer{0, Lines(kHelpLines)};
+    if (parameter == "--version") return SwitchAnswer{0, "velutix 3.0\n"};
+    if (parameter.starts_with("--"))
+      return SwitchAnswer{kUsageError, "velutix: Unbekannte Option " + parameter + " (Hilfe: velutix --help)\n", true};
   }
   return std::nullopt;
+}
+
+std::vector<std::string> FileParameters(const std::vector<std::string>& parameters) {
+  std::vector<std::string> files;
+  bool optionsEnded = false;
+  for (const std::string& parameter : parameters) {
+    if (!optionsEnded && parameter == kEndOfOptions) {
+      optionsEnded = true;
+      continue;
+    }
+    files.push_back(parameter);
+  }
+  return files;
 }

@@ -1,9 +1,22 @@
-// The two switches answered before the windowed interface exists.
+// The switches answered before the windowed interface exists: the DOS program's "/?"
+// and version switch, and the GNU-style options beside them.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-// The exit code when a switch ended the program (its text already printed), or nothing.
-std::optional<int> HandleSwitches(const std::vector<std::string>& parameters, std::string& output);
+struct SwitchAnswer {
+  int exitCode = 0;
+  std::string text;            // for standard output, or with toStandardError for it
+  bool toStandardError = false;
+};
+
+// The answer when a switch or option ends the program, or nothing. "/?" and the version
+// switch count as the first parameters, as they always did; "--help", "-h" and
+// "--version" anywhere before "--"; any other option starting with "--" is refused.
+std::optional<SwitchAnswer> HandleSwitches(const std::vector<std::string>& parameters);
+
+// The parameters that name files: all but the options, and "--" (the first, which ends
+// them) left out.
+std::vector<std::string> FileParameters(const std::vector<std::string>& parameters);

@@ -12,6 +12,7 @@
 #include "app/OpenFiles.h"
 #include "app/SettingsCheck.h"
 #include "app/SignalGuard.h"
+#include "app/StandardInput.h"
 #include "app/Switches.h"
 #include "archive/LoadConfig.h"
 #include "archive/ShellRegion.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr int kBadSettingExit = 2;
+constexpr int kWriteFailedExit = 1;
 
 // The application object lives for the whole run, outside the heap budget's reach.
 std::optional<TListerApp> ListerApp;
@@ -35,22 +37,27 @@ std::vector<std::string> Parameters(int argc, char** argv) {
   return parameters;
 }
 
+// Prints a switch's text; a text that cannot be written (a full disk, a closed pipe)
+// ends with exit code 1.
+int Answer(const SwitchAnswer& answer) {
+  std::FILE* stream = answer.toStandardError ? stderr : stdout;
+  const bool written = std::fwrite(answer.text.data(), 1, answer.text.size(), stream) == answer.text.size();
+  return written && std::fflush(stream) == 0 ? answer.exitCode : kWriteFailedExit;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   print::OpenPrinterChannel();
   archive::CaptureShellAttr();
   const std::vector<std::string> parameters = Parameters(argc, argv);
-  std::string switchText;
-  if (const std::optional<int> exitCode = HandleSwitches(parameters, switchText)) {
-    std::fwrite(switchText.data(), 1, switchText.size(), stdout);
-    return *exitCode;
-  }
+  if (const std::optional<SwitchAnswer> answer = HandleSwitches(parameters)) return Answer(*answer);
   if (const std::optional<std::string> error = SettingsError([](const char* name) { return std::getenv(name); })) {
     std::fprintf(stderr, "%s\n", error->c_str());
     return kBadSettingExit;
   }
-  host::Terminal terminal = host::OpenTerminal();
+  StandardInput input = TakeStandardInput();
+  host::Terminal terminal = input.terminal ? host::OpenTerminal() : host::Terminal{};
   if (!terminal.display || !terminal.input) {
     std::fputs("Velutix braucht ein Terminal (Standardein- und -ausgabe).\n", stderr);
     return 1;
@@ -61,8 +68,9 @@ int main(int argc, char** argv) {
   InstallSignalGuard();
   ListerApp.emplace();
   LastFileSpec = "*.*";
-  OpenCommandLineFiles(parameters);
+  const std::vector<std::string> directories = OpenCommandLineFiles(FileParameters(parameters), std::move(input.pipe));
   archive::LoadConfig();
+  for (const std::string& directory : directories) OpenSelectedFile(directory);
   ListerApp->run();
   ListerApp.reset();
   tv::TScreen::detach();

@@ -45,6 +45,14 @@ TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScro
   Load(fileName);
 }
 
+TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
+                             const std::string& shown, host::dos::File file)
+    : TScroller(bounds, aHScrollBar, aVScrollBar), Lines(std::make_unique<TLineList>()) {
+  growMode = gfGrowHiX | gfGrowHiY;
+  LoadFailed = false;
+  LoadFrom(file, shown, false);
+}
+
 void TTextScroller::Load(const host::dos::UserFileName& fileName) {
   std::optional<host::dos::File> file = host::dos::File::OpenRead(fileName.spelled);
   if (!file) {
@@ -53,10 +61,14 @@ void TTextScroller::Load(const host::dos::UserFileName& fileName) {
     LoadFailed = true;
     return;
   }
+  LoadFrom(*file, fileName.shown, IsWriFileName(fileName.shown));
+}
+
+void TTextScroller::LoadFrom(host::dos::File& file, const std::string& shown, bool convertWri) {
   std::size_t longest = 0;
-  const LoadEnd end = ReadLines(*file, IsWriFileName(fileName.shown), longest);
-  file.reset();
-  if (end != LoadEnd::complete) ReportEarlyEnd(fileName.shown, end == LoadEnd::full);
+  const LoadEnd end = ReadLines(file, convertWri, longest);
+  { host::dos::File closed = std::move(file); }  // closed before any message
+  if (end != LoadEnd::complete) ReportEarlyEnd(shown, end == LoadEnd::full);
   setLimit(static_cast<int>(longest), static_cast<int>(Lines->Count()));
 }
 

@@ -25,6 +25,9 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   // lines (with a notice) and on a read error (with a message, keeping what was read).
   TTextScroller(const tv::TRect& bounds, tv::TScrollBar* aHScrollBar, tv::TScrollBar* aVScrollBar,
                 const host::dos::UserFileName& fileName);
+  // Loads an opened file (standard input), named `shown` in messages.
+  TTextScroller(const tv::TRect& bounds, tv::TScrollBar* aHScrollBar, tv::TScrollBar* aVScrollBar,
+                const std::string& shown, host::dos::File file);
 
   void draw() override;
   bool valid(tv::ushort command) override;
@@ -46,6 +49,7 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   enum class LoadEnd { complete, full, readError };
 
   void Load(const host::dos::UserFileName& fileName);
+  void LoadFrom(host::dos::File& file, const std::string& shown, bool convertWri);
   // Reads lines under the busy notice until the text ends, memory runs low, the list is
   // full or a read fails, and decides whether it is UTF-8 text; `longest` receives the
   // longest line's length in cells.

@@ -10,15 +10,26 @@ using namespace tv;
 
 std::uint16_t TextWindowNo = 1;
 
-TTextWindow::TTextWindow(const host::dos::UserFileName& fileName)
-    : TWindow(TProgram::deskTop->getExtent(), fileName.shown, static_cast<short>(TextWindowNo)) {
+TTextWindow::TTextWindow(const host::dos::UserFileName& fileName) : TTextWindow(fileName.shown, WithoutInterior{}) {
+  Scroller = insert(std::make_unique<TTextScroller>(Interior(), hBar_, vBar_, fileName));
+}
+
+TTextWindow::TTextWindow(const std::string& title, host::dos::File file) : TTextWindow(title, WithoutInterior{}) {
+  Scroller = insert(std::make_unique<TTextScroller>(Interior(), hBar_, vBar_, title, std::move(file)));
+}
+
+TTextWindow::TTextWindow(const std::string& title, WithoutInterior)
+    : TWindow(TProgram::deskTop->getExtent(), title, static_cast<short>(TextWindowNo)) {
   options |= ofTileable;
   ++TextWindowNo;
+  hBar_ = standardScrollBar(sbHorizontal | sbHandleKeyboard);
+  vBar_ = standardScrollBar(sbVertical | sbHandleKeyboard);
+}
+
+TRect TTextWindow::Interior() const {
   TRect inner = getExtent();
   inner.grow(-1, -1);
-  TScrollBar* hBar = standardScrollBar(sbHorizontal | sbHandleKeyboard);
-  TScrollBar* vBar = standardScrollBar(sbVertical | sbHandleKeyboard);
-  Scroller = insert(std::make_unique<TTextScroller>(inner, hBar, vBar, fileName));
+  return inner;
 }
 
 void TTextWindow::handleEvent(TEvent& event) {
