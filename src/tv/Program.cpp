@@ -108,7 +108,8 @@ void TProgram::getEvent(TEvent& event) {
     }
     if (screenDirty_) paint();
     RecoverMemory();
-    const auto input = TScreen::poll(mouseButtons_ ? 60ms : 100ms);
+    // Held buttons repeat (evMouseAuto); otherwise the loop sleeps until something comes.
+    const auto input = TScreen::poll(mouseButtons_ ? 60ms : std::chrono::milliseconds::max());
     if (input) {
       translateInput(*input, event);
     } else if (mouseButtons_) {

@@ -50,6 +50,24 @@ check "... and closes" wait_for "Alt-X Ende"
 stop
 
 seq 1 30 > "$WORK/zahlen.txt"
+# switches PID: its voluntary context switches so far.
+switches() { sed -n 's/^voluntary_ctxt_switches:[[:space:]]*//p' "/proc/$1/status"; }
+idle_without_wakeups() {
+  local pid before
+  pid=$(pgrep -f "^$VELUTIX zahlen.txt" | head -1)
+  [ -n "$pid" ] || return 1
+  before=$(switches "$pid")
+  sleep 5
+  test "$(switches "$pid")" = "$before"
+}
+start -- zahlen.txt zahlen.txt
+sleep 0.5
+check "idle with two windows: no wake-up for 5 seconds" idle_without_wakeups
+keys F3
+wait_for "Datei öffnen" || true
+keys Escape
+check "... an Esc still closes a dialog at once" eval 'sleep 0.2; ! shows "Datei öffnen"'
+stop
 start -- zahlen.txt
 keys C-F5
 keys -N 60 Right
