@@ -51,14 +51,6 @@ void HeadlessInput::pushMouse(InputEvent::Kind kind, int x, int y, bool doubleCl
   queue_.push_back(event);
 }
 
-bool HeadlessInput::takeQueuedKey() {
-  const auto key = std::find_if(queue_.begin(), queue_.end(),
-                                [](const InputEvent& e) { return e.kind == InputEvent::Kind::Key; });
-  if (key == queue_.end()) return false;
-  queue_.erase(key);
-  return true;
-}
-
 void HeadlessInput::pushWheel(int x, int y, int notch) {
   InputEvent event;
   event.kind = InputEvent::Kind::MouseWheel;

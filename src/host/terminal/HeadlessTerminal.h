@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "host/terminal/EventQueue.h"
 #include "host/terminal/TerminalBackend.h"
 
 namespace host {
@@ -50,7 +51,7 @@ class HeadlessInput final : public Input {
   void push(const InputEvent& event) { queue_.push_back(event); }
   void pushKey(std::uint16_t keyCode, char32_t text = 0);
   void pushMouse(InputEvent::Kind kind, int x, int y, bool doubleClick = false);
-  bool takeQueuedKey() override;
+  bool takeQueuedKey() override { return TakeFirstKey(queue_); }
   // Typed-ahead bytes are kept for the test to read.
   void typeAhead(std::string_view bytes) override { typedAhead_ += bytes; }
   const std::string& typedAhead() const { return typedAhead_; }
@@ -62,7 +63,7 @@ class HeadlessInput final : public Input {
   void onEmpty(std::function<void()> callback) { onEmpty_ = std::move(callback); }
 
  private:
-  std::deque<InputEvent> queue_;
+  EventQueue queue_;
   std::function<void()> onEmpty_;
   std::string typedAhead_;
 };

@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 
+#include "host/terminal/EventQueue.h"
 #include "host/terminal/KeyDecoder.h"
 #include "host/terminal/Suspend.h"
 #include "host/terminal/TerminalSession.h"
@@ -45,7 +46,7 @@ class TtyInput final : public Input {
   // Keys and mouse events from the terminal, Resize when its size changed.
   std::optional<InputEvent> poll(std::chrono::milliseconds timeout) override;
   void flush() override;
-  bool takeQueuedKey() override;
+  bool takeQueuedKey() override { return TakeFirstKey(queue_); }
   void typeAhead(std::string_view bytes) override;
 
  private:
@@ -56,7 +57,7 @@ class TtyInput final : public Input {
   std::shared_ptr<TerminalSession> session_;
   unsigned continuesSeen_ = ContinueCount();
   KeyDecoder decoder_;
-  std::deque<InputEvent> queue_;
+  EventQueue queue_;
   bool inputOpen_ = true;
 };
 
@@ -101,14 +102,6 @@ void TtyInput::flush() {
   if (session_->held()) tcflush(session_->inputFd(), TCIFLUSH);
   decoder_.reset();
   queue_.clear();
-}
-
-bool TtyInput::takeQueuedKey() {
-  const auto key = std::find_if(queue_.begin(), queue_.end(),
-                                [](const InputEvent& e) { return e.kind == InputEvent::Kind::Key; });
-  if (key == queue_.end()) return false;
-  queue_.erase(key);
-  return true;
 }
 
 void TtyInput::typeAhead(std::string_view bytes) {
