@@ -64,13 +64,13 @@ make_archive zip "$WORK/test.zip"
 mkdir "$WORK/t" "$WORK/a"
 ln -s "$WORK/a" "$WORK/v"
 printf 'bleibt\n' > "$WORK/draussen.txt"
-# keeps SPEC KEPT [TEMP]: with SPEC as the temporary directory (and TEMP set), Esc in
+# keeps DIR KEPT [TEMP]: with DIR as the temporary directory (and TEMP set), Esc in
 # the dialog and Ja leave keep1.txt and keep2.doc in KEPT and no trace of the run.
 keeps() {
-  local spec=$1 kept=$2 run
+  local configured=$1 kept=$2 run
   printf 'alt\n' > "$kept/keep1.txt"
   printf 'alt\n' > "$kept/keep2.doc"
-  config "$spec" "$UNZIP_SLOWLY"
+  config "$configured" "$UNZIP_SLOWLY"
   start "TEMP=${3:-}" --
   open_archive "$WORK/test.zip"
   run=$(run_dir "$(realpath "$kept")" 8) || return 1
