@@ -30,18 +30,20 @@ fi
 # give_up_read TEXT: the critical-error line of a failed read; Esc gives up, TEXT follows.
 give_up_read() { message "Lesefehler auf C" Escape && message "$1"; }
 
-# On the command line: one message each in turn, then the file after them opens.
+# On the command line: one message each in turn, then the file after them opens; a
+# directory opens the file dialog on it once the files are open.
 names=()
 for row in "${CASES[@]}"; do names+=("${row%%:*}"); done
 start -- "${names[@]}" ok.txt
 for row in "${CASES[@]}"; do
   name=${row%%:*} upper=$(tr a-z A-Z <<<"${row%%:*}")
   case ${row#*:} in
-    refused | directory) check "command line: $name refused" message "Kann Datei $upper" ;;
+    refused) check "command line: $name refused" message "Kann Datei $upper" ;;
     ioerror) check "command line: $name, a read error, given up" give_up_read "Lesefehler in Datei $upper" ;;
     sizeless) check "command line: $name shown with its content" wait_for "Name:" ;;
   esac
 done
+check "command line: the directory comes last, in the file dialog" eval 'wait_for "$WORK/dir/*.*" && press Escape && wait_gone "Datei öffnen"'
 check "command line: start-up goes on" wait_for " OK.TXT "
 check "command line: the program answers" answers
 check "command line: and quits" quits

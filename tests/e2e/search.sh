@@ -10,6 +10,10 @@ with open(sys.argv[1], "w") as f:
         word = {9000: " FunDStelle hier", 9500: " fundstelle wieder"}.get(i, "")
         f.write(f"Zeile {i}{word}\n")
 PY
+# grey_item TEXT: a menu item drawn grey (disabled).
+grey_item() { screen_colours | grep -qF "$(printf '\033[90m') $1"; }
+# highlighted ROW TEXT: on the row holding ROW, TEXT stands in the match's colours.
+highlighted() { screen_colours | grep -F "$1" | grep -qF "$(printf '\033[34m\033[47m')$2"; }
 # find TEXT [KEYS...]: F7, the text, the keys for the boxes, Enter.
 find() {
   keys F7
@@ -23,7 +27,7 @@ find() {
 start
 keys M-s
 check "no window: the Suchen menu's items are there" wait_for "Weitersuchen"
-check "... grey" eval 'screen_colours | grep -qF $'"'"'\e[90m Weitersuchen'"'"'
+check "... grey" grey_item Weitersuchen
 keys Escape
 keys F7
 check "... and F7 does nothing" not_shows "Suchtext"
@@ -36,7 +40,7 @@ check "... with its keys" eval 'shows "Suchen...            F7" && shows "Weiter
 keys Escape
 find fundstelle
 check "line 9,000 with the word" wait_for "║Zeile 9000 FunDStelle hier"
-check "... highlighted" eval 'screen_colours | grep -qF $'"'"'\e[34m\e[47mFunDStelle'"'"'
+check "... highlighted" highlighted "Zeile 9000" FunDStelle
 keys S-F7
 check "Shift-F7 finds the next one" wait_for "║Zeile 9500 fundstelle wieder"
 find fundstelle M-r
@@ -78,7 +82,8 @@ find "de ad be ef" M-h
 check "Hex-Bytes: de ad be ef" wait_for "║80000  DE AD BE EF"
 find grenze M-h
 check "a hex window finds the text across two blocks" eval 'wait_for "00 47 52 45               GRE" && shows "║F2000  4E 5A 45"'
-check "... both columns highlighted" eval 'screen_colours | grep -F "NZE" | grep -qF $'"'"'\e[34m\e[47m4E'"'"'
+check "... both columns highlighted" eval 'highlighted NZE 4E && highlighted NZE NZE'
+find "4G" M-h
 check "malformed hex bytes" wait_for "Ungültige Hex-Bytes!"
 keys Enter
 keys C-g

@@ -29,7 +29,7 @@ keys End
 check "a long line keeps 255 characters" shows "$(printf 'x%.0s' $(seq 1 40))"
 stop
 
-for bad in missing.txt dir fifo /dev/zero; do
+for bad in missing.txt fifo /dev/zero; do
   start -- "$bad" lines.txt
   check "$bad refused with the message" wait_for "Kann Datei"
   keys Enter

@@ -18,6 +18,7 @@ struct TerminalCaps {
   // The reverse of `enter`: mouse off, normal attributes and cursor, main screen.
   std::string leave;
   CursorStrings cursor;
+  WriterFeatures features;
   std::string alert = "\a";
   std::vector<std::pair<std::string, InputEvent>> keys;
 };

@@ -2,6 +2,9 @@
 
 #include "host/terminal/Utf8.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace host {
 namespace {
 
@@ -21,6 +24,63 @@ int ColourCode(int cga, bool background) {
 
 std::string CursorPosition(int x, int y) {
   return "\x1B[" + std::to_string(y + 1) + ";" + std::to_string(x + 1) + "H";
+}
+
+std::string Csi(int n, char final) { return "\x1B[" + std::to_string(n) + final; }
+
+// A cell the terminal's screen no longer tells (scrolled in): never equal to a real one.
+constexpr Cell kUnknownCell{U'\U0010FFFF' + 1, 0};
+constexpr int kMinimumBand = 2;      // rows
+constexpr long kScrollCost = 16;     // bytes a scroll takes, about
+constexpr int kMovedRowSlack = 2;    // cells of a moved row that may differ (a scroll bar)
+constexpr int kShortestErase = 4, kShortestEraseInRow = 8;
+
+struct Band {
+  int top = 0, bottom = -1, shift = 0;  // rows top..bottom of the new frame were shift rows lower
+  long gain = 0;                        // cells that need no drawing
+};
+
+int EqualCells(const std::vector<Cell>& now, const std::vector<Cell>& before, int cols, int row, int from) {
+  const auto a = now.begin() + static_cast<std::ptrdiff_t>(row) * cols;
+  const auto b = before.begin() + static_cast<std::ptrdiff_t>(from) * cols;
+  int equal = 0;
+  for (int x = 0; x < cols; ++x) equal += a[x] == b[x] ? 1 : 0;
+  return equal;
+}
+
+// The band of full-width rows that moved by the same number of rows and saves the most
+// drawing: the cells it brings into place, less those of the rows it scrolls in, which
+// must then be drawn whole. An empty band when none is worth a scroll.
+Band MovedBand(const std::vector<Cell>& now, const std::vector<Cell>& before, ScreenSize size) {
+  std::vector<long> inPlaceBefore(static_cast<std::size_t>(size.rows) + 1, 0);  // cells in place above each row
+  for (int y = 0; y < size.rows; ++y)
+    inPlaceBefore[static_cast<std::size_t>(y) + 1] = inPlaceBefore[static_cast<std::size_t>(y)] + EqualCells(now, before, size.cols, y, y);
+  const auto inPlace = [&](int from, int to) {  // rows from..to-1
+    from = std::clamp(from, 0, size.rows), to = std::clamp(to, 0, size.rows);
+    return from < to ? inPlaceBefore[static_cast<std::size_t>(to)] - inPlaceBefore[static_cast<std::size_t>(from)] : 0;
+  };
+  Band best;
+  for (int shift = 2 - size.rows; shift <= size.rows - 2; ++shift) {
+    if (shift == 0) continue;
+    int runTop = -1;
+    long runGain = 0;
+    for (int y = std::max(0, -shift); y < std::min(size.rows, size.rows - shift); ++y) {
+      const long moved = EqualCells(now, before, size.cols, y, y + shift), here = inPlace(y, y + 1);
+      if (moved < size.cols - kMovedRowSlack || moved <= here) {
+        runTop = -1;
+        continue;
+      }
+      if (runTop < 0) {
+        runTop = y;
+        runGain = 0;
+      }
+      runGain += moved - here;
+      const long scrolledIn = shift > 0 ? inPlace(y + 1, y + 1 + shift) : inPlace(runTop + shift, runTop);
+      if (runGain - scrolledIn > best.gain && y - runTop + 1 >= kMinimumBand)
+        best = {runTop, y, shift, runGain - scrolledIn};
+    }
+  }
+  return best.gain > kScrollCost ? best : Band{};
 }
 
 }  // namespace
@@ -49,11 +109,17 @@ std::string TerminalWriter::render(const std::vector<Cell>& cells, ScreenSize si
     at_ = {0, 0};
     attr_ = -1;
     size_ = size;
+    shown_.assign(cells.size(), kUnknownCell);
   }
+  if (!full && features_.scrollRegion) scrollMovedBand(out, cells);
   for (int y = 0; y < size.rows; ++y) {
     for (int x = 0; x < size.cols; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * size.cols + x;
-      if (!full && cells[i] == shown_[i]) continue;
+      if (cells[i] == shown_[i]) continue;
+      if (const int erased = eraseBlanks(out, cells, x, y)) {
+        x += erased - 1;
+        continue;
+      }
       moveTo(out, cells, x, y);
       drawCell(out, cells[i]);
     }
@@ -67,19 +133,71 @@ std::string TerminalWriter::render(const std::vector<Cell>& cells, ScreenSize si
   return out;
 }
 
+void TerminalWriter::scrollMovedBand(std::string& out, const std::vector<Cell>& cells) {
+  const Band band = MovedBand(cells, shown_, size_);
+  if (band.bottom < band.top) return;
+  const int shift = band.shift, count = std::abs(shift);
+  const int regionTop = shift > 0 ? band.top : band.top + shift;
+  const int regionBottom = shift > 0 ? band.bottom + shift : band.bottom;
+  out += "\x1B[" + std::to_string(regionTop + 1) + ";" + std::to_string(regionBottom + 1) + "r";
+  if (features_.scrollByCount) {
+    out += Csi(count, shift > 0 ? 'S' : 'T');
+  } else {
+    out += CursorPosition(0, shift > 0 ? regionBottom : regionTop);
+    for (int n = 0; n < count; ++n) out += shift > 0 ? "\n" : "\x1BM";
+  }
+  out += "\x1B[r";
+  at_ = {};  // setting the region took the cursor home
+  std::vector<Cell> scrolled = shown_;
+  const auto row = [&](std::vector<Cell>& v, int y) { return v.begin() + static_cast<std::ptrdiff_t>(y) * size_.cols; };
+  for (int y = band.top; y <= band.bottom; ++y) std::copy_n(row(shown_, y + shift), size_.cols, row(scrolled, y));
+  const int exposedTop = shift > 0 ? band.bottom + 1 : regionTop;
+  const int exposedBottom = shift > 0 ? regionBottom : band.top - 1;
+  for (int y = exposedTop; y <= exposedBottom; ++y) std::fill_n(row(scrolled, y), size_.cols, kUnknownCell);
+  shown_ = std::move(scrolled);
+}
+
+int TerminalWriter::eraseBlanks(std::string& out, const std::vector<Cell>& cells, int x, int y) {
+  const auto at = [&](int cx) -> const Cell& { return cells[static_cast<std::size_t>(y) * size_.cols + cx]; };
+  if (!features_.backColorErase || at(x).ch != U' ') return 0;
+  int end = x;
+  while (end < size_.cols && at(end) == at(x)) ++end;
+  const int run = end - x;
+  const bool toRowEnd = end == size_.cols;
+  if (run < (toRowEnd ? kShortestErase : kShortestEraseInRow)) return 0;
+  moveTo(out, cells, x, y);
+  setAttribute(out, at(x).attr);
+  out += toRowEnd ? std::string("\x1B[K") : Csi(run, 'X');
+  std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(y) * size_.cols + x, run,
+              shown_.begin() + static_cast<std::ptrdiff_t>(y) * size_.cols + x);
+  return run;
+}
+
 void TerminalWriter::drawCell(std::string& out, const Cell& cell) {
   setAttribute(out, cell.attr);
   AppendUtf8(out, PrintableGlyph(cell.ch));
-  // At the last column the terminal's cursor stays or wraps, depending on the terminal.
-  at_.x = at_.x + 1 < size_.cols ? at_.x + 1 : -1;
+  // At the last column the terminal's cursor stays, or wraps depending on the terminal.
+  at_.x = at_.x + 1 < size_.cols ? at_.x + 1 : features_.lastColumnStays ? at_.x : -1;
   if (at_.x < 0) at_.y = -1;
 }
 
 void TerminalWriter::moveTo(std::string& out, const std::vector<Cell>& cells, int x, int y) {
   if (at_ == Position{x, y}) return;
-  const std::string jump = CursorPosition(x, y);
+  const std::string jump = features_.columnMotion ? ShortestMove(x, y) : CursorPosition(x, y);
   if (!redrawGap(out, cells, x, y, jump.size())) out += jump;
   at_ = {x, y};
+}
+
+// The shortest way from the cursor to (x, y): on its row by column, to the next row by
+// a line feed (raw output: no carriage return added), elsewhere by position.
+std::string TerminalWriter::ShortestMove(int x, int y) const {
+  std::string best = CursorPosition(x, y);
+  if (at_.x < 0 || at_.y < 0) return best;
+  const auto onRow = [&](int fromX) { return x == fromX ? std::string() : x == 0 ? std::string("\r") : Csi(x + 1, 'G'); };
+  std::string candidate;
+  if (at_.y == y) candidate = onRow(at_.x);
+  if (at_.y + 1 == y) candidate = "\n" + onRow(at_.x);
+  return !candidate.empty() && candidate.size() < best.size() ? candidate : best;
 }
 
 // Draws the unchanged cells between the cursor and (x, y) on the same row when they need

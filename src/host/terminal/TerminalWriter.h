@@ -17,9 +17,19 @@ struct CursorStrings {
   std::string show = "\x1B[?25h";
 };
 
+// What the terminal can do beyond drawing cells, each in its ANSI form (from terminfo).
+struct WriterFeatures {
+  bool scrollRegion = false;    // csr, and indn/rin or ind/ri: a band of rows scrolls
+  bool scrollByCount = false;   // indn and rin: by k rows at once
+  bool columnMotion = false;    // hpa (CSI n G), cr: shorter cursor moves on a row
+  bool backColorErase = false;  // bce with el and ech: blanks erased in the current colour
+  bool lastColumnStays = false; // automatic margins are off: writing the last column does not wrap
+};
+
 class TerminalWriter {
  public:
-  explicit TerminalWriter(CursorStrings cursor = {}) : cursor_(std::move(cursor)) {}
+  explicit TerminalWriter(CursorStrings cursor = {}, WriterFeatures features = {})
+      : cursor_(std::move(cursor)), features_(features) {}
 
   // The bytes that show `cells` (row by row, size.cols * size.rows of them) with the
   // cursor at (cursorX, cursorY) when visible. Empty when nothing changed.
@@ -34,12 +44,20 @@ class TerminalWriter {
     bool operator==(const Position&) const = default;
   };
 
+  // A band of rows that moved up or down since the last frame is scrolled by the
+  // terminal instead of drawn again.
+  void scrollMovedBand(std::string& out, const std::vector<Cell>& cells);
+  // Erases a run of blanks from (x, y) to the row's end or before other cells; the cells
+  // it took care of, or 0.
+  int eraseBlanks(std::string& out, const std::vector<Cell>& cells, int x, int y);
   void drawCell(std::string& out, const Cell& cell);
   void moveTo(std::string& out, const std::vector<Cell>& cells, int x, int y);
+  std::string ShortestMove(int x, int y) const;
   bool redrawGap(std::string& out, const std::vector<Cell>& cells, int x, int y, std::size_t limit);
   void setAttribute(std::string& out, std::uint8_t attr);
 
   CursorStrings cursor_;
+  WriterFeatures features_;
   std::vector<Cell> shown_;
   ScreenSize size_{0, 0};
   Position at_;  // where the terminal's cursor stands

@@ -62,7 +62,7 @@ class TtyInput final : public Input {
 };
 
 TtyDisplay::TtyDisplay(std::shared_ptr<TerminalSession> session)
-    : session_(std::move(session)), writer_(session_->caps().cursor) {}
+    : session_(std::move(session)), writer_(session_->caps().cursor, session_->caps().features) {}
 
 void TtyDisplay::present(const std::vector<Cell>& cells, int cursorX, int cursorY, bool cursorVisible) {
   if (!session_->held()) return;

@@ -1,0 +1,152 @@
+// The writer's bytes fed to a real terminal emulator (libvterm): after every frame the
+// emulator must show exactly that frame, cell by cell, with its colours and cursor.
+#include <vterm.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "host/terminal/TerminalWriter.h"
+#include "host/terminal/Utf8.h"
+
+namespace host {
+namespace {
+
+constexpr ScreenSize kSize{20, 8};
+constexpr WriterFeatures kEverything{true, true, true, true, true};
+constexpr WriterFeatures kScrollByLines{true, false, true, false, false};
+
+struct VTermDeleter {
+  void operator()(VTerm* vt) const { vterm_free(vt); }
+};
+
+// The emulator's colour index of an SGR colour the writer sends (CGA order, bright +8).
+int EmulatorColour(int cga) { return ((cga & 1) << 2) | (cga & 2) | ((cga & 4) >> 2) | (cga & 8); }
+
+class Emulator {
+ public:
+  Emulator() : vt_(vterm_new(kSize.rows, kSize.cols)) {
+    vterm_set_utf8(vt_.get(), 1);
+    screen_ = vterm_obtain_screen(vt_.get());
+    vterm_screen_reset(screen_, 1);
+    Feed("\x1b[?7l");  // as the terminal is taken: no automatic margins
+  }
+  void Feed(const std::string& bytes) { vterm_input_write(vt_.get(), bytes.data(), bytes.size()); }
+
+  // Empty when the emulator shows the frame; otherwise where it does not.
+  std::string Differences(const std::vector<Cell>& frame) const {
+    std::string differences;
+    for (int y = 0; y < kSize.rows; ++y) {
+      for (int x = 0; x < kSize.cols; ++x) {
+        const Cell& want = frame[static_cast<std::size_t>(y) * kSize.cols + x];
+        VTermScreenCell cell{};
+        vterm_screen_get_cell(screen_, VTermPos{y, x}, &cell);
+        const char32_t shown = cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]);
+        const bool colours = VTERM_COLOR_IS_INDEXED(&cell.fg) && VTERM_COLOR_IS_INDEXED(&cell.bg) &&
+                             cell.fg.indexed.idx == EmulatorColour(want.attr & 0x0F) &&
+                             cell.bg.indexed.idx == EmulatorColour(want.attr >> 4);
+        if (shown != PrintableGlyph(want.ch) || !colours)
+          differences += "(" + std::to_string(x) + "," + std::to_string(y) + ") ";
+      }
+    }
+    return differences;
+  }
+
+  VTermPos Cursor() const {
+    VTermPos pos{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_.get()), &pos);
+    return pos;
+  }
+
+ private:
+  std::unique_ptr<VTerm, VTermDeleter> vt_;
+  VTermScreen* screen_ = nullptr;
+};
+
+using Frame = std::vector<Cell>;
+
+// Rows of text under a "window": row y shows line top + y, a scroll bar in the last
+// column with its thumb at `thumb`, blanks after the text.
+Frame TextFrame(int top, int thumb = 1) {
+  Frame frame(static_cast<std::size_t>(kSize.cols) * kSize.rows, Cell{U' ', 0x1E});
+  for (int y = 0; y < kSize.rows; ++y) {
+    const std::string text = "Zeile " + std::to_string(top + y);
+    for (std::size_t x = 0; x < text.size(); ++x) frame[static_cast<std::size_t>(y) * kSize.cols + x].ch = text[x];
+    frame[static_cast<std::size_t>(y) * kSize.cols + kSize.cols - 1] = {y == thumb ? U'■' : U'▒', 0x31};
+  }
+  return frame;
+}
+
+// The frame with a menu bar on row 0 and a status line on the last row, which stay.
+Frame WithBars(Frame frame) {
+  for (int x = 0; x < kSize.cols; ++x) {
+    frame[static_cast<std::size_t>(x)] = {x == 2 ? U'≡' : U' ', 0x70};
+    frame[static_cast<std::size_t>(kSize.rows - 1) * kSize.cols + x] = {x == 1 ? U'F' : U' ', 0x70};
+  }
+  return frame;
+}
+
+void ExpectShownAfterEach(const std::vector<Frame>& frames, WriterFeatures features) {
+  TerminalWriter writer({}, features);
+  Emulator emulator;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const int cursorX = static_cast<int>(i % kSize.cols), cursorY = static_cast<int>(i % kSize.rows);
+    emulator.Feed(writer.render(frames[i], kSize, cursorX, cursorY, true));
+    EXPECT_EQ(emulator.Differences(frames[i]), "") << "frame " << i;
+    EXPECT_EQ(emulator.Cursor().col, cursorX) << "frame " << i;
+    EXPECT_EQ(emulator.Cursor().row, cursorY) << "frame " << i;
+  }
+}
+
+TEST(TerminalWriterEmulator, ScrolledFramesShowExactly) {
+  struct Case {
+    const char* name;
+    std::vector<Frame> frames;
+  };
+  const std::vector<Case> cases = {
+      {"down by one, whole screen", {TextFrame(0), TextFrame(1), TextFrame(2)}},
+      {"down by k and up again", {TextFrame(0), TextFrame(4), TextFrame(1), TextFrame(0)}},
+      {"a band between the bars", {WithBars(TextFrame(0)), WithBars(TextFrame(1)), WithBars(TextFrame(3)),
+                                   WithBars(TextFrame(2))}},
+      {"the scroll bar's thumb moves too", {TextFrame(0, 1), TextFrame(1, 2), TextFrame(3, 5), TextFrame(1, 1)}},
+      {"no shift at all", {TextFrame(0), TextFrame(0, 3), TextFrame(0, 3)}},
+      {"a page and more", {TextFrame(0), TextFrame(7), TextFrame(30), TextFrame(29)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectShownAfterEach(c.frames, kEverything);
+    ExpectShownAfterEach(c.frames, kScrollByLines);
+    ExpectShownAfterEach(c.frames, {});
+  }
+}
+
+TEST(TerminalWriterEmulator, RandomFramesShowExactly) {
+  std::mt19937 random(1234);
+  std::vector<Frame> frames;
+  Frame frame = WithBars(TextFrame(0));
+  for (int step = 0; step < 200; ++step) {
+    switch (random() % 4) {
+      case 0: frame = WithBars(TextFrame(static_cast<int>(random() % 40), static_cast<int>(random() % kSize.rows))); break;
+      case 1:
+        for (int n = 0; n < 5; ++n)
+          frame[random() % frame.size()] = {static_cast<char32_t>(U'a' + random() % 26), static_cast<std::uint8_t>(random() % 256)};
+        break;
+      case 2: {
+        const int y = static_cast<int>(random() % kSize.rows), x = static_cast<int>(random() % kSize.cols);
+        const std::uint8_t attr = static_cast<std::uint8_t>(random() % 256);
+        for (int cx = x; cx < kSize.cols; ++cx) frame[static_cast<std::size_t>(y) * kSize.cols + cx] = {U' ', attr};
+        break;
+      }
+      default: frame = TextFrame(static_cast<int>(step % 7)); break;
+    }
+    frames.push_back(frame);
+  }
+  ExpectShownAfterEach(frames, kEverything);
+  ExpectShownAfterEach(frames, kScrollByLines);
+}
+
+}  // namespace
+}  // namespace host
