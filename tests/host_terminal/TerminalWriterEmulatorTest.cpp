@@ -16,8 +16,8 @@ namespace host {
 namespace {
 
 constexpr ScreenSize kSize{20, 8};
-constexpr WriterFeatures kEverything{true, true, true, true, true};
-constexpr WriterFeatures kScrollByLines{true, false, true, false, false};
+constexpr WriterFeatures kEverything{true, true, true, true};
+constexpr WriterFeatures kScrollAlone{true, false, false, false};
 
 struct VTermDeleter {
   void operator()(VTerm* vt) const { vterm_free(vt); }
@@ -118,7 +118,7 @@ TEST(TerminalWriterEmulator, ScrolledFramesShowExactly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ExpectShownAfterEach(c.frames, kEverything);
-    ExpectShownAfterEach(c.frames, kScrollByLines);
+    ExpectShownAfterEach(c.frames, kScrollAlone);
     ExpectShownAfterEach(c.frames, {});
   }
 }
@@ -145,7 +145,7 @@ TEST(TerminalWriterEmulator, RandomFramesShowExactly) {
     frames.push_back(frame);
   }
   ExpectShownAfterEach(frames, kEverything);
-  ExpectShownAfterEach(frames, kScrollByLines);
+  ExpectShownAfterEach(frames, kScrollAlone);
 }
 
 }  // namespace

@@ -123,9 +123,9 @@ TerminalCaps Compose(const Strings& s) {
 WriterFeatures TerminfoFeatures() {
   const auto is = [](const char* name, std::string_view ansi) { return Capability(name) == ansi; };
   WriterFeatures features;
-  features.scrollByCount = is("indn", "\x1B[%p1%dS") && is("rin", "\x1B[%p1%dT");
-  features.scrollRegion = is("csr", "\x1B[%i%p1%d;%p2%dr") && (features.scrollByCount || (is("ind", "\n") && is("ri", "\x1BM")));
-  features.columnMotion = is("hpa", "\x1B[%i%p1%dG") && is("cr", "\r");
+  features.scrollRegion =
+      is("csr", "\x1B[%i%p1%d;%p2%dr") && is("indn", "\x1B[%p1%dS") && is("rin", "\x1B[%p1%dT");
+  features.columnMotion = is("hpa", "\x1B[%i%p1%dG");
   features.backColorErase = tigetflag("bce") > 0 && is("el", "\x1B[K") && is("ech", "\x1B[%p1%dX");
   // The enter string switches automatic margins off (rmam, or xterm's string).
   features.lastColumnStays = is("rmam", "\x1B[?7l");

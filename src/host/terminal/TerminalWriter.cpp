@@ -140,12 +140,7 @@ void TerminalWriter::scrollMovedBand(std::string& out, const std::vector<Cell>& 
   const int regionTop = shift > 0 ? band.top : band.top + shift;
   const int regionBottom = shift > 0 ? band.bottom + shift : band.bottom;
   out += "\x1B[" + std::to_string(regionTop + 1) + ";" + std::to_string(regionBottom + 1) + "r";
-  if (features_.scrollByCount) {
-    out += Csi(count, shift > 0 ? 'S' : 'T');
-  } else {
-    out += CursorPosition(0, shift > 0 ? regionBottom : regionTop);
-    for (int n = 0; n < count; ++n) out += shift > 0 ? "\n" : "\x1BM";
-  }
+  out += Csi(count, shift > 0 ? 'S' : 'T');
   out += "\x1B[r";
   at_ = {};  // setting the region took the cursor home
   std::vector<Cell> scrolled = shown_;
@@ -188,16 +183,11 @@ void TerminalWriter::moveTo(std::string& out, const std::vector<Cell>& cells, in
   at_ = {x, y};
 }
 
-// The shortest way from the cursor to (x, y): on its row by column, to the next row by
-// a line feed (raw output: no carriage return added), elsewhere by position.
+// The shortest way from the cursor to (x, y): on its row by column, elsewhere by
+// position. Only escape sequences: no control byte but ESC reaches the terminal.
 std::string TerminalWriter::ShortestMove(int x, int y) const {
-  std::string best = CursorPosition(x, y);
-  if (at_.x < 0 || at_.y < 0) return best;
-  const auto onRow = [&](int fromX) { return x == fromX ? std::string() : x == 0 ? std::string("\r") : Csi(x + 1, 'G'); };
-  std::string candidate;
-  if (at_.y == y) candidate = onRow(at_.x);
-  if (at_.y + 1 == y) candidate = "\n" + onRow(at_.x);
-  return !candidate.empty() && candidate.size() < best.size() ? candidate : best;
+  if (at_.y == y && at_.x >= 0) return Csi(x + 1, 'G');
+  return CursorPosition(x, y);
 }
 
 // Draws the unchanged cells between the cursor and (x, y) on the same row when they need

@@ -19,9 +19,8 @@ struct CursorStrings {
 
 // What the terminal can do beyond drawing cells, each in its ANSI form (from terminfo).
 struct WriterFeatures {
-  bool scrollRegion = false;    // csr, and indn/rin or ind/ri: a band of rows scrolls
-  bool scrollByCount = false;   // indn and rin: by k rows at once
-  bool columnMotion = false;    // hpa (CSI n G), cr: shorter cursor moves on a row
+  bool scrollRegion = false;    // csr with indn and rin: a band of rows scrolls by k rows
+  bool columnMotion = false;    // hpa (CSI n G): shorter cursor moves on a row
   bool backColorErase = false;  // bce with el and ech: blanks erased in the current colour
   bool lastColumnStays = false; // automatic margins are off: writing the last column does not wrap
 };
