@@ -28,13 +28,6 @@ void FillStreamBuffer(OpenPicture& picture) {
   picture.index = 0;
 }
 
-// Hands on a decoded byte. Columns beyond 16 bits (a run that overshoots a plane-line
-// of nearly 65536 bytes) are off every screen and buffer; they are dropped instead of
-// wrapping round to the left edge.
-void Hand(std::uint32_t column, std::uint16_t line, std::uint8_t value) {
-  if (column <= 0xFFFF) PixelWriter(static_cast<std::uint16_t>(column), line, value);
-}
-
 void GreyRamp(std::span<std::uint8_t, kPcx256PaletteSize> destination) {
   for (std::size_t i = 0; i < destination.size(); ++i) destination[i] = static_cast<std::uint8_t>(i / 3);
 }
@@ -73,17 +66,23 @@ std::uint8_t ReadPcxByte() {
 }
 
 void DecodePcxLine(std::uint16_t line) {
-  const std::uint32_t bytesPerLine = thePicture->header->BytesPerLine();
+  OpenPicture& picture = *thePicture;
+  const std::uint32_t bytesPerLine = picture.header->BytesPerLine();
+  const PixelWriterProc writer = PixelWriter;
+  // Bytes straight from the stream buffer, refilled where it runs out.
+  const auto next = [&picture] {
+    if (picture.index >= kStreamBufferSize) FillStreamBuffer(picture);
+    return picture.stream[picture.index++];
+  };
   std::uint32_t column = 0;
   while (column < bytesPerLine) {
-    const std::uint8_t code = ReadPcxByte();
-    if (code >= 0xC0) {
-      const unsigned count = code & 0x3Fu;
-      const std::uint8_t value = ReadPcxByte();
-      for (unsigned i = 0; i < count; ++i) Hand(column++, line, value);
-    } else {
-      Hand(column++, line, code);
-    }
+    const std::uint8_t code = next();
+    const unsigned count = code >= 0xC0 ? code & 0x3Fu : 1;
+    const std::uint8_t value = code >= 0xC0 ? next() : code;
+    // Columns beyond 16 bits (a run that overshoots a plane-line of nearly 65536 bytes)
+    // are off every screen and buffer; they are dropped instead of wrapping round.
+    for (const std::uint32_t end = column + count; column < end; ++column)
+      if (column <= 0xFFFF) writer(static_cast<std::uint16_t>(column), line, value);
   }
 }
 

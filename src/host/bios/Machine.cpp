@@ -25,6 +25,7 @@ MachineState& SwitchedOn() {
 
 void PowerOn(video::AdapterKind kind) {
   theMachine.adapter = std::make_unique<video::EmulatedAdapter>(kind);
+  PoweredAdapter = theMachine.adapter.get();
   theMachine.dataArea.fill(0);
   theMachine.dataArea[kVideoModeByte] = theMachine.adapter->Mode();
   theMachine.dataArea[kModeControlCopy] = kColourTextModeControl;
@@ -38,13 +39,7 @@ void WriteBiosData(std::uint16_t offset, std::uint8_t value) { SwitchedOn().data
 
 void OutPort(std::uint16_t port, std::uint8_t value) { VideoAdapter().WritePort(port, value); }
 
-void PokeByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
-  if (segment == kBiosDataSegment && offset < 0x100) {
-    WriteBiosData(offset, value);
-  } else {
-    VideoAdapter().WriteMemory(segment, offset, value);
-  }
-}
+void PokeBiosData(std::uint16_t offset, std::uint8_t value) { WriteBiosData(offset, value); }
 
 std::uint8_t PeekByte(std::uint16_t segment, std::uint16_t offset) {
   if (segment == kBiosDataSegment && offset < 0x100) return ReadBiosData(offset);

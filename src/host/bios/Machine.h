@@ -30,7 +30,16 @@ inline std::uint8_t VideoMode() { return ReadBiosData(kVideoModeByte); }
 // data area at segment 0040h.
 inline constexpr std::uint16_t kBiosDataSegment = 0x0040;
 void OutPort(std::uint16_t port, std::uint8_t value);
-void PokeByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
+// The adapter once the machine is switched on (PowerOn, or the first use).
+inline video::EmulatedAdapter* PoweredAdapter = nullptr;
+
+void PokeBiosData(std::uint16_t offset, std::uint8_t value);
+inline void PokeByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+  if (segment == kBiosDataSegment && offset < 0x100)
+    PokeBiosData(offset, value);
+  else
+    (PoweredAdapter ? *PoweredAdapter : VideoAdapter()).WriteMemory(segment, offset, value);
+}
 std::uint8_t PeekByte(std::uint16_t segment, std::uint16_t offset);
 
 }  // namespace host::bios

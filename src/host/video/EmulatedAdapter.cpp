@@ -114,7 +114,7 @@ void EmulatedAdapter::WriteHerculesPort(std::uint16_t port, std::uint8_t value) 
   }
 }
 
-void EmulatedAdapter::WriteMemory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+void EmulatedAdapter::WriteOtherMemory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
   if (segment == kGraphicsSegment && map_ == MemoryMap::Linear) {
     linear_[offset] = value;
   } else if (segment == kGraphicsSegment && map_ == MemoryMap::Planar) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -53,7 +54,17 @@ class EmulatedAdapter {
   std::uint8_t Mode() const { return mode_; }
 
   void WritePort(std::uint16_t port, std::uint8_t value);
-  void WriteMemory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
+  void WriteMemory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+    // The picture's hot path: the linear window, or one plane selected by the map mask.
+    if (segment == kGraphicsSegment && map_ == MemoryMap::Linear) {
+      linear_[offset] = value;
+    } else if (const std::uint8_t mask = MapMask();
+               segment == kGraphicsSegment && map_ == MemoryMap::Planar && mask != 0 && (mask & (mask - 1)) == 0) {
+      planes_[static_cast<unsigned>(std::countr_zero(mask))][offset] = value;
+    } else {
+      WriteOtherMemory(segment, offset, value);
+    }
+  }
   std::uint8_t ReadMemory(std::uint16_t segment, std::uint16_t offset) const;
 
   std::uint8_t PaletteRegister(unsigned index) const { return palette_[index & 0x0F]; }
@@ -83,6 +94,8 @@ class EmulatedAdapter {
 
   AdapterKind kind_;
   std::uint8_t mode_ = 0;
+  void WriteOtherMemory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
+
   MemoryMap map_ = MemoryMap::None;
 
   std::array<std::vector<std::uint8_t>, 4> planes_;
