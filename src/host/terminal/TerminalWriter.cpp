@@ -28,8 +28,6 @@ std::string CursorPosition(int x, int y) {
 
 std::string Csi(int n, char final) { return "\x1B[" + std::to_string(n) + final; }
 
-// A cell the terminal's screen no longer tells (scrolled in): never equal to a real one.
-constexpr Cell kUnknownCell{U'\U0010FFFF' + 1, 0};
 constexpr int kMinimumBand = 2;      // rows
 constexpr long kScrollCost = 16;     // bytes a scroll takes, about
 constexpr int kMovedRowSlack = 2;    // cells of a moved row that may differ (a scroll bar)
@@ -87,6 +85,7 @@ Band MovedBand(const std::vector<Cell>& now, const std::vector<Cell>& before, Sc
 
 void TerminalWriter::invalidate() {
   shown_.clear();
+  unknownRows_.clear();
   size_ = {0, 0};
   at_ = {};
   attr_ = -1;
@@ -109,13 +108,14 @@ std::string TerminalWriter::render(const std::vector<Cell>& cells, ScreenSize si
     at_ = {0, 0};
     attr_ = -1;
     size_ = size;
-    shown_.assign(cells.size(), kUnknownCell);
+    shown_.assign(cells.size(), Cell{});
   }
+  unknownRows_.resize(static_cast<std::size_t>(size.rows), false);
   if (!full && features_.scrollRegion) scrollMovedBand(out, cells);
   for (int y = 0; y < size.rows; ++y) {
     for (int x = 0; x < size.cols; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * size.cols + x;
-      if (cells[i] == shown_[i]) continue;
+      if (!full && !unknownRows_[static_cast<std::size_t>(y)] && cells[i] == shown_[i]) continue;
       if (const int erased = eraseBlanks(out, cells, x, y)) {
         x += erased - 1;
         continue;
@@ -125,6 +125,7 @@ std::string TerminalWriter::render(const std::vector<Cell>& cells, ScreenSize si
     }
   }
   shown_ = cells;
+  std::fill(unknownRows_.begin(), unknownRows_.end(), false);
   if (visible) {
     moveTo(out, cells, cursorX, cursorY);
     if (cursorState_ != 1) out += cursor_.show;
@@ -148,7 +149,7 @@ void TerminalWriter::scrollMovedBand(std::string& out, const std::vector<Cell>& 
   for (int y = band.top; y <= band.bottom; ++y) std::copy_n(row(shown_, y + shift), size_.cols, row(scrolled, y));
   const int exposedTop = shift > 0 ? band.bottom + 1 : regionTop;
   const int exposedBottom = shift > 0 ? regionBottom : band.top - 1;
-  for (int y = exposedTop; y <= exposedBottom; ++y) std::fill_n(row(scrolled, y), size_.cols, kUnknownCell);
+  for (int y = exposedTop; y <= exposedBottom; ++y) unknownRows_[static_cast<std::size_t>(y)] = true;
   shown_ = std::move(scrolled);
 }
 

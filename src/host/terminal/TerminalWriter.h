@@ -58,6 +58,7 @@ class TerminalWriter {
   CursorStrings cursor_;
   WriterFeatures features_;
   std::vector<Cell> shown_;
+  std::vector<bool> unknownRows_;  // rows scrolled in: what they show is not known
   ScreenSize size_{0, 0};
   Position at_;  // where the terminal's cursor stands
   int attr_ = -1;  // the attribute the terminal draws with; -1: not known
