@@ -31,7 +31,8 @@ std::string Csi(int n, char final) { return "\x1B[" + std::to_string(n) + final;
 constexpr int kMinimumBand = 2;      // rows
 constexpr long kScrollCost = 16;     // bytes a scroll takes, about
 constexpr int kMovedRowSlack = 2;    // cells of a moved row that may differ (a scroll bar)
-constexpr int kShortestErase = 4, kShortestEraseInRow = 8;
+// Erasing inside a row costs the erase and the move past it.
+constexpr int kShortestErase = 4, kShortestEraseInRow = 10;
 
 struct Band {
   int top = 0, bottom = -1, shift = 0;  // rows top..bottom of the new frame were shift rows lower
@@ -184,10 +185,14 @@ void TerminalWriter::moveTo(std::string& out, const std::vector<Cell>& cells, in
   at_ = {x, y};
 }
 
-// The shortest way from the cursor to (x, y): on its row by column, elsewhere by
-// position. Only escape sequences: no control byte but ESC reaches the terminal.
+// The shortest way from the cursor to (x, y): on its row by column, down its column, to
+// the start of a lower row, elsewhere by position. Only escape sequences: no control
+// byte but ESC reaches the terminal.
 std::string TerminalWriter::ShortestMove(int x, int y) const {
-  if (at_.y == y && at_.x >= 0) return Csi(x + 1, 'G');
+  if (at_.x < 0 || at_.y < 0) return CursorPosition(x, y);
+  if (at_.y == y) return Csi(x + 1, 'G');
+  if (at_.y < y && at_.x == x) return Csi(y - at_.y, 'B');
+  if (at_.y < y && x == 0) return Csi(y - at_.y, 'E');
   return CursorPosition(x, y);
 }
 
