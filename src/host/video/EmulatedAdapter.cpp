@@ -1,5 +1,7 @@
 #include "host/video/EmulatedAdapter.h"
 
+#include <bit>
+
 #include <algorithm>
 
 namespace host::video {
@@ -61,7 +63,16 @@ bool EmulatedAdapter::ProgramMode(std::uint8_t mode, bool clearMemory) {
     crtc_ = kHerculesTextCrtc;
   }
   if (clearMemory) ClearMemory();
+  UpdateWindow();
   return true;
+}
+
+void EmulatedAdapter::UpdateWindow() {
+  const std::uint8_t mask = MapMask();
+  const bool onePlane = mask != 0 && (mask & (mask - 1)) == 0;
+  window_ = map_ == MemoryMap::Linear              ? linear_.data()
+            : map_ == MemoryMap::Planar && onePlane ? planes_[static_cast<unsigned>(std::countr_zero(mask))].data()
+                                                    : nullptr;
 }
 
 void EmulatedAdapter::ClearMemory() {
@@ -92,6 +103,7 @@ void EmulatedAdapter::WriteVgaPort(std::uint16_t port, std::uint8_t value) {
     sequencerIndex_ = value;
   } else if (port == kSequencerDataPort && sequencerIndex_ < sequencer_.size()) {
     sequencer_[sequencerIndex_] = value;
+    UpdateWindow();
   }
 }
 

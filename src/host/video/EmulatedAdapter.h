@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +41,9 @@ inline constexpr unsigned kHerculesCrtcRegisters = 18;
 class EmulatedAdapter {
  public:
   explicit EmulatedAdapter(AdapterKind kind);
+  // window_ points into the adapter's own memory.
+  EmulatedAdapter(const EmulatedAdapter&) = delete;
+  EmulatedAdapter& operator=(const EmulatedAdapter&) = delete;
 
   AdapterKind Kind() const { return kind_; }
   bool HasVgaFunctions() const { return kind_ == AdapterKind::Vga || kind_ == AdapterKind::VgaMono; }
@@ -55,15 +57,10 @@ class EmulatedAdapter {
 
   void WritePort(std::uint16_t port, std::uint8_t value);
   void WriteMemory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
-    // The picture's hot path: the linear window, or one plane selected by the map mask.
-    if (segment == kGraphicsSegment && map_ == MemoryMap::Linear) {
-      linear_[offset] = value;
-    } else if (const std::uint8_t mask = MapMask();
-               segment == kGraphicsSegment && map_ == MemoryMap::Planar && mask != 0 && (mask & (mask - 1)) == 0) {
-      planes_[static_cast<unsigned>(std::countr_zero(mask))][offset] = value;
-    } else {
+    if (segment == kGraphicsSegment && window_ != nullptr)
+      window_[offset] = value;  // the picture's hot path
+    else
       WriteOtherMemory(segment, offset, value);
-    }
   }
   std::uint8_t ReadMemory(std::uint16_t segment, std::uint16_t offset) const;
 
@@ -95,6 +92,11 @@ class EmulatedAdapter {
   AdapterKind kind_;
   std::uint8_t mode_ = 0;
   void WriteOtherMemory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
+  // Where a write to the graphics window lands when that is one array: the linear
+  // memory, or the one plane the map mask selects; nothing otherwise. Kept up to date
+  // by the mode set and the sequencer's ports.
+  void UpdateWindow();
+  std::uint8_t* window_ = nullptr;
 
   MemoryMap map_ = MemoryMap::None;
 
