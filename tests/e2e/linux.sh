@@ -7,7 +7,8 @@ BUILD=$(dirname "$VELUTIX")
 
 out=$("$VELUTIX" --help; echo "rc=$?")
 check "--help: the help text, exit code 0" eval 'grep -qxF "VELUTIX V3.0    Multifile-Dateilister" <<<"$out" && tail -1 <<<"$out" | grep -qx rc=0'
-check "-h the same" eval '"$VELUTIX" -h | grep -qF "Syntax:  VELUTIX"'
+short=$("$VELUTIX" -h)
+check "-h the same" grep -qF "Syntax:  VELUTIX" <<<"$short"
 check "--version: one line" test "$("$VELUTIX" --version)" = "velutix 3.0"
 err=$("$VELUTIX" --frobnicate 2>&1 >/dev/null; echo "rc=$?")
 check "--frobnicate: a German error and exit code 2" eval 'grep -q "^velutix: Unbekannte Option --frobnicate" <<<"$err" && tail -1 <<<"$err" | grep -qx rc=2'
@@ -64,6 +65,8 @@ stop
 (cd "$BUILD" && cpack -G DEB -B "$WORK/pkg" > /dev/null 2>&1)
 deb=$(ls "$WORK"/pkg/velutix_*.deb 2>/dev/null | head -1)
 check "cpack -G DEB makes a package" test -n "$deb"
-check "... with its dependencies" eval 'dpkg-deb -I "$deb" | grep -q "Depends: .*libncursesw6.*libchafa0.*libutf8proc2"'
-check "... and the unpackers recommended" eval 'dpkg-deb -I "$deb" | grep -q "Recommends: unzip, arj, lhasa"'
+# The whole output first: grep -q leaving early would end dpkg-deb with SIGPIPE.
+info=$(dpkg-deb -I "$deb" 2>&1 || true)
+check "... with its dependencies" grep -q "Depends: .*libncursesw6.*libchafa0.*libutf8proc2" <<<"$info"
+check "... and the unpackers recommended" grep -q "Recommends: unzip, arj, lhasa" <<<"$info"
 finish
