@@ -1,7 +1,5 @@
 #include "app/OpenFiles.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 
@@ -10,11 +8,11 @@
 #include "host/dos/DosStrings.h"
 #include "host/dos/FileNames.h"
 #include "host/dos/FindFiles.h"
-#include "host/dos/PathResolution.h"
 #include "host/dos/Wildcard.h"
 #include "picture/Picture.h"
 #include "textview/TextWindow.h"
 #include "tv/FileDialog.h"
+#include "tv/FileDialogPaths.h"
 #include "tv/MessageBox.h"
 #include "tv/Program.h"
 
@@ -50,12 +48,6 @@ void OpenInputWindow(host::dos::File& input) {
   if (!window->valid(cmValid)) return;
   TProgram::deskTop->insert(std::move(window));
   TProgram::deskTop->cascade(TProgram::deskTop->getExtent());
-}
-
-bool IsDirectory(const std::string& name) {
-  const std::optional<std::string> resolved = host::dos::ResolvePath(name);
-  struct stat info {};
-  return resolved && stat(resolved->c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 void OpenTextWindowFromDialog(const host::dos::UserFileName& name) {
@@ -122,7 +114,7 @@ std::vector<std::string> OpenCommandLineFiles(const std::vector<std::string>& pa
       pipedInput.reset();
       continue;
     }
-    if (IsDirectory(parameter)) {
+    if (ExistingDirectory(parameter)) {
       directories.push_back(parameter);
       continue;
     }

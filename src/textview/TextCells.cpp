@@ -16,10 +16,6 @@ struct FreeDeleter {
   void operator()(utf8proc_uint8_t* p) const { std::free(p); }
 };
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 std::u32string Cp437Cells(std::string_view line) {
   line = line.substr(0, TLineList::kMaxLineLength);
   std::u32string cells(line.size(), U' ');
@@ -30,7 +26,7 @@ std::u32string Cp437Cells(std::string_view line) {
 
 // The line composed to NFC (it is valid UTF-8: the file was checked whole).
 std::string Composed(std::string_view line) {
-  if (IsAscii(line)) return std::string(line);
+  if (IsAsciiText(line)) return std::string(line);
   utf8proc_uint8_t* mapped = nullptr;
   const utf8proc_ssize_t length =
       utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(line.data()), static_cast<utf8proc_ssize_t>(line.size()),
@@ -41,6 +37,10 @@ std::string Composed(std::string_view line) {
 }
 
 }  // namespace
+
+bool IsAsciiText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 std::u32string TextCells(std::string_view line, bool utf8) {
   if (!utf8) return Cp437Cells(line);

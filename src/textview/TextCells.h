@@ -12,5 +12,8 @@ std::u32string TextCells(std::string_view line, bool utf8);
 // The number of cells TextCells gives, without composing: an upper bound for UTF-8.
 std::size_t TextCellCount(std::string_view line, bool utf8);
 
+// Whether every byte of text is ASCII (then a stored line's cells are its bytes).
+bool IsAsciiText(std::string_view text);
+
 // A byte-order mark at the start of UTF-8 text is not shown.
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

@@ -13,16 +13,12 @@ namespace {
 constexpr std::string_view kNotFound = "Suchtext nicht gefunden!";
 constexpr std::string_view kBadLine = "Ungültige Zeilennummer!";
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The match in stored line n at or after `from` (or the last at or before it).
 std::optional<std::size_t> FindInLine(const search::TTextMatcher& matcher, const TTextScroller& scroller,
                                       std::size_t n, std::size_t from, bool backwards) {
   const std::string_view line = scroller.Lines->At(n);
   if (!scroller.Utf8Text) return matcher.FindInBytes(line.substr(0, TLineList::kMaxLineLength), from, backwards);
-  if (IsAscii(line)) return matcher.FindInBytes(line, from, backwards);
+  if (IsAsciiText(line)) return matcher.FindInBytes(line, from, backwards);
   return matcher.FindInCells(TextCells(line, true), from, backwards);
 }
 
