@@ -1,9 +1,10 @@
-# Installing: the program and its VELUTIX.CFG together in lib/velutix (the program
-# finds its configuration beside itself), a link to it in bin, the manual pages and
-# the READMEs; cpack -G DEB makes a Debian package of the same.
+# Installing: the program, its picture module and its VELUTIX.CFG together in
+# lib/velutix (the program finds both beside itself), a link to it in bin, the manual
+# pages and the READMEs; cpack -G DEB makes a Debian package of the same.
 include(GNUInstallDirs)
 
 install(TARGETS velutix RUNTIME DESTINATION lib/velutix)
+install(TARGETS velutix_chafa LIBRARY DESTINATION lib/velutix)
 install(FILES config/VELUTIX.CFG DESTINATION lib/velutix)
 install(CODE "
   set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")

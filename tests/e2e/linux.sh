@@ -44,7 +44,8 @@ stop
 
 P="$WORK/P"
 cmake --install "$BUILD" --prefix "$P" > /dev/null
-check "installed: the program and its configuration in lib/velutix" test -x "$P/lib/velutix/velutix" -a -f "$P/lib/velutix/VELUTIX.CFG"
+check "installed: the program, its picture module and its configuration in lib/velutix" \
+  test -x "$P/lib/velutix/velutix" -a -f "$P/lib/velutix/velutix-chafa.so" -a -f "$P/lib/velutix/VELUTIX.CFG"
 check "... a link in bin" test "$(readlink "$P/bin/velutix")" = ../lib/velutix/velutix
 check "... the manual pages" test -f "$P/share/man/man1/velutix.1" -a -f "$P/share/man/de/man1/velutix.1"
 check "... the READMEs" test -f "$P/share/doc/velutix/README.md"

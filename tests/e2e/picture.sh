@@ -47,4 +47,13 @@ keys Enter
 check "back on the desktop" wait_for "Alt-X Ende"
 keys M-x
 check "quits with 0" test "$(wait_exit)" = 0
+
+# A program whose picture module is missing says so on the picture's screen.
+mkdir "$WORK/alone" && cp "$VELUTIX" "$(dirname "$VELUTIX")/VELUTIX.CFG" "$WORK/alone/"
+VELUTIX="$WORK/alone/velutix" start --
+show bild.pcx
+check "a missing picture module is named" wait_for "Kann Bildausgabe velutix-chafa.so nicht laden!"
+keys Enter
+check "the desktop comes back" wait_for "Alt-X Ende"
+stop
 finish

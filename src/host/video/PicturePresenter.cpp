@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "host/terminal/Suspend.h"
+#include "host/video/PictureRenderer.h"
 #include "host/video/RawTerminal.h"
-#include "host/video/TerminalPicture.h"
 #include "host/video/TerminalReplies.h"
 
 namespace host::video {
@@ -16,6 +16,7 @@ constexpr std::string_view kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x
 constexpr std::string_view kDeviceAttributesQuery = "\x1b[c";
 constexpr std::string_view kKittyDeleteImages = "\x1b_Ga=d\x1b\\";
 constexpr std::string_view kClearScreen = "\x1b[0m\x1b[40m\x1b[2J";
+constexpr std::string_view kRendererMissing = "\x1b[1;1H\x1b[97mKann Bildausgabe velutix-chafa.so nicht laden!";
 constexpr std::chrono::milliseconds kProbeTimeout(250);
 constexpr std::chrono::milliseconds kPollInterval(200);
 constexpr std::size_t kLongestPendingSequence = 1024;
@@ -55,13 +56,17 @@ ProbeResult ProbeGraphics(RawTerminal& terminal) {
   return {protocol, answer.keyPressed, KeysAfterFirstKey(replies)};
 }
 
+std::string Rendered(const RgbImage& image, const TerminalTarget& target) {
+  return RenderPicture(image, target).value_or(std::string(kRendererMissing));
+}
+
 void Draw(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, const RawTerminal::Size& size) {
   TerminalTarget target{protocol, FitPicture(size.columns, size.rows, size.cellWidth, size.cellHeight), size.cellWidth,
                         size.cellHeight};
   // Graphics need the cell size; a terminal that does not tell it gets symbols.
   if (size.cellWidth == 0 || size.cellHeight == 0) target.protocol = PixelProtocol::Symbols;
   const bool blank = image.width == 0 || image.height == 0;
-  terminal.Write(std::string(kClearScreen) + (blank ? std::string() : RenderForTerminal(image, target)));
+  terminal.Write(std::string(kClearScreen) + (blank ? std::string() : Rendered(image, target)));
 }
 
 // Waits for a key, drawing the picture again when the terminal changes its size or the

@@ -1,0 +1,46 @@
+// The picture drawn by the chafa module (velutix-chafa.so beside the program), which is
+// loaded at the first picture and stays loaded.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "host/video/ScreenImage.h"
+#include "host/video/TerminalPicture.h"
+
+extern "C" {
+// The module's entry: the bytes that draw the image, in malloc'ed memory; null on failure.
+char* VelutixRenderPicture(const host::video::RgbImage* image, const host::video::TerminalTarget* target,
+                           std::size_t* length);
+}
+
+namespace host::video {
+
+inline constexpr const char* kRendererModuleName = "velutix-chafa.so";
+
+class PictureRenderer {
+ public:
+  // Loads the module at `path`; an empty path, a missing or a foreign file leaves the
+  // renderer unusable.
+  explicit PictureRenderer(const std::string& path);
+  ~PictureRenderer();
+  PictureRenderer(const PictureRenderer&) = delete;
+  PictureRenderer& operator=(const PictureRenderer&) = delete;
+
+  bool Loaded() const { return entry_ != nullptr; }
+  // What RenderForTerminal gives; nothing if the module is not loaded or failed.
+  std::optional<std::string> Render(const RgbImage& image, const TerminalTarget& target) const;
+
+ private:
+  void* handle_ = nullptr;
+  decltype(&VelutixRenderPicture) entry_ = nullptr;
+};
+
+// The module beside the running program; empty when the program's path is unknown.
+std::string RendererModulePath();
+
+// The picture through the module beside the program, loaded on the first call.
+std::optional<std::string> RenderPicture(const RgbImage& image, const TerminalTarget& target);
+
+}  // namespace host::video
