@@ -1,5 +1,6 @@
-// Loading a text window of 16,380 lines of 80 characters (ASCII, CP437 and UTF-8 text),
-// beside a plain read of the same file, and drawing one screen of it after a scroll step.
+// Loading a text window of 16,380 lines of 80 characters (ASCII, CP437 and UTF-8 text)
+// and of 16,380 short lines, beside a plain read of the same file, and drawing one
+// screen of it after a scroll step.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -91,6 +92,18 @@ BENCHMARK(BM_TextLoad)
     ->Arg(static_cast<int>(Text::Cp437))
     ->Arg(static_cast<int>(Text::Utf8))
     ->Unit(benchmark::kMillisecond);
+
+// The file bench/startup.py shows: 16,380 short lines of about 30 bytes.
+void BM_TextLoadShortLines(benchmark::State& state) {
+  std::string text = "Erste Zeile der Datei\n";
+  for (int i = 2; i <= kLines; ++i) text += "Zeile " + std::to_string(i) + " eines langen Textes\n";
+  testing_support::HeadlessScreen screen;
+  const std::unique_ptr<TApplication> app = testing_support::MakePlainApplication();
+  const BenchFile file(text);
+  for (auto _ : state) benchmark::DoNotOptimize(std::make_unique<TTextWindow>(file.Path()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_TextLoadShortLines)->Unit(benchmark::kMillisecond);
 
 // The reference: the same file read with read(2) in 64 KB pieces.
 void BM_PlainRead(benchmark::State& state) {

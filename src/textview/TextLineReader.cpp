@@ -1,8 +1,8 @@
 #include "textview/TextLineReader.h"
 
-#include "textview/ByteWords.h"
-
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -10,48 +10,42 @@ constexpr char kCarriageReturn = 0x0D;
 constexpr char kLineFeed = 0x0A;
 constexpr char kEndOfText = 0x1A;
 
-
-struct LineEnd {
-  std::size_t at;             // the first CR, LF or Ctrl-Z, or the end of the text
-  std::size_t continuations;  // the bytes before it that continue a UTF-8 sequence
-};
-
-// Eight bytes at a time.
-LineEnd FindLineEnd(std::string_view text) {
-  using namespace byte_words;
-  std::size_t continuations = 0;
-  for (std::size_t pos = 0; pos < text.size(); pos += 8) {
-    const std::size_t count = text.size() - pos;
-    const std::uint64_t word = Load(text.data() + pos, count);
-    const std::uint64_t continuing = ContinuationBytes(word);
-    // Line ends are control bytes: only words with one are looked at closely.
-    const std::uint64_t ends = AnyByteBelow(word, kEndOfText + 1) == 0
-                                   ? 0
-                                   : (BytesEqualTo(word, kCarriageReturn) | BytesEqualTo(word, kLineFeed) |
-                                      BytesEqualTo(word, kEndOfText)) & FirstBytes(count);
-    if (ends != 0) {
-      const std::size_t end = FirstMarked(ends);
-      return {pos + end, continuations + CountMarks(continuing & FirstBytes(end))};
-    }
-    continuations += CountMarks(continuing);
-  }
-  return {text.size(), continuations};
-}
-
 bool ContinuesSequence(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 std::size_t CountCharacters(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !ContinuesSequence(c); }));
+  return text.size() - CountContinuationBytes(text);
 }
 
-// How many bytes of run fit behind line within the limits of characters and bytes;
+bool EndsLine(char c) { return c == kCarriageReturn || c == kLineFeed || c == kEndOfText; }
+
+// Sixteen bytes in one vector (the compiler's vector extension, SSE2 or NEON).
+using Bytes = char __attribute__((vector_size(16)));
+
+// The first CR, LF or Ctrl-Z in text, or its size: sixteen bytes at a time.
+std::size_t FindLineEnd(std::string_view text) {
+  std::size_t pos = 0;
+  for (; pos + sizeof(Bytes) <= text.size(); pos += sizeof(Bytes)) {
+    Bytes bytes;
+    std::memcpy(&bytes, text.data() + pos, sizeof bytes);
+    const auto ends = (bytes == kCarriageReturn) | (bytes == kLineFeed) | (bytes == kEndOfText);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &ends, sizeof halves);
+    if ((halves[0] | halves[1]) == 0) continue;
+    const std::uint64_t marks = halves[0] != 0 ? halves[0] : halves[1];
+    return pos + (halves[0] != 0 ? 0 : 8) + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+  }
+  while (pos < text.size() && !EndsLine(text[pos])) ++pos;
+  return pos;
+}
+
+// How many bytes of run fit behind `kept` within the limits of characters and bytes;
 // `full` is set once something had to be left out.
-std::size_t BytesThatFit(const std::string& line, std::string_view run, bool& full) {
+std::size_t BytesThatFit(std::string_view kept, std::string_view run, bool& full) {
   if (full) return 0;
   // Never more characters than bytes: short lines need no counting.
-  if (line.size() + run.size() <= TLineList::kMaxLineLength) return run.size();
-  const std::size_t room = TLineList::kMaxLineBytes - line.size();
-  std::size_t characters = CountCharacters(line);
+  if (kept.size() + run.size() <= TLineList::kMaxLineLength) return run.size();
+  const std::size_t room = TLineList::kMaxLineBytes - kept.size();
+  std::size_t characters = CountCharacters(kept);
   for (std::size_t pos = 0; pos < run.size(); ++pos) {
     const bool newCharacter = !ContinuesSequence(run[pos]);
     if (pos == room || (newCharacter && characters == TLineList::kMaxLineLength)) {
@@ -73,42 +67,56 @@ bool TTextLineReader::AtEnd() {
   return ended_;
 }
 
-void TTextLineReader::ReadLine(std::string& line) {
-  line.clear();
-  bool full = false;
-  std::size_t characters = 0;
-  while (!ended_) {
+std::string_view TTextLineReader::ReadLine() {
+  assembled_.clear();
+  full_ = false;
+  for (;;) {
     const std::string_view ahead = input_.Buffered();
     if (ahead.empty()) {
       ended_ = true;
-      break;
+      return line_ = assembled_;
     }
-    CheckNewBlock();
-    const LineEnd stop = FindLineEnd(ahead);
-    const std::string_view run = ahead.substr(0, stop.at);
-    line.append(run.data(), BytesThatFit(line, run, full));
+    if (input_.Fills() != checkedFills_) CheckNewBlock();
+    const std::size_t end = FindLineEnd(ahead);
+    const std::string_view run = ahead.substr(0, end);
     input_.Skip(run.size());
-    characters += run.size() - stop.continuations;
-    if (stop.at == ahead.size()) continue;
-    const char end = ahead[stop.at];
-    if (end == kEndOfText) {
-      ended_ = true;  // nothing after a Ctrl-Z is read
-      break;
+    if (end == ahead.size()) {
+      AppendFitting(run);
+      continue;
     }
-    input_.Skip(1);
-    if (end == kCarriageReturn && input_.Peek() == static_cast<unsigned char>(kLineFeed)) input_.Get();
-    break;
+    // A CR at the block's end may need a refill to see its LF: the line is kept first.
+    const bool wholeInBlock = assembled_.empty() && !(ahead[end] == kCarriageReturn && end + 1 == ahead.size());
+    if (wholeInBlock) {
+      line_ = run.substr(0, BytesThatFit({}, run, full_));
+    } else {
+      AppendFitting(run);
+      line_ = assembled_;
+    }
+    ended_ = !ConsumeLineEnd(ahead[end]);
+    return line_;
   }
-  lineCharacters_ = std::min(characters, kMaxLineLength);
 }
 
+std::size_t TTextLineReader::LineCharacters() const { return std::min(CountCharacters(line_), kMaxLineLength); }
+
 void TTextLineReader::CheckNewBlock() {
-  if (textEndChecked_ || input_.Fills() == checkedFills_) return;
   checkedFills_ = input_.Fills();
+  if (textEndChecked_) return;
   std::string_view block = input_.Block();
   if (const std::size_t end = block.find(kEndOfText); end != std::string_view::npos) {
     block = block.substr(0, end);
     textEndChecked_ = true;
   }
   check_.Feed(block);
+}
+
+bool TTextLineReader::ConsumeLineEnd(char end) {
+  if (end == kEndOfText) return false;  // nothing after a Ctrl-Z is read
+  input_.Skip(1);
+  if (end == kCarriageReturn && input_.Peek() == static_cast<unsigned char>(kLineFeed)) input_.Get();
+  return true;
+}
+
+void TTextLineReader::AppendFitting(std::string_view run) {
+  assembled_.append(run.data(), BytesThatFit(assembled_, run, full_));
 }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "host/dos/BufferedReader.h"
 #include "textview/LineList.h"
@@ -22,24 +23,32 @@ class TTextLineReader {
 
   // True when the end of the file or a Ctrl-Z comes next.
   bool AtEnd();
-  // Reads the next line into `line`, without its line end.
-  void ReadLine(std::string& line);
+  // The next line, without its line end; valid until the next call of ReadLine or
+  // AtEnd. A line that lies whole in the read buffer is not copied.
+  std::string_view ReadLine();
 
   // Whether the text read so far is UTF-8 text (decided once the text has ended).
   bool IsUtf8Text() const { return check_.IsUtf8Text(); }
+  // False once the text can no longer turn out to be UTF-8 text.
+  bool MayBeUtf8Text() const { return check_.MayBeUtf8Text(); }
   // The characters of the last line read (at most 255), counted as UTF-8: right once the
   // text turns out to be UTF-8 text.
-  std::size_t LineCharacters() const { return lineCharacters_; }
+  std::size_t LineCharacters() const;
 
  private:
   // Each block the reader fills goes to the UTF-8 check whole, up to a Ctrl-Z.
   void CheckNewBlock();
-
+  // Consumes the line end `end`; false at a Ctrl-Z, which ends the text.
+  bool ConsumeLineEnd(char end);
+  // Appends what of `run` still fits behind the line being assembled.
+  void AppendFitting(std::string_view run);
 
   host::dos::BufferedReader& input_;
   TUtf8Check check_;
   bool ended_ = false;
-  std::size_t lineCharacters_ = 0;
+  bool full_ = false;  // the line being read has left something out
+  std::string assembled_;  // a line that spans blocks
+  std::string_view line_;
   std::uint64_t checkedFills_ = 0;
   bool textEndChecked_ = false;
 };

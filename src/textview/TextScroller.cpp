@@ -76,7 +76,7 @@ TTextScroller::LoadEnd TTextScroller::ReadLines(host::dos::File& file, bool conv
   const BusyScope busy(kNoticeWidth, kNoticeHeight, kLoadingNotice);
   host::dos::BufferedReader input(file, ReadBuffer);
   TTextLineReader reader(input);
-  std::string line;
+  std::string converted;
   std::size_t longestBytes = 0, longestCharacters = 0;
   LoadEnd end = LoadEnd::complete;
   while (!reader.AtEnd() && !LowMemory()) {
@@ -84,11 +84,18 @@ TTextScroller::LoadEnd TTextScroller::ReadLines(host::dos::File& file, bool conv
       end = LoadEnd::full;
       break;
     }
-    reader.ReadLine(line);
-    if (convertWri) ConvertWriUmlauts(line);
+    std::string_view line = reader.ReadLine();
+    if (convertWri) {
+      converted.assign(line);
+      ConvertWriUmlauts(converted);
+      line = converted;
+    }
     Lines->Append(line);
     longestBytes = std::max(longestBytes, TextCellCount(line, false));
-    longestCharacters = std::max(longestCharacters, reader.LineCharacters());
+    // A line has no more characters than bytes: only longer ones are counted, and only
+    // while the text may be UTF-8 text.
+    if (line.size() > longestCharacters && reader.MayBeUtf8Text())
+      longestCharacters = std::max(longestCharacters, reader.LineCharacters());
   }
   if (end == LoadEnd::complete && input.Failed()) end = LoadEnd::readError;
   // Write files are converted to CP437 glyphs, so they stay CP437 text.

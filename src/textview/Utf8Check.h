@@ -15,6 +15,8 @@ class TUtf8Check {
   void Feed(std::string_view bytes);
   // After the last piece.
   bool IsUtf8Text() const { return valid_ && multiByte_ && pendingLength_ == 0; }
+  // False once a byte was found that no UTF-8 text holds.
+  bool MayBeUtf8Text() const { return valid_; }
 
  private:
   // Completes a sequence cut by the end of the last piece; the rest of bytes.

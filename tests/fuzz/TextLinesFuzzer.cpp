@@ -64,9 +64,8 @@ Lines ReadLines(const std::string& path, std::size_t bufferSize, bool convertWri
   TTextLineReader reader(input);
   TLineList list;
   Lines lines;
-  std::string line;
   while (!reader.AtEnd() && !list.Full()) {
-    reader.ReadLine(line);
+    std::string line(reader.ReadLine());
     if (convertWri) ConvertWriUmlauts(line);
     list.Append(line);
     lines.push_back(line);

@@ -18,11 +18,7 @@ Lines ReadAllLines(const std::string& content, std::size_t bufferSize) {
   host::dos::BufferedReader input(*file, bufferSize);
   TTextLineReader reader(input);
   Lines lines;
-  std::string line;
-  while (!reader.AtEnd()) {
-    reader.ReadLine(line);
-    lines.push_back(line);
-  }
+  while (!reader.AtEnd()) lines.emplace_back(reader.ReadLine());
   return lines;
 }
 
@@ -106,8 +102,7 @@ TEST(Utf8Check, DecidesForTheWholeFile) {
       std::optional<host::dos::File> file = host::dos::File::OpenRead(dir / "t.txt");
       host::dos::BufferedReader input(*file, bufferSize);
       TTextLineReader reader(input);
-      std::string line;
-      while (!reader.AtEnd()) reader.ReadLine(line);
+      while (!reader.AtEnd()) reader.ReadLine();
       EXPECT_EQ(reader.IsUtf8Text(), c.utf8) << "buffer " << bufferSize;
     }
     TUtf8Check check;
