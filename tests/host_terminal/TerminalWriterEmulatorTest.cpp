@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -16,8 +17,9 @@ namespace host {
 namespace {
 
 constexpr ScreenSize kSize{20, 8};
-constexpr WriterFeatures kEverything{true, true, true, true};
-constexpr WriterFeatures kScrollAlone{true, false, false, false};
+constexpr WriterFeatures kEverything{true, true, true, true, true};
+constexpr WriterFeatures kScrollAlone{true, false, false, false, false};
+constexpr WriterFeatures kRepeatAlone{false, false, false, false, true};
 
 struct VTermDeleter {
   void operator()(VTerm* vt) const { vterm_free(vt); }
@@ -89,6 +91,16 @@ Frame WithBars(Frame frame) {
   return frame;
 }
 
+// A desktop of one repeated glyph with a box of `width` cells from column `left` on
+// rows 2 to 4, so that runs of equal cells end before it, after it and at the last column.
+Frame DesktopFrame(int left, int width) {
+  Frame frame(static_cast<std::size_t>(kSize.cols) * kSize.rows, Cell{U'░', 0x71});
+  for (int y = 2; y <= 4; ++y)
+    for (int x = left; x < std::min(left + width, kSize.cols); ++x)
+      frame[static_cast<std::size_t>(y) * kSize.cols + x] = {y == 3 ? U'=' : U' ', 0x1F};
+  return frame;
+}
+
 void ExpectShownAfterEach(const std::vector<Frame>& frames, WriterFeatures features) {
   TerminalWriter writer({}, features);
   Emulator emulator;
@@ -114,11 +126,14 @@ TEST(TerminalWriterEmulator, ScrolledFramesShowExactly) {
       {"the scroll bar's thumb moves too", {TextFrame(0, 1), TextFrame(1, 2), TextFrame(3, 5), TextFrame(1, 1)}},
       {"no shift at all", {TextFrame(0), TextFrame(0, 3), TextFrame(0, 3)}},
       {"a page and more", {TextFrame(0), TextFrame(7), TextFrame(30), TextFrame(29)}},
+      {"runs of one glyph", {DesktopFrame(4, 6), DesktopFrame(0, 20), DesktopFrame(12, 8), DesktopFrame(3, 2),
+                             DesktopFrame(19, 1), TextFrame(0), DesktopFrame(5, 5)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ExpectShownAfterEach(c.frames, kEverything);
     ExpectShownAfterEach(c.frames, kScrollAlone);
+    ExpectShownAfterEach(c.frames, kRepeatAlone);
     ExpectShownAfterEach(c.frames, {});
   }
 }
@@ -128,7 +143,7 @@ TEST(TerminalWriterEmulator, RandomFramesShowExactly) {
   std::vector<Frame> frames;
   Frame frame = WithBars(TextFrame(0));
   for (int step = 0; step < 200; ++step) {
-    switch (random() % 4) {
+    switch (random() % 5) {
       case 0: frame = WithBars(TextFrame(static_cast<int>(random() % 40), static_cast<int>(random() % kSize.rows))); break;
       case 1:
         for (int n = 0; n < 5; ++n)
@@ -140,12 +155,14 @@ TEST(TerminalWriterEmulator, RandomFramesShowExactly) {
         for (int cx = x; cx < kSize.cols; ++cx) frame[static_cast<std::size_t>(y) * kSize.cols + cx] = {U' ', attr};
         break;
       }
+      case 3: frame = DesktopFrame(static_cast<int>(random() % kSize.cols), static_cast<int>(random() % 8)); break;
       default: frame = TextFrame(static_cast<int>(step % 7)); break;
     }
     frames.push_back(frame);
   }
   ExpectShownAfterEach(frames, kEverything);
   ExpectShownAfterEach(frames, kScrollAlone);
+  ExpectShownAfterEach(frames, kRepeatAlone);
 }
 
 }  // namespace

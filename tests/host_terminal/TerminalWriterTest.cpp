@@ -91,6 +91,33 @@ TEST_F(TerminalWriterTest, GapInAnotherAttributeIsMovedOver) {
   EXPECT_EQ(render(changed), "\x1b[1;2HX\x1b[1;5HY");
 }
 
+// Only where the repetition is shorter than the glyphs, and only over cells that changed.
+TEST(TerminalWriter, RepeatsAGlyphWhereThatIsShorter) {
+  struct Case {
+    std::u32string row;
+    std::string drawn;  // after the first frame's reset and colours
+  };
+  const Case cases[] = {
+      {U"xxxxxxxxxxxx", "x\x1b[11b"},
+      {U"xxxyyyyyyyyy", "xxxy\x1b[8b"},  // "x\x1b[2b" is longer than "xx"
+      {U"\u2591\u2591xxxxxxxxxx", "\u2591\u2591x\x1b[9b"},
+      {U"\u2591\u2591\u2591xxx      ", "\u2591\x1b[2bxxx \x1b[5b"},
+  };
+  for (const Case& c : cases) {
+    TerminalWriter writer({}, {.repeatCharacter = true});
+    Frame frame({12, 1});
+    frame.put(0, 0, c.row);
+    EXPECT_EQ(writer.render(frame.cells, frame.size, 0, 0, false), kHide + kClear + "\x1b[37;40m" + c.drawn);
+  }
+  TerminalWriter writer({}, {.repeatCharacter = true});
+  Frame frame({12, 1}, U'x');
+  frame.put(6, 0, U"yyy");
+  writer.render(frame.cells, frame.size, 0, 0, false);
+  frame.put(0, 0, U"yyyyyy");
+  // The run of y goes on over cells that show y already: those are left as they are.
+  EXPECT_EQ(writer.render(frame.cells, frame.size, 0, 0, false), "\x1b[1;1Hy\x1b[5b");
+}
+
 TEST_F(TerminalWriterTest, ColourCodesOnlyWhereTheAttributeChanges) {
   Frame frame({10, 1});
   render(frame);

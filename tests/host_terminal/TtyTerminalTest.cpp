@@ -140,7 +140,7 @@ TEST_F(TtyTerminalTest, PresentWritesTheFrameOnceAndUnchangedFramesNotAtAll) {
   terminal.display->present(FrameWith(size, U'X'), 0, 0, false);
   const std::string frame = output();
   EXPECT_NE(frame.find("\x1b[2J"), std::string::npos);
-  EXPECT_NE(frame.find(std::string(80, 'X')), std::string::npos);
+  EXPECT_NE(frame.find("X\x1b[79b"), std::string::npos);  // a row of one glyph, repeated
   terminal.display->present(FrameWith(size, U'X'), 0, 0, false);
   EXPECT_EQ(output(), "");
   terminal.display->bell();
@@ -210,7 +210,7 @@ TEST_F(TtyTerminalTest, SuspendGivesTheTerminalBackUntilResume) {
   EXPECT_NE(output().find(kAltScreenOn), std::string::npos);
   // The screen was someone else's meanwhile: the same frame is drawn in full again.
   terminal.display->present(FrameWith(size, U'X'), 0, 0, false);
-  EXPECT_NE(output().find(std::string(80, 'X')), std::string::npos);
+  EXPECT_NE(output().find("X\x1b[79b"), std::string::npos);
 }
 
 TEST_F(TtyTerminalTest, RestoreTerminalNowGivesTheTerminalBackOnce) {

@@ -129,6 +129,7 @@ WriterFeatures TerminfoFeatures() {
   features.backColorErase = tigetflag("bce") > 0 && is("el", "\x1B[K") && is("ech", "\x1B[%p1%dX");
   // The enter string switches automatic margins off (rmam, or xterm's string).
   features.lastColumnStays = is("rmam", "\x1B[?7l");
+  features.repeatCharacter = is("rep", "%p1%c\x1B[%p2%{1}%-%db");
   return features;
 }
 

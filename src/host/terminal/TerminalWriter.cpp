@@ -26,7 +26,9 @@ std::string CursorPosition(int x, int y) {
   return "\x1B[" + std::to_string(y + 1) + ";" + std::to_string(x + 1) + "H";
 }
 
-std::string Csi(int n, char final) { return "\x1B[" + std::to_string(n) + final; }
+// A control sequence with one parameter, left out where it is 1 (every one used here
+// has that default).
+std::string Csi(int n, char final) { return n == 1 ? std::string("\x1B[") + final : "\x1B[" + std::to_string(n) + final; }
 
 constexpr int kMinimumBand = 2;      // rows
 constexpr long kScrollCost = 16;     // bytes a scroll takes, about
@@ -122,7 +124,7 @@ std::string TerminalWriter::render(const std::vector<Cell>& cells, ScreenSize si
         continue;
       }
       moveTo(out, cells, x, y);
-      drawCell(out, cells[i]);
+      x += drawRun(out, cells, x, y, full) - 1;
     }
   }
   shown_ = cells;
@@ -170,11 +172,34 @@ int TerminalWriter::eraseBlanks(std::string& out, const std::vector<Cell>& cells
   return run;
 }
 
+int TerminalWriter::drawRun(std::string& out, const std::vector<Cell>& cells, int x, int y, bool full) {
+  const std::size_t row = static_cast<std::size_t>(y) * size_.cols;
+  const Cell& cell = cells[row + x];
+  drawCell(out, cell);
+  if (!features_.repeatCharacter) return 1;
+  // The equal cells after it, up to the last one that needs drawing.
+  const bool rowUnknown = full || unknownRows_[static_cast<std::size_t>(y)];
+  int repeats = 0;
+  for (int n = 1; x + n < size_.cols && cells[row + x + n] == cell; ++n)
+    if (rowUnknown || cells[row + x + n] != shown_[row + x + n]) repeats = n;
+  std::string glyph;
+  AppendUtf8(glyph, PrintableGlyph(cell.ch));
+  const std::string repeat = Csi(repeats, 'b');
+  if (repeats == 0 || repeat.size() >= glyph.size() * static_cast<std::size_t>(repeats)) return 1;
+  out += repeat;
+  advance(repeats);
+  return repeats + 1;
+}
+
 void TerminalWriter::drawCell(std::string& out, const Cell& cell) {
   setAttribute(out, cell.attr);
   AppendUtf8(out, PrintableGlyph(cell.ch));
-  // At the last column the terminal's cursor stays, or wraps depending on the terminal.
-  at_.x = at_.x + 1 < size_.cols ? at_.x + 1 : features_.lastColumnStays ? at_.x : -1;
+  advance(1);
+}
+
+// At the last column the terminal's cursor stays, or wraps depending on the terminal.
+void TerminalWriter::advance(int cells) {
+  at_.x = at_.x + cells < size_.cols ? at_.x + cells : features_.lastColumnStays ? size_.cols - 1 : -1;
   if (at_.x < 0) at_.y = -1;
 }
 
