@@ -29,10 +29,10 @@ PaletteRegisters IdentityPalette() {
 
 }  // namespace
 
-EmulatedAdapter::EmulatedAdapter(AdapterKind kind)
-    : kind_(kind), linear_(kPlaneSize), hercules_(2 * kHerculesPageSize) {
-  for (auto& plane : planes_) plane.resize(kPlaneSize);
-  ProgramMode(InitialMode(kind));
+// The memory comes zeroed: only the Hercules text page needs its blanks.
+EmulatedAdapter::EmulatedAdapter(AdapterKind kind) : kind_(kind) {
+  ProgramMode(InitialMode(kind), false);
+  BlankHerculesText();
 }
 
 bool EmulatedAdapter::SupportsMode(std::uint8_t mode) const {
@@ -70,21 +70,21 @@ bool EmulatedAdapter::ProgramMode(std::uint8_t mode, bool clearMemory) {
 void EmulatedAdapter::UpdateWindow() {
   const std::uint8_t mask = MapMask();
   const bool onePlane = mask != 0 && (mask & (mask - 1)) == 0;
-  window_ = map_ == MemoryMap::Linear              ? linear_.data()
-            : map_ == MemoryMap::Planar && onePlane ? planes_[static_cast<unsigned>(std::countr_zero(mask))].data()
+  window_ = map_ == MemoryMap::Linear              ? Linear()
+            : map_ == MemoryMap::Planar && onePlane ? Plane(static_cast<unsigned>(std::countr_zero(mask)))
                                                     : nullptr;
 }
 
 void EmulatedAdapter::ClearMemory() {
-  for (auto& plane : planes_) std::ranges::fill(plane, 0);
-  std::ranges::fill(linear_, 0);
-  std::ranges::fill(hercules_, 0);
-  if (kind_ == AdapterKind::Hercules) {
-    // The text page: blanks in the normal attribute.
-    for (std::size_t i = 0; i < 80 * 25 * 2; i += 2) {
-      hercules_[i] = ' ';
-      hercules_[i + 1] = 0x07;
-    }
+  memory_.Clear();
+  BlankHerculesText();
+}
+
+void EmulatedAdapter::BlankHerculesText() {
+  if (kind_ != AdapterKind::Hercules) return;
+  for (std::size_t i = 0; i < 80 * 25 * 2; i += 2) {
+    Hercules()[i] = ' ';
+    Hercules()[i + 1] = 0x07;
   }
 }
 
@@ -128,23 +128,23 @@ void EmulatedAdapter::WriteHerculesPort(std::uint16_t port, std::uint8_t value) 
 
 void EmulatedAdapter::WriteOtherMemory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
   if (segment == kGraphicsSegment && map_ == MemoryMap::Linear) {
-    linear_[offset] = value;
+    Linear()[offset] = value;
   } else if (segment == kGraphicsSegment && map_ == MemoryMap::Planar) {
     const std::uint8_t mask = MapMask();
-    for (unsigned p = 0; p < planes_.size(); ++p) {
-      if (mask & (1u << p)) planes_[p][offset] = value;
+    for (unsigned p = 0; p < kPlanes; ++p) {
+      if (mask & (1u << p)) Plane(p)[offset] = value;
     }
   } else if (segment == kHerculesSegment && kind_ == AdapterKind::Hercules) {
-    if (offset < kHerculesPageSize || (herculesConfig_ & kHerculesAllowSecondPage)) hercules_[offset] = value;
+    if (offset < kHerculesPageSize || (herculesConfig_ & kHerculesAllowSecondPage)) Hercules()[offset] = value;
   }
 }
 
 std::uint8_t EmulatedAdapter::ReadMemory(std::uint16_t segment, std::uint16_t offset) const {
-  if (segment == kGraphicsSegment && map_ == MemoryMap::Linear) return linear_[offset];
+  if (segment == kGraphicsSegment && map_ == MemoryMap::Linear) return Linear()[offset];
   // Planar reads come from plane 0, the read map the BIOS selects.
-  if (segment == kGraphicsSegment && map_ == MemoryMap::Planar) return planes_[0][offset];
+  if (segment == kGraphicsSegment && map_ == MemoryMap::Planar) return Plane(0)[offset];
   if (segment == kHerculesSegment && kind_ == AdapterKind::Hercules) {
-    if (offset < kHerculesPageSize || (herculesConfig_ & kHerculesAllowSecondPage)) return hercules_[offset];
+    if (offset < kHerculesPageSize || (herculesConfig_ & kHerculesAllowSecondPage)) return Hercules()[offset];
   }
   return 0xFF;
 }

@@ -7,10 +7,10 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "host/video/AdapterKind.h"
 #include "host/video/DefaultPalettes.h"
+#include "host/video/VideoMemory.h"
 
 namespace host::video {
 
@@ -71,21 +71,32 @@ class EmulatedAdapter {
   void SetDac(unsigned index, DacColor color);
 
   // What the display logic reads.
-  std::uint8_t PlaneByte(unsigned plane, std::size_t offset) const { return planes_[plane & 3][offset]; }
-  std::uint8_t LinearByte(std::size_t offset) const { return linear_[offset]; }
+  std::uint8_t PlaneByte(unsigned plane, std::size_t offset) const { return Plane(plane & 3)[offset]; }
+  std::uint8_t LinearByte(std::size_t offset) const { return Linear()[offset]; }
   std::uint8_t MapMask() const { return sequencer_[kMapMaskRegister] & 0x0F; }
   std::uint8_t HerculesModeControl() const { return herculesMode_; }
   std::uint8_t HerculesConfig() const { return herculesConfig_; }
   std::uint8_t HerculesCrtc(unsigned index) const { return crtc_[index % kHerculesCrtcRegisters]; }
   // The Hercules page the display shows (0 or 1).
   unsigned HerculesDisplayedPage() const;
-  std::uint8_t HerculesByte(std::size_t offset) const { return hercules_[offset]; }
+  std::uint8_t HerculesByte(std::size_t offset) const { return Hercules()[offset]; }
 
  private:
   enum class MemoryMap { None, Planar, Linear };
 
   bool SupportsMode(std::uint8_t mode) const;
   void ClearMemory();
+  // The Hercules text page: blanks in the normal attribute.
+  void BlankHerculesText();
+
+  // The memory in one piece: four planes, the linear memory, the Hercules pages.
+  static constexpr unsigned kPlanes = 4;
+  std::uint8_t* Plane(unsigned plane) { return memory_.data() + plane * kPlaneSize; }
+  const std::uint8_t* Plane(unsigned plane) const { return memory_.data() + plane * kPlaneSize; }
+  std::uint8_t* Linear() { return Plane(kPlanes); }
+  const std::uint8_t* Linear() const { return Plane(kPlanes); }
+  std::uint8_t* Hercules() { return Plane(kPlanes + 1); }
+  const std::uint8_t* Hercules() const { return Plane(kPlanes + 1); }
   void WriteVgaPort(std::uint16_t port, std::uint8_t value);
   void WriteHerculesPort(std::uint16_t port, std::uint8_t value);
 
@@ -100,15 +111,13 @@ class EmulatedAdapter {
 
   MemoryMap map_ = MemoryMap::None;
 
-  std::array<std::vector<std::uint8_t>, 4> planes_;
-  std::vector<std::uint8_t> linear_;
+  VideoMemory memory_{(kPlanes + 2) * kPlaneSize};
   std::array<std::uint8_t, 5> sequencer_{};
   std::uint8_t sequencerIndex_ = 0;
   PaletteRegisters palette_ = kDefaultPaletteRegisters;
   std::uint8_t overscan_ = 0;
   DacTable dac_ = DefaultDac16();
 
-  std::vector<std::uint8_t> hercules_;
   std::uint8_t herculesMode_ = 0;
   std::uint8_t herculesConfig_ = 0;
   std::array<std::uint8_t, kHerculesCrtcRegisters> crtc_{};
