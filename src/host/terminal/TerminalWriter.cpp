@@ -49,6 +49,20 @@ int EqualCells(const std::vector<Cell>& now, const std::vector<Cell>& before, in
   return equal;
 }
 
+// Whether row of now may be row `from` of before moved (at most the slack of cells
+// differ): a few cells across the row are looked at first, which rules out most pairs.
+bool MayHaveMoved(const std::vector<Cell>& now, const std::vector<Cell>& before, int cols, int row, int from) {
+  const int samples = std::min(cols, 8);  // distinct columns
+  const auto a = now.begin() + static_cast<std::ptrdiff_t>(row) * cols;
+  const auto b = before.begin() + static_cast<std::ptrdiff_t>(from) * cols;
+  int differing = 0;
+  for (int i = 0; i < samples; ++i) {
+    const int x = i * cols / samples;
+    differing += a[x] == b[x] ? 0 : 1;
+  }
+  return differing <= kMovedRowSlack;
+}
+
 // The band of full-width rows that moved by the same number of rows and saves the most
 // drawing: the cells it brings into place, less those of the rows it scrolls in, which
 // must then be drawn whole. An empty band when none is worth a scroll.
@@ -66,7 +80,9 @@ Band MovedBand(const std::vector<Cell>& now, const std::vector<Cell>& before, Sc
     int runTop = -1;
     long runGain = 0;
     for (int y = std::max(0, -shift); y < std::min(size.rows, size.rows - shift); ++y) {
-      const long moved = EqualCells(now, before, size.cols, y, y + shift), here = inPlace(y, y + 1);
+      const long moved =
+          MayHaveMoved(now, before, size.cols, y, y + shift) ? EqualCells(now, before, size.cols, y, y + shift) : 0;
+      const long here = inPlace(y, y + 1);
       if (moved < size.cols - kMovedRowSlack || moved <= here) {
         runTop = -1;
         continue;

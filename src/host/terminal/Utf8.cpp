@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <array>
 
 namespace host {
@@ -29,9 +30,18 @@ constexpr std::array<char32_t, 256> kCp437 = {
     0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7,
     0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
+// The CP437 glyphs in order, looked up without asking utf8proc: frames and shadows are
+// drawn with them.
+constexpr std::array<char32_t, 256> kSortedCp437 = [] {
+  std::array<char32_t, 256> glyphs = kCp437;
+  std::sort(glyphs.begin(), glyphs.end());
+  return glyphs;
+}();
+
 // One terminal column, assigned, and no private use: a character every terminal draws
 // the same way in one cell.
 bool IsPlainSingleWidth(char32_t ch) {
+  if (std::binary_search(kSortedCp437.begin(), kSortedCp437.end(), ch)) return true;
   const auto code = static_cast<utf8proc_int32_t>(ch);
   switch (utf8proc_category(code)) {
     case UTF8PROC_CATEGORY_CN:
@@ -114,6 +124,7 @@ unsigned char Cp437HighByte(char32_t ch) {
 }
 
 char32_t PrintableGlyph(char32_t ch) {
+  if (ch >= 0x20 && ch < 0x7F) return ch;
   if (ch < 0x20) return ch == 0 ? U' ' : kCp437[ch];
   if (ch == 0x7F) return kCp437[0x7F];
   if (ch >= 0x80 && ch < 0xA0) return U'\uFFFD';
