@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
   ListerApp.emplace();
   LastFileSpec = "*.*";
   const std::vector<std::string> directories = OpenCommandLineFiles(FileParameters(parameters), std::move(input.pipe));
+  // The windows are on the screen before the configuration is read; its messages come
+  // over them.
+  ListerApp->paint();
   archive::LoadConfig();
   for (const std::string& directory : directories) OpenSelectedFile(directory);
   ListerApp->run();
