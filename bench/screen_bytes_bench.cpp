@@ -1,6 +1,7 @@
-// The bytes the terminal writer sends at 80 x 25 under xterm-256color for the first
-// screen and for one Down, one PgDn and one Ctrl-PgDn in a full-width text window and in
-// a hex window; "plain_B" is the same without the terminal's features (as before).
+// The bytes the terminal writer sends at 80 x 25 under xterm-256color for the start until
+// a text window is shown, for the first screen and for one Down, one PgDn and one
+// Ctrl-PgDn in a full-width text window and in a hex window; "plain_B" is the same
+// without the terminal's features (as before).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -78,6 +79,45 @@ void Report(benchmark::State& state, bool hex, ushort key) {
   state.counters["bytes_B"] = static_cast<double>(bytes);
   state.counters["plain_B"] = static_cast<double>(plain);
 }
+
+// A display that sends every frame through both writers and counts their bytes.
+class CountingDisplay final : public host::Display {
+ public:
+  host::ScreenSize size() const override { return {80, 25}; }
+  void present(const std::vector<host::Cell>& cells, int x, int y, bool visible) override {
+    bytes += xterm.render(cells, size(), x, y, visible).size();
+    plainBytes += plain.render(cells, size(), x, y, visible).size();
+    ++frames;
+  }
+  void bell() override {}
+  void invalidate() override {}
+  void suspend() override {}
+  void resume() override {}
+
+  host::TerminalWriter xterm{{}, XtermFeatures()};
+  host::TerminalWriter plain;
+  std::size_t bytes = 0, plainBytes = 0;
+  int frames = 0;
+};
+
+// Everything sent from the start until the file's window is on the screen: the busy
+// notice over the desktop, the desktop without it, the window.
+void BM_StartUp(benchmark::State& state) {
+  const BenchFile file(TextFile());
+  CountingDisplay display;
+  for (auto _ : state) {
+    testing_support::HeadlessScreen screen;
+    display = CountingDisplay();
+    TScreen::attach(&display, &screen.input());
+    auto app = testing_support::MakePlainApplication();
+    TProgram::deskTop->insert(std::make_unique<TTextWindow>(file.Path()));
+    TProgram::application->paint();
+  }
+  state.counters["bytes_B"] = static_cast<double>(display.bytes);
+  state.counters["plain_B"] = static_cast<double>(display.plainBytes);
+  state.counters["frames"] = display.frames;
+}
+BENCHMARK(BM_StartUp)->Iterations(1);
 
 void BM_FirstScreen(benchmark::State& state) { Report(state, state.range(0) != 0, 0); }
 BENCHMARK(BM_FirstScreen)->ArgName("hex")->Arg(0)->Arg(1)->Iterations(1);

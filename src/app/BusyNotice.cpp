@@ -1,9 +1,13 @@
 #include "app/BusyNotice.h"
 
 #include <memory>
+#include <span>
+#include <vector>
 
+#include "tv/Menu.h"
 #include "tv/Program.h"
 #include "tv/StaticText.h"
+#include "tv/StatusLine.h"
 
 using namespace tv;
 
@@ -12,8 +16,18 @@ TBusyBox* BusyBox = nullptr;
 
 namespace {
 
-void PaintNow() {
-  if (TProgram::application) TProgram::application->paint();
+// The box with its shadow, on the screen.
+TRect ShadowedBounds(const TView& box) {
+  TRect bounds = box.getBounds();
+  bounds.b.x += 2;
+  bounds.b.y += 1;
+  return TRect(box.owner->makeGlobal(bounds.a), box.owner->makeGlobal(bounds.b));
+}
+
+// Drawn at once. Before the screen was ever sent whole (a file named on the command
+// line), only the areas go to the terminal; the desktop follows with the first screen.
+void PaintNow(std::span<const TRect> areas) {
+  if (TProgram::application) TProgram::application->paintAreas(areas);
 }
 
 }  // namespace
@@ -31,15 +45,20 @@ void ShowBusy(int width, int height, std::string_view text, const FormatArgs& pa
   box->insert(std::make_unique<TStaticText>(inner, FormatStr(text, params)));
   BusyBox = TProgram::deskTop->insert(std::move(box));
   BusyShown = true;
-  PaintNow();
+  // With the menu bar and the status line, which the application owns at (0, 0).
+  std::vector<TRect> areas{ShadowedBounds(*BusyBox)};
+  if (TProgram::menuBar) areas.push_back(TProgram::menuBar->getBounds());
+  if (TProgram::statusLine) areas.push_back(TProgram::statusLine->getBounds());
+  PaintNow(areas);
 }
 
 void HideBusy() {
   if (!BusyShown) return;
+  const TRect covered = ShadowedBounds(*BusyBox);
   TGroup::destroy(BusyBox);
   BusyBox = nullptr;
   BusyShown = false;
-  PaintNow();
+  PaintNow({&covered, 1});
 }
 
 BusyScope::BusyScope(int width, int height, std::string_view text) : shown_(!BusyShown) {

@@ -171,6 +171,12 @@ void TProgram::paint() {
   TScreen::flush();
 }
 
+void TProgram::paintAreas(std::span<const TRect> areas) {
+  draw();
+  placeCursor();
+  screenDirty_ = !TScreen::flushAreas(areas);
+}
+
 void TApplication::tile() {
   if (deskTop) deskTop->tile(deskTop->getExtent());
 }

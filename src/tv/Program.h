@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "host/terminal/TerminalBackend.h"
 #include "tv/Desktop.h"
@@ -55,6 +56,9 @@ class TProgram : public TGroup {
 
   // Paints the whole tree into the screen grid and sends it to the display now.
   void paint();
+  // Paints, but until the screen has been sent whole once sends only `areas` (see
+  // TScreen::flushAreas); the screen stays due for painting then.
+  void paintAreas(std::span<const TRect> areas);
   static void invalidateScreen() { screenDirty_ = true; }
   static void commandSetChanged() { commandsChanged_ = true; }
   // Takes the screen's current size after a resize or a return from elsewhere.

@@ -21,6 +21,8 @@ std::vector<Cell> FittedTo(const std::vector<Cell>& cells, int width, int height
 void TScreen::attach(host::Display* display, host::Input* input) {
   display_ = display;
   input_ = input;
+  sentWhole_ = false;
+  sent_.clear();
   resize();
 }
 
@@ -46,13 +48,37 @@ void TScreen::setCursor(int x, int y, bool visible) {
 
 void TScreen::flush() {
   if (!display_) return;
+  present(cells_);
+  sentWhole_ = true;
+  sent_.clear();
+}
+
+bool TScreen::flushAreas(std::span<const TRect> areas) {
+  if (!display_) return false;
+  if (sentWhole_) {
+    flush();
+    return true;
+  }
+  if (sent_.size() != cells_.size()) sent_.assign(cells_.size(), Cell{});
+  for (TRect area : areas) {
+    area.intersect(TRect(0, 0, width_, height_));
+    for (int y = area.a.y; y < area.b.y; ++y) {
+      const auto row = static_cast<std::ptrdiff_t>(y) * width_;
+      std::copy(cells_.begin() + row + area.a.x, cells_.begin() + row + area.b.x, sent_.begin() + row + area.a.x);
+    }
+  }
+  present(sent_);
+  return false;
+}
+
+void TScreen::present(const std::vector<Cell>& grid) {
   const host::ScreenSize size = display_->size();
   const bool fits = size.cols == width_ && size.rows == height_;
   if (fits && !mono_) {
-    display_->present(cells_, cursorX_, cursorY_, cursorVisible_);
+    display_->present(grid, cursorX_, cursorY_, cursorVisible_);
     return;
   }
-  std::vector<Cell> shown = fits ? cells_ : FittedTo(cells_, width_, height_, size);
+  std::vector<Cell> shown = fits ? grid : FittedTo(grid, width_, height_, size);
   if (mono_)
     for (Cell& c : shown) c.attr = MonochromeAttr(c.attr);
   display_->present(shown, cursorX_, cursorY_, cursorVisible_);

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "host/terminal/TerminalBackend.h"
@@ -30,6 +31,10 @@ class TScreen {
   static void setCursor(int x, int y, bool visible);
   // Sends the grid to the display.
   static void flush();
+  // Until the grid has been sent whole once, sends only the cells inside `areas`: the
+  // rest stays as the terminal shows it (cleared at the start). Afterwards as flush().
+  // True when the whole grid was sent.
+  static bool flushAreas(std::span<const TRect> areas);
   static void bell();
   static std::optional<host::InputEvent> poll(std::chrono::milliseconds timeout);
   static void flushInput();
@@ -50,6 +55,9 @@ class TScreen {
   static inline int width_ = 80;
   static inline int height_ = 25;
   static inline std::vector<Cell> cells_ = std::vector<Cell>(80 * 25);
+  static void present(const std::vector<Cell>& grid);
+  static inline bool sentWhole_ = false;  // the grid went to the display whole once
+  static inline std::vector<Cell> sent_;  // before that: what the display was sent
   static inline int cursorX_ = 0, cursorY_ = 0;
   static inline bool cursorVisible_ = false;
   static inline bool mono_ = false;

@@ -50,13 +50,13 @@ check "wildcard without matches" wait_for "Datei(en) NICHTS*.TXT nicht"
 stop
 
 seq 1 20000 | sed 's/$/\r/' > "$WORK/big.txt"
-start VELUTIX_HEAP_KB=500 -- big.txt
+start VELUTIX_HEAP_KB=150 -- big.txt
 check "command line keeps the lines that fitted" wait_for "║1 "
 keys C-PgDn
 check "... and not all of them" not_shows "║20000"
 stop
 
-start VELUTIX_HEAP_KB=600
+start VELUTIX_HEAP_KB=220
 keys F3
 keys "$WORK/big.txt" Enter
 check "F3 with low memory: out-of-memory message" wait_for "Nicht genug freier Arbeitsspeicher"

@@ -91,10 +91,12 @@ Frame WithBars(Frame frame) {
   return frame;
 }
 
-// A desktop of one repeated glyph with a box of `width` cells from column `left` on
-// rows 2 to 4, so that runs of equal cells end before it, after it and at the last column.
+// A desktop of one repeated glyph (ASCII on the upper rows) with a box of `width` cells
+// from column `left` on rows 2 to 4, so that runs of equal cells end before it, after it
+// and at the last column.
 Frame DesktopFrame(int left, int width) {
   Frame frame(static_cast<std::size_t>(kSize.cols) * kSize.rows, Cell{U'░', 0x71});
+  std::fill_n(frame.begin(), kSize.cols * kSize.rows / 2, Cell{U'.', 0x71});
   for (int y = 2; y <= 4; ++y)
     for (int x = left; x < std::min(left + width, kSize.cols); ++x)
       frame[static_cast<std::size_t>(y) * kSize.cols + x] = {y == 3 ? U'=' : U' ', 0x1F};

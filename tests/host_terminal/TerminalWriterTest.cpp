@@ -91,7 +91,8 @@ TEST_F(TerminalWriterTest, GapInAnotherAttributeIsMovedOver) {
   EXPECT_EQ(render(changed), "\x1b[1;2HX\x1b[1;5HY");
 }
 
-// Only where the repetition is shorter than the glyphs, and only over cells that changed.
+// Only ASCII glyphs (tmux repeats nothing else), only where the repetition is shorter,
+// and only over cells that changed.
 TEST(TerminalWriter, RepeatsAGlyphWhereThatIsShorter) {
   struct Case {
     std::u32string row;
@@ -100,8 +101,8 @@ TEST(TerminalWriter, RepeatsAGlyphWhereThatIsShorter) {
   const Case cases[] = {
       {U"xxxxxxxxxxxx", "x\x1b[11b"},
       {U"xxxyyyyyyyyy", "xxxy\x1b[8b"},  // "x\x1b[2b" is longer than "xx"
-      {U"\u2591\u2591xxxxxxxxxx", "\u2591\u2591x\x1b[9b"},
-      {U"\u2591\u2591\u2591xxx      ", "\u2591\x1b[2bxxx \x1b[5b"},
+      {U"\u2591\u2591\u2591\u2591\u2591\u2591..  ..", "\u2591\u2591\u2591\u2591\u2591\u2591..  .."},  // ASCII only
+      {U"xxx      ...", "xxx \x1b[5b..."},
   };
   for (const Case& c : cases) {
     TerminalWriter writer({}, {.repeatCharacter = true});

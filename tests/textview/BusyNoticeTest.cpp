@@ -59,6 +59,28 @@ TEST(BusyNotice, WindowsBeneathAreIntactAfterHideBusy) {
   EXPECT_EQ(after, before);
 }
 
+// A file named on the command line loads before the screen was ever sent: the notice
+// goes out with the bars on the cleared screen, the desktop with the first whole screen.
+TEST(BusyNotice, BeforeTheFirstScreenOnlyTheNoticeAndTheBarsAreSent) {
+  BusyDesk d;
+  const host::HeadlessDisplay& shown = d.screen.display();
+  ShowBusy(21, 5, kLoading);
+  EXPECT_EQ(shown.charAt(29, 10), U'╔');
+  constexpr std::uint8_t kCleared = 0x07;
+  EXPECT_NE(shown.attrAt(0, 0), kCleared) << "the menu bar";
+  EXPECT_NE(shown.attrAt(79, 24), kCleared) << "the status line";
+  EXPECT_EQ(shown.charAt(0, 1), U' ');
+  EXPECT_EQ(shown.attrAt(0, 1), kCleared);
+  HideBusy();
+  EXPECT_EQ(shown.charAt(29, 10), U'░') << "the desktop where the notice stood";
+  EXPECT_EQ(shown.charAt(0, 1), U' ');
+  TProgram::application->paint();
+  EXPECT_EQ(shown.charAt(0, 1), U'░');
+  ShowBusy(21, 5, kLoading);
+  EXPECT_EQ(shown.charAt(29, 10), U'╔');
+  EXPECT_EQ(shown.charAt(0, 1), U'░') << "afterwards every notice comes with the whole screen";
+}
+
 TEST(BusyNotice, ScopeHidesOnlyTheNoticeItShowed) {
   BusyDesk d;
   {

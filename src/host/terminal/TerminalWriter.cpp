@@ -192,16 +192,15 @@ int TerminalWriter::drawRun(std::string& out, const std::vector<Cell>& cells, in
   const std::size_t row = static_cast<std::size_t>(y) * size_.cols;
   const Cell& cell = cells[row + x];
   drawCell(out, cell);
-  if (!features_.repeatCharacter) return 1;
+  // Tmux and others repeat nothing but ASCII, whatever the terminal type says.
+  if (!features_.repeatCharacter || cell.ch < 0x20 || cell.ch >= 0x7F) return 1;
   // The equal cells after it, up to the last one that needs drawing.
   const bool rowUnknown = full || unknownRows_[static_cast<std::size_t>(y)];
   int repeats = 0;
   for (int n = 1; x + n < size_.cols && cells[row + x + n] == cell; ++n)
     if (rowUnknown || cells[row + x + n] != shown_[row + x + n]) repeats = n;
-  std::string glyph;
-  AppendUtf8(glyph, PrintableGlyph(cell.ch));
   const std::string repeat = Csi(repeats, 'b');
-  if (repeats == 0 || repeat.size() >= glyph.size() * static_cast<std::size_t>(repeats)) return 1;
+  if (repeats == 0 || repeat.size() >= static_cast<std::size_t>(repeats)) return 1;
   out += repeat;
   advance(repeats);
   return repeats + 1;

@@ -23,7 +23,7 @@ struct WriterFeatures {
   bool columnMotion = false;    // hpa (CSI n G): shorter cursor moves on a row
   bool backColorErase = false;  // bce with el and ech: blanks erased in the current colour
   bool lastColumnStays = false; // automatic margins are off: writing the last column does not wrap
-  bool repeatCharacter = false; // rep (CSI n b): the character just drawn, n times more
+  bool repeatCharacter = false; // rep (CSI n b): the ASCII character just drawn, n times more
 };
 
 class TerminalWriter {
@@ -50,8 +50,8 @@ class TerminalWriter {
   // Erases a run of blanks from (x, y) to the row's end or before other cells; the cells
   // it took care of, or 0.
   int eraseBlanks(std::string& out, const std::vector<Cell>& cells, int x, int y);
-  // Draws the cell at (x, y) and, by repeating it, the equal cells after it that need
-  // drawing where that is shorter; the cells drawn.
+  // Draws the cell at (x, y) and, by repeating an ASCII glyph, the equal cells after it
+  // that need drawing where that is shorter; the cells drawn.
   int drawRun(std::string& out, const std::vector<Cell>& cells, int x, int y, bool full);
   void drawCell(std::string& out, const Cell& cell);
   void advance(int cells);
