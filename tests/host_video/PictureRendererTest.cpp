@@ -10,7 +10,8 @@ namespace {
 RgbImage Stripes() {
   RgbImage image{32, 24, {}};
   for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) image.rgb.insert(image.rgb.end(), {static_cast<std::uint8_t>(x * 8), 0x40, 0x80});
+    for (int x = 0; x < image.width; ++x)
+      image.rgb.insert(image.rgb.end(), {static_cast<std::uint8_t>(x * 8), 0x40, 0x80});
   return image;
 }
 

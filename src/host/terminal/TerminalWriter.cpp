@@ -28,7 +28,9 @@ std::string CursorPosition(int x, int y) {
 
 // A control sequence with one parameter, left out where it is 1 (every one used here
 // has that default).
-std::string Csi(int n, char final) { return n == 1 ? std::string("\x1B[") + final : "\x1B[" + std::to_string(n) + final; }
+std::string Csi(int n, char final) {
+  return n == 1 ? std::string("\x1B[") + final : "\x1B[" + std::to_string(n) + final;
+}
 
 constexpr int kMinimumBand = 2;      // rows
 constexpr long kScrollCost = 16;     // bytes a scroll takes, about
