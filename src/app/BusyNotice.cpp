@@ -18,9 +18,7 @@ namespace {
 
 // The box with its shadow, on the screen.
 TRect ShadowedBounds(const TView& box) {
-  TRect bounds = box.getBounds();
-  bounds.b.x += 2;
-  bounds.b.y += 1;
+  const TRect bounds = TGroup::shadowedBounds(&box);
   return TRect(box.owner->makeGlobal(bounds.a), box.owner->makeGlobal(bounds.b));
 }
 

@@ -51,5 +51,5 @@ std::u32string TextCells(std::string_view line, bool utf8) {
 
 std::size_t TextCellCount(std::string_view line, bool utf8) {
   if (!utf8) return std::min(line.size(), TLineList::kMaxLineLength);
-  return line.size() - CountContinuationBytes(line);
+  return CountUtf8Characters(line);
 }

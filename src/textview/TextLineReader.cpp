@@ -12,10 +12,6 @@ constexpr char kEndOfText = 0x1A;
 
 bool ContinuesSequence(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-std::size_t CountCharacters(std::string_view text) {
-  return text.size() - CountContinuationBytes(text);
-}
-
 bool EndsLine(char c) { return c == kCarriageReturn || c == kLineFeed || c == kEndOfText; }
 
 // Sixteen bytes in one vector (the compiler's vector extension, SSE2 or NEON).
@@ -45,7 +41,7 @@ std::size_t BytesThatFit(std::string_view kept, std::string_view run, bool& full
   // Never more characters than bytes: short lines need no counting.
   if (kept.size() + run.size() <= TLineList::kMaxLineLength) return run.size();
   const std::size_t room = TLineList::kMaxLineBytes - kept.size();
-  std::size_t characters = CountCharacters(kept);
+  std::size_t characters = CountUtf8Characters(kept);
   for (std::size_t pos = 0; pos < run.size(); ++pos) {
     const bool newCharacter = !ContinuesSequence(run[pos]);
     if (pos == room || (newCharacter && characters == TLineList::kMaxLineLength)) {
@@ -97,7 +93,7 @@ std::string_view TTextLineReader::ReadLine() {
   }
 }
 
-std::size_t TTextLineReader::LineCharacters() const { return std::min(CountCharacters(line_), kMaxLineLength); }
+std::size_t TTextLineReader::LineCharacters() const { return std::min(CountUtf8Characters(line_), kMaxLineLength); }
 
 void TTextLineReader::CheckNewBlock() {
   checkedFills_ = input_.Fills();

@@ -9,6 +9,8 @@
 // The bytes of text that continue a UTF-8 sequence (10xxxxxx): in valid UTF-8, its
 // length less these is its number of characters.
 std::size_t CountContinuationBytes(std::string_view text);
+// The characters of valid UTF-8 text.
+inline std::size_t CountUtf8Characters(std::string_view text) { return text.size() - CountContinuationBytes(text); }
 
 class TUtf8Check {
  public:

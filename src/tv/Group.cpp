@@ -46,6 +46,17 @@ void TGroup::drawSubViews() {
   }
 }
 
+namespace {
+constexpr int kShadowWidth = 2, kShadowHeight = 1;
+}  // namespace
+
+TRect TGroup::shadowedBounds(const TView* view) {
+  TRect bounds = view->getBounds();
+  bounds.b.x += kShadowWidth;
+  bounds.b.y += kShadowHeight;
+  return bounds;
+}
+
 void TGroup::drawShadow(TView* view) {
   // Two columns to the right and one row below, offset by one row and two columns.
   const TRect clip = view->owner->getClipRect();
@@ -55,9 +66,9 @@ void TGroup::drawShadow(TView* view) {
     const TPoint g = view->owner->makeGlobal({x, y});
     if (TScreen::inside(g.x, g.y)) TScreen::at(g.x, g.y).attr = colors::kShadow;
   };
-  for (int y = bounds.a.y + 1; y < bounds.b.y + 1; ++y)
-    for (int x = bounds.b.x; x < bounds.b.x + 2; ++x) darken(x, y);
-  for (int x = bounds.a.x + 2; x < bounds.b.x; ++x) darken(x, bounds.b.y);
+  for (int y = bounds.a.y + kShadowHeight; y < bounds.b.y + kShadowHeight; ++y)
+    for (int x = bounds.b.x; x < bounds.b.x + kShadowWidth; ++x) darken(x, y);
+  for (int x = bounds.a.x + kShadowWidth; x < bounds.b.x; ++x) darken(x, bounds.b.y);
 }
 
 void TGroup::doHandle(TView* view, TEvent& event) {

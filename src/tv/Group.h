@@ -66,6 +66,11 @@ class TGroup : public TView {
   void drawSubViews();
   static void drawShadow(TView* view);
 
+ public:
+  // The view's bounds with its shadow (two columns to the right, one row below), in
+  // its owner's coordinates.
+  static TRect shadowedBounds(const TView* view);
+
  private:
   struct Child {
     TView* view;

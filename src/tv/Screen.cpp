@@ -62,6 +62,7 @@ bool TScreen::flushAreas(std::span<const TRect> areas) {
   if (sent_.size() != cells_.size()) sent_.assign(cells_.size(), Cell{});
   for (TRect area : areas) {
     area.intersect(TRect(0, 0, width_, height_));
+    if (area.empty()) continue;
     for (int y = area.a.y; y < area.b.y; ++y) {
       const auto row = static_cast<std::ptrdiff_t>(y) * width_;
       std::copy(cells_.begin() + row + area.a.x, cells_.begin() + row + area.b.x, sent_.begin() + row + area.a.x);

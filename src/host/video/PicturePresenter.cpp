@@ -16,7 +16,6 @@ constexpr std::string_view kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x
 constexpr std::string_view kDeviceAttributesQuery = "\x1b[c";
 constexpr std::string_view kKittyDeleteImages = "\x1b_Ga=d\x1b\\";
 constexpr std::string_view kClearScreen = "\x1b[0m\x1b[40m\x1b[2J";
-constexpr std::string_view kRendererMissing = "\x1b[1;1H\x1b[97mKann Bildausgabe velutix-chafa.so nicht laden!";
 constexpr std::chrono::milliseconds kProbeTimeout(250);
 constexpr std::chrono::milliseconds kPollInterval(200);
 constexpr std::size_t kLongestPendingSequence = 1024;
@@ -57,7 +56,8 @@ ProbeResult ProbeGraphics(RawTerminal& terminal) {
 }
 
 std::string Rendered(const RgbImage& image, const TerminalTarget& target) {
-  return RenderPicture(image, target).value_or(std::string(kRendererMissing));
+  return RenderPicture(image, target)
+      .value_or("\x1b[1;1H\x1b[97mKann Bildausgabe " + std::string(kRendererModuleName) + " nicht laden!");
 }
 
 void Draw(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, const RawTerminal::Size& size) {
