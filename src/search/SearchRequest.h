@@ -10,6 +10,9 @@ struct TSearchRequest {
   bool caseSensitive = false;  // "Groß-/Kleinschreibung beachten"
   bool backwards = false;      // "Rückwärts suchen"
   bool hexBytes = false;       // "Hex-Bytes" (hex windows only)
+  // Shift-F7: on from the current match (backward: before it); F7 starts at the top of
+  // the view (backward: at its bottom). Neither wraps.
+  bool fromMatch = false;
   bool operator==(const TSearchRequest&) const = default;
 };
 

@@ -1,0 +1,45 @@
+// Finding a byte pattern in a file read by position in large blocks, without decoding
+// lines: every place where one of the pattern's byte forms stands (for a search without
+// case: its letters in either case) is a candidate that the caller checks exactly.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace search {
+
+// Reads up to into.size() bytes at `offset`; answers how many were read (0 at the end).
+using BlockReader = std::function<std::size_t(std::uint64_t offset, std::span<char> into)>;
+// Told now and then how far the search has come, as bytes done of bytes in all;
+// answers false to stop the search (Esc).
+using SearchProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
+// Answers whether a candidate at `offset` is a real match (the exact check).
+using CandidateCheck = std::function<bool(std::uint64_t offset)>;
+
+// The bytes sought: one byte string, compared exactly or, without case, with ASCII
+// letters in either case; further byte strings may stand for the same text (the
+// encodings of a character in another case, or in CP437).
+struct TBytePattern {
+  std::vector<std::string> forms;  // non-empty, each non-empty
+  bool ignoreAsciiCase = false;
+};
+
+struct TBlockSearchResult {
+  enum class End { found, absent, stopped };
+  End end = End::absent;
+  std::uint64_t offset = 0;  // of the match found
+  std::size_t length = 0;    // its length in bytes
+};
+
+// Searches [begin, end) forward from `begin`, or backward for the last match that
+// ends at or before `end`, for a candidate that `check` accepts.
+TBlockSearchResult FindInBlocks(const BlockReader& read, std::uint64_t begin, std::uint64_t end,
+                                const TBytePattern& pattern, bool backwards, const CandidateCheck& check,
+                                const SearchProgress& progress);
+
+}  // namespace search

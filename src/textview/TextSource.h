@@ -1,0 +1,32 @@
+// The bytes a text window shows, read by position: a file on disk, or a stream spooled
+// into a temporary file as far as the view needs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+
+namespace textview {
+
+class TTextSource {
+ public:
+  virtual ~TTextSource() = default;
+  // The bytes known so far: a file's size when last looked at, a stream's bytes spooled.
+  virtual std::uint64_t Size() const = 0;
+  // Reads up to into.size() bytes at `offset`; fewer at the end, or where the file shrank.
+  virtual std::size_t ReadAt(std::uint64_t offset, std::span<char> into) = 0;
+  // Looks again for bytes added since (a file that grew or shrank); true when Size()
+  // changed.
+  virtual bool Refresh() = 0;
+  // False while more bytes may still come in without a Refresh finding them (a stream
+  // not yet at its end).
+  virtual bool Complete() const = 0;
+  // The view needs the bytes up to `offset`: a stream reads on that far, plus its
+  // bounded read-ahead, as its data arrives.
+  virtual void Want(std::uint64_t offset) { (void)offset; }
+  // Called on the event loop whenever bytes arrived without a Refresh (a stream).
+  virtual void OnGrowth(std::function<void()> handler) { (void)handler; }
+};
+
+}  // namespace textview
