@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "app/LastFileName.h"
 #include "archive/UnpackArchive.h"
 #include "host/dos/DosStrings.h"
 #include "host/dos/FileNames.h"
 #include "host/dos/FindFiles.h"
 #include "host/dos/Wildcard.h"
 #include "picture/Picture.h"
+#include "services/ServicesState.h"
 #include "textview/TextWindow.h"
 #include "tv/FileDialog.h"
 #include "tv/FileDialogPaths.h"
@@ -51,7 +51,7 @@ void OpenInputWindow(host::dos::File& input) {
 }
 
 void OpenTextWindowFromDialog(const host::dos::UserFileName& name) {
-  LastFileSpec = name.shown;
+  services::State().LastFileSpec = name.shown;
   if (auto window = TProgram::application->validView(std::make_unique<TTextWindow>(name)))
     TProgram::deskTop->insert(std::move(window));
 }
@@ -87,7 +87,7 @@ void OpenMatchingFiles(const host::dos::UserFileName& pattern) {
   const std::vector<host::dos::DirEntry> entries = host::dos::FindFiles(pattern.spelled, kSearchAttributes);
   if (entries.empty()) {
     MessageBox("Datei(en) " + pattern.shown + " nicht gefunden!", mfError | mfOKButton);
-    LastFileSpec = "*.*";
+    services::State().LastFileSpec = "*.*";
     return;
   }
   const std::string directory = host::dos::SplitPath(pattern.spelled).directory;
@@ -98,7 +98,7 @@ void OpenMatchingFiles(const host::dos::UserFileName& pattern) {
     }
     ++WildcardCount;
     const host::dos::UserFileName name = host::dos::UserFileName::Given(directory + entry.name);
-    LastFileSpec = name.shown;
+    services::State().LastFileSpec = name.shown;
     OpenCommandLineWindow(name);
   }
 }
@@ -119,7 +119,7 @@ std::vector<std::string> OpenCommandLineFiles(const std::vector<std::string>& pa
       continue;
     }
     const host::dos::UserFileName name = host::dos::UserFileName::Given(parameter);
-    LastFileSpec = name.shown;
+    services::State().LastFileSpec = name.shown;
     if (host::dos::HasWildcard(name.spelled))
       OpenMatchingFiles(name);
     else

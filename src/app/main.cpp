@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/LastFileName.h"
 #include "app/ListerApp.h"
 #include "app/OpenFiles.h"
 #include "app/SettingsCheck.h"
@@ -18,7 +17,9 @@
 #include "archive/ShellRegion.h"
 #include "host/bios/Machine.h"
 #include "host/terminal/TerminalBackend.h"
+#include "locale/FrameworkTexts.h"
 #include "print/PrinterChannel.h"
+#include "services/ServicesState.h"
 #include "tv/Screen.h"
 
 namespace {
@@ -66,8 +67,9 @@ int main(int argc, char** argv) {
   // A monochrome adapter (video mode 7) shows the attributes the monochrome way.
   tv::TScreen::setMonochrome(host::bios::VideoMode() == 7);
   InstallSignalGuard();
+  locale::InstallFrameworkTexts();
   ListerApp.emplace();
-  LastFileSpec = "*.*";
+  services::State().LastFileSpec = "*.*";
   const std::vector<std::string> directories = OpenCommandLineFiles(FileParameters(parameters), std::move(input.pipe));
   // The windows are on the screen before the configuration is read; its messages come
   // over them.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/BusyNotice.h"
-#include "app/LastFileName.h"
 #include "archive/ListerConfig.h"
 #include "archive/ShellWindow.h"
 #include "archive/TempDirectory.h"
@@ -12,6 +10,8 @@
 #include "host/dos/File.h"
 #include "host/dos/FileNames.h"
 #include "host/dos/PathResolution.h"
+#include "services/BusyNotice.h"
+#include "services/ServicesState.h"
 #include "textview/TextWindow.h"
 #include "tv/FileDialog.h"
 #include "tv/MessageBox.h"
@@ -86,7 +86,7 @@ void OfferUnpackedFiles() {
       app->validView(std::make_unique<tv::TFileDialog>("*.*", "Datei öffnen", "~N~ame", tv::fdOpenButton, kOpenHistory));
   if (!dialog || app->execView(dialog.get()) == tv::cmCancel) return;
   const host::dos::UserFileName chosen = dialog->GetUserFileName();
-  LastFileSpec = chosen.shown;
+  services::State().LastFileSpec = chosen.shown;
   if (auto window = app->validView(std::make_unique<TTextWindow>(chosen)))
     TProgram::deskTop->insert(std::move(window));
 }
@@ -95,7 +95,7 @@ void OfferUnpackedFiles() {
 void DeleteTempFiles(const RunDirectory& directory) {
   bool removed = true;
   {
-    const BusyScope busy(kNoticeWidth, kNoticeHeight, kDeletingNotice);
+    const services::BusyScope busy(kNoticeWidth, kNoticeHeight, kDeletingNotice);
     removed = directory.Remove();
   }
   if (!removed) ShowError(kCannotRemove);

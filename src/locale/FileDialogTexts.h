@@ -6,23 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "tv/Texts.h"
+
 namespace locale {
 
-enum class FileDialogItem {
-  FilesLabel,            // "~D~ateien"
-  OpenButton,            // "~Ö~ffnen"      fdOpenButton
-  OkButton,              // "O~K~"          fdOkButton
-  ReplaceButton,         // "~E~rsetzen"    fdReplaceButton
-  ClearButton,           // "~L~öschen"     fdClearButton
-  CancelButton,          // "Abbruch"
-  HelpButton,            // "Hilfe"         fdHelpButton
-  DirectoryWord,         // "Katalog", in place of a directory's size
-  TooManyFiles,          // "Zu viele Dateien."
-  InvalidDriveOrDir,     // "Ungültiger Datei- oder Verzeichnisname."
-  InvalidFileName,       // "Ungültiger Dateiname."
-  DirectoryInfoFormat,   // FormatStr format of a directory entry
-  FileInfoFormat,        // FormatStr format of a file entry
-};
+using tv::FileDialogItem;
 
 std::string_view FileDialogText(FileDialogItem item);
 
@@ -30,13 +18,7 @@ std::string_view FileDialogText(FileDialogItem item);
 // out of range.
 std::string_view MonthName(int month);
 
-// One entry of the file list as the information pane describes it.
-struct FileEntryInfo {
-  std::string_view name;
-  bool directory = false;
-  std::int64_t size = 0;  // ignored for a directory
-  int year = 1980, month = 1, day = 1, hour = 0, minute = 0;
-};
+using tv::FileEntryInfo;
 
 // The pane's second line, filled in as FileInfoFormat / DirectoryInfoFormat lay it out:
 // widths count characters, not bytes; the hour is taken modulo 24.

@@ -3,11 +3,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/BusyNotice.h"
-#include "app/LastFileName.h"
 #include "host/dos/File.h"
 #include "host/dos/FileNames.h"
 #include "print/PrintFile.h"
+#include "services/BusyNotice.h"
+#include "services/ServicesState.h"
 #include "tv/FileDialog.h"
 #include "tv/MessageBox.h"
 #include "tv/Program.h"
@@ -31,14 +31,14 @@ void Tell(PrintOutcome outcome, const std::string& fileName) {
 std::optional<host::dos::UserFileName> ChooseFile() {
   TProgram* app = TProgram::application;
   const auto dialog = app->validView(
-      std::make_unique<tv::TFileDialog>(LastFileSpec, std::string(kDialogTitle), "~N~ame", tv::fdOpenButton, kOpenHistory));
+      std::make_unique<tv::TFileDialog>(services::State().LastFileSpec, std::string(kDialogTitle), "~N~ame", tv::fdOpenButton, kOpenHistory));
   if (!dialog || app->execView(dialog.get()) == tv::cmCancel) return std::nullopt;
   return dialog->GetUserFileName();
 }
 
 // Prints under the busy notice; the file is closed before the notice goes.
 PrintOutcome PrintUnderNotice(host::dos::File& file) {
-  const BusyScope busy(kNoticeWidth, kNoticeHeight, kPrintingNotice);
+  const services::BusyScope busy(kNoticeWidth, kNoticeHeight, kPrintingNotice);
   host::dos::File printed = std::move(file);
   return PrintOpenedFile(printed);
 }
@@ -46,7 +46,7 @@ PrintOutcome PrintUnderNotice(host::dos::File& file) {
 }  // namespace
 
 void PrintSelectedFile() {
-  if (host::dos::ExtensionOf(LastFileSpec) == ".PCX") LastFileSpec = "*.*";
+  if (host::dos::ExtensionOf(services::State().LastFileSpec) == ".PCX") services::State().LastFileSpec = "*.*";
   const std::optional<host::dos::UserFileName> name = ChooseFile();
   if (!name) return;
   std::optional<host::dos::File> file = host::dos::File::OpenRead(name->spelled);

@@ -1,8 +1,8 @@
 #include "textview/TextScroller.h"
 
-#include "app/BusyNotice.h"
 #include "host/dos/BufferedReader.h"
 #include "host/dos/File.h"
+#include "services/BusyNotice.h"
 #include "textview/TextCells.h"
 #include "textview/TextLineReader.h"
 #include "textview/WriUmlauts.h"
@@ -73,7 +73,7 @@ void TTextScroller::LoadFrom(host::dos::File& file, const std::string& shown, bo
 }
 
 TTextScroller::LoadEnd TTextScroller::ReadLines(host::dos::File& file, bool convertWri, std::size_t& longest) {
-  const BusyScope busy(kNoticeWidth, kNoticeHeight, kLoadingNotice);
+  const services::BusyScope busy(kNoticeWidth, kNoticeHeight, kLoadingNotice);
   host::dos::BufferedReader input(file, ReadBuffer);
   TTextLineReader reader(input);
   std::string converted;

@@ -4,7 +4,6 @@
 #include "host/dos/DosStrings.h"
 #include "host/dos/FileNames.h"
 #include "host/dos/Wildcard.h"
-#include "locale/FileDialogTexts.h"
 #include "tv/Button.h"
 #include "tv/DrawBuffer.h"
 #include "tv/FileDialogPaths.h"
@@ -15,12 +14,11 @@
 #include "tv/Label.h"
 #include "tv/MessageBox.h"
 #include "tv/ScrollBar.h"
+#include "tv/Texts.h"
 
 namespace tv {
 namespace {
 
-using locale::FileDialogItem;
-using locale::FileDialogText;
 
 constexpr std::string_view kAllFiles = "*.*";
 
@@ -70,7 +68,7 @@ void TFileDialog::insertControls(const std::string& inputName, ushort aOptions, 
   insert(std::make_unique<THistory>(TRect(31, 3, 34, 4), fileName, histId));
   TScrollBar* scrollBar = insert(std::make_unique<TScrollBar>(TRect(3, 14, 34, 15)));
   fileList = insert(std::make_unique<TFileList>(TRect(3, 6, 34, 14), scrollBar));
-  insert(MakeLabel(2, 5, std::string(FileDialogText(FileDialogItem::FilesLabel)), fileList));
+  insert(MakeLabel(2, 5, std::string(Texts().fileDialogText(FileDialogItem::FilesLabel)), fileList));
   insertButtons(aOptions);
   infoPane = insert(std::make_unique<TFileInfoPane>(TRect(1, 16, 48, 18)));
 }
@@ -79,7 +77,7 @@ void TFileDialog::insertButtons(ushort aOptions) {
   TRect r(35, 3, 46, 5);
   ushort buttonFlags = bfDefault;  // the first button is the default
   const auto add = [&](FileDialogItem text, ushort command) {
-    insert(std::make_unique<TButton>(r, std::string(FileDialogText(text)), command, buttonFlags));
+    insert(std::make_unique<TButton>(r, std::string(Texts().fileDialogText(text)), command, buttonFlags));
     buttonFlags = bfNormal;
     r.move(0, 3);
   };
@@ -158,11 +156,11 @@ bool TFileDialog::acceptName() {
     if (parent)
       changeTo(std::move(*parent), NamePart(parts));
     else
-      refuse(FileDialogText(FileDialogItem::InvalidDriveOrDir));
+      refuse(Texts().fileDialogText(FileDialogItem::InvalidDriveOrDir));
     return false;
   }
   if (parent) return true;
-  refuse(FileDialogText(FileDialogItem::InvalidFileName));
+  refuse(Texts().fileDialogText(FileDialogItem::InvalidFileName));
   return false;
 }
 

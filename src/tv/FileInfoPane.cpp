@@ -4,8 +4,8 @@
 
 #include "host/dos/DosTime.h"
 #include "host/terminal/Utf8.h"
-#include "locale/FileDialogTexts.h"
 #include "tv/DrawBuffer.h"
+#include "tv/Texts.h"
 
 namespace tv {
 namespace {
@@ -22,7 +22,7 @@ std::string Utf8(const std::u32string& text) {
 
 std::u32string Describe(const host::dos::DirEntry& entry, const std::string& name) {
   const host::dos::DosDateTime t = host::dos::UnpackDosTime(entry.timeStamp);
-  locale::FileEntryInfo info;
+  FileEntryInfo info;
   info.name = name;
   info.directory = (entry.attributes & host::dos::faDirectory) != 0;
   info.size = entry.size;
@@ -31,7 +31,7 @@ std::u32string Describe(const host::dos::DirEntry& entry, const std::string& nam
   info.day = t.day;
   info.hour = t.hour;
   info.minute = t.minute;
-  return host::DecodeUtf8(locale::FileInfoLine(info));
+  return host::DecodeUtf8(Texts().fileInfoLine(info));
 }
 
 }  // namespace

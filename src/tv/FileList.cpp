@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "host/terminal/Utf8.h"
-#include "locale/FileDialogTexts.h"
 #include "tv/Group.h"
 #include "tv/Keys.h"
 #include "tv/MessageBox.h"
+#include "tv/Texts.h"
 
 namespace tv {
 namespace {
@@ -60,7 +60,7 @@ void TFileList::readDirectory(const std::string& directory, const std::string& w
   setRange(files_.count());
   announceFocus();
   if (!complete)
-    MessageBox(locale::FileDialogText(locale::FileDialogItem::TooManyFiles), mfWarning | mfOKButton);
+    MessageBox(Texts().fileDialogText(FileDialogItem::TooManyFiles), mfWarning | mfOKButton);
 }
 
 bool TFileList::jumpTo(const std::string& prefix) {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "locale/MessageBoxTexts.h"
 #include "tv/Button.h"
 #include "tv/Dialog.h"
 #include "tv/Program.h"
 #include "tv/StaticText.h"
+#include "tv/Texts.h"
 
 namespace tv {
 namespace {
@@ -16,18 +16,18 @@ constexpr int kButtonWidth = 10, kButtonHeight = 2, kButtonGap = 2;
 
 std::unique_ptr<TDialog> BuildMessageBox(std::string_view text, ushort options) {
   auto dialog = std::make_unique<TDialog>(TRect(0, 0, kBoxWidth, kBoxHeight),
-                                          std::string(locale::MessageBoxTitle(options)));
+                                          std::string(Texts().messageBoxTitle(options)));
   dialog->options |= ofCentered;
   dialog->insert(std::make_unique<TStaticText>(TRect(3, 2, kBoxWidth - 2, kBoxHeight - 3), std::string(text)));
   static constexpr ushort kCommands[] = {cmYes, cmNo, cmOK, cmCancel};
   std::vector<TButton*> buttons;
-  for (size_t i = 0; i < locale::kMessageBoxButtonBits.size(); ++i) {
-    if (!(options & locale::kMessageBoxButtonBits[i])) continue;
+  for (size_t i = 0; i < kMessageBoxButtonBits.size(); ++i) {
+    if (!(options & kMessageBoxButtonBits[i])) continue;
     const int x = static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap);
     const int y = kBoxHeight - 3;
     buttons.push_back(dialog->insert(std::make_unique<TButton>(
         TRect(x, y, x + kButtonWidth, y + kButtonHeight),
-        std::string(locale::MessageBoxButton(locale::kMessageBoxButtonBits[i])), kCommands[i],
+        std::string(Texts().messageBoxButton(kMessageBoxButtonBits[i])), kCommands[i],
         buttons.empty() ? bfDefault : bfNormal)));
   }
   if (!buttons.empty()) {

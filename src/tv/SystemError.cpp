@@ -2,11 +2,10 @@
 
 #include <vector>
 
-#include "locale/CriticalErrorLine.h"
-#include "locale/CriticalErrorTexts.h"
 #include "tv/Keys.h"
 #include "tv/Managers.h"
 #include "tv/Screen.h"
+#include "tv/Texts.h"
 
 namespace tv {
 
@@ -14,10 +13,10 @@ using namespace std::chrono_literals;
 
 bool SystemErrorPrompt(const host::dos::CriticalError& error) {
   const int row = TScreen::height() - 1;
-  const int width = std::min(TScreen::width(), locale::kCriticalErrorLineWidth);
+  const int width = std::min(TScreen::width(), kCriticalErrorLineWidth);
   std::vector<Cell> saved(width);
   for (int x = 0; x < width; ++x) saved[x] = TScreen::at(x, row);
-  const auto line = locale::CriticalErrorLine(locale::CriticalErrorMessage(error.code, error.drive), TScreen::monochrome());
+  const auto line = Texts().criticalErrorLine(Texts().criticalErrorMessage(error.code, error.drive), TScreen::monochrome());
   for (int x = 0; x < width; ++x) TScreen::at(x, row) = line[x];
   TScreen::flush();
   TScreen::flushInput();

@@ -16,12 +16,12 @@
 #include "HeadlessApp.h"
 #include "ScreenSteps.h"
 #include "TempDir.h"
-#include "app/BusyNotice.h"
-#include "app/LastFileName.h"
 #include "archive/ListerConfig.h"
 #include "archive/ShellRegion.h"
 #include "host/dos/Directories.h"
 #include "host/dos/DosStrings.h"
+#include "services/BusyNotice.h"
+#include "services/ServicesState.h"
 #include "textview/TextWindow.h"
 #include "tv/FileDialog.h"
 #include "tv/Keys.h"
@@ -74,7 +74,7 @@ class UnpackArchiveTest : public ::testing::Test {
   }
   ~UnpackArchiveTest() override {
     ListerConfig = savedConfig_;
-    LastFileSpec = savedSpec_;
+    services::State().LastFileSpec = savedSpec_;
   }
 
   // Zips files (names may hold folders) with Debian's zip into work_/name.
@@ -131,7 +131,7 @@ class UnpackArchiveTest : public ::testing::Test {
   std::string Unpacked() const { return dialogDir_ + "/"; }
 
   TListerConfig savedConfig_ = ListerConfig;
-  std::string savedSpec_ = LastFileSpec;
+  std::string savedSpec_ = services::State().LastFileSpec;
   TempDir work_;
   CurrentDirGuard cwd_{work_.Path()};
   testing_support::HeadlessScreen screen_;
@@ -160,13 +160,13 @@ TEST_P(UnpackAndAnswer, OffersTheUnpackedFilesShowsTheChosenOneAndDeletesOnYes) 
   EXPECT_EQ(question_, "Temporäre Dateien löschen?");
   EXPECT_NE(screenAtQuestion_.find("Hallo aus dem Archiv"), std::string::npos) << "the chosen file as text";
   EXPECT_EQ(questionDir_ + "/", work_.Path()) << "back in the saved directory before the question";
-  EXPECT_EQ(LastFileSpec, host::dos::UpperStr(Unpacked() + "liesmich.txt"));
+  EXPECT_EQ(services::State().LastFileSpec, host::dos::UpperStr(Unpacked() + "liesmich.txt"));
   EXPECT_EQ(fs::exists(Unpacked()), !GetParam().deleted);
   EXPECT_TRUE(fs::exists(work_ / "entpackt")) << "the configured directory stays";
   if (!GetParam().deleted) {
     EXPECT_EQ(Listing(Unpacked()), (std::vector<std::string>{"daten.txt", "liesmich.txt"}));
   }
-  EXPECT_FALSE(BusyShown);
+  EXPECT_FALSE(services::State().BusyShown);
   EXPECT_TRUE(errors_.empty());
   EXPECT_TRUE(screen_.shows("Hallo aus dem Archiv")) << "the window keeps its text after the deletion";
   EXPECT_EQ(host::dos::GetCurrentDir() + "/", work_.Path());

@@ -11,10 +11,10 @@
 
 #include "HeadlessApp.h"
 #include "ScreenSteps.h"
-#include "app/BusyNotice.h"
-#include "app/LastFileName.h"
 #include "host/dos/DosStrings.h"
 #include "print/PrinterChannel.h"
+#include "services/BusyNotice.h"
+#include "services/ServicesState.h"
 #include "tv/FileDialog.h"
 #include "tv/InputLine.h"
 #include "tv/Keys.h"
@@ -46,7 +46,7 @@ class PrintSelectedFileTest : public ::testing::Test {
     PrinterChannel.Open(Printer());
   }
   ~PrintSelectedFileTest() override {
-    LastFileSpec = savedSpec_;
+    services::State().LastFileSpec = savedSpec_;
     std::filesystem::remove_all(dir_);
   }
 
@@ -73,7 +73,7 @@ class PrintSelectedFileTest : public ::testing::Test {
   void ExpectMessage(const char* title) {
     steps_.WhenModal(title, [this, title] {
       messages_.push_back(std::string(title) + ": " + ModalText());
-      busyDuringMessage_ = BusyShown;
+      busyDuringMessage_ = services::State().BusyShown;
       screen_.key(tv::kbEnter);
     });
   }
@@ -83,7 +83,7 @@ class PrintSelectedFileTest : public ::testing::Test {
     PrintSelectedFile();
   }
 
-  std::string savedSpec_ = LastFileSpec;
+  std::string savedSpec_ = services::State().LastFileSpec;
   std::string dir_;
   testing_support::HeadlessScreen screen_;
   std::unique_ptr<tv::TApplication> app_ = testing_support::MakePlainApplication();
@@ -112,11 +112,11 @@ TEST_F(PrintSelectedFileTest, TheDialogOffersTheLastNameButNoPicture) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.last);
-    LastFileSpec = c.last;
+    services::State().LastFileSpec = c.last;
     ChooseInDialog(U"");
     Print();
     EXPECT_EQ(offered_, c.offered);
-    EXPECT_EQ(LastFileSpec, c.lastAfter);
+    EXPECT_EQ(services::State().LastFileSpec, c.lastAfter);
   }
   EXPECT_EQ(ReadFile(Printer()), "") << "a cancelled dialog prints nothing";
   EXPECT_TRUE(messages_.empty());
@@ -142,14 +142,14 @@ TEST_F(PrintSelectedFileTest, TellsTheOutcomeOnlyOnceTheNoticeIsGone) {
     SCOPED_TRACE(c.name);
     Write("lpt1", "");
     PrinterChannel.Open(c.printer);
-    LastFileSpec = dir_ + "*.*";
+    services::State().LastFileSpec = dir_ + "*.*";
     messages_.clear();
     ChooseInDialog(c.typed);
     ExpectMessage(c.title);
     Print();
     EXPECT_EQ(messages_, std::vector<std::string>{std::string(c.title) + ": " + c.message});
     EXPECT_FALSE(busyDuringMessage_);
-    EXPECT_FALSE(BusyShown);
+    EXPECT_FALSE(services::State().BusyShown);
     EXPECT_EQ(ReadFile(Printer()), c.printed);
   }
 }
@@ -157,13 +157,13 @@ TEST_F(PrintSelectedFileTest, TellsTheOutcomeOnlyOnceTheNoticeIsGone) {
 TEST_F(PrintSelectedFileTest, AFullPrinterPromptsUntilEscAndIsNoSuccess) {
   PrinterChannel.Open("/dev/full");
   Write("seite.txt", "Seite 1");
-  LastFileSpec = dir_ + "*.*";
+  services::State().LastFileSpec = dir_ + "*.*";
   std::vector<std::string> prompts;
   const auto promptShown = [this] { return screen_.display().row(24).find("Papier ist alle!") != std::string::npos; };
   const auto answerPrompt = [&](tv::ushort key) {
     return [&, key] {
       prompts.push_back(screen_.display().row(24));
-      EXPECT_TRUE(BusyShown) << "the notice stands while the printer is asked";
+      EXPECT_TRUE(services::State().BusyShown) << "the notice stands while the printer is asked";
       screen_.key(key);
     };
   };
@@ -176,7 +176,7 @@ TEST_F(PrintSelectedFileTest, AFullPrinterPromptsUntilEscAndIsNoSuccess) {
   EXPECT_NE(prompts[0].find("Enter Weiter"), std::string::npos);
   EXPECT_EQ(messages_, std::vector<std::string>{"Fehler: Datei " + UpperStr(dir_) +
                                                 "SEITE.TXT wurde nicht vollständig gedruckt!"});
-  EXPECT_FALSE(BusyShown);
+  EXPECT_FALSE(services::State().BusyShown);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "HeadlessApp.h"
 
+#include "locale/FrameworkTexts.h"
 #include "tv/Menu.h"
 #include "tv/Screen.h"
 #include "tv/StatusLine.h"
@@ -7,6 +8,7 @@
 namespace testing_support {
 
 HeadlessScreen::HeadlessScreen(host::ScreenSize size) : display_(size) {
+  locale::InstallFrameworkTexts();
   tv::TScreen::attach(&display_, &input_);
   input_.onEmpty([this] {
     if (!idle_) throw InputExhausted();

@@ -1,4 +1,5 @@
-#include "app/BusyNotice.h"
+#include "services/BusyNotice.h"
+#include "services/ServicesState.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ constexpr std::string_view kLoading = "\r\x03Lade Datei...\r\x03";
 struct BusyDesk {
   HeadlessScreen screen;
   std::unique_ptr<TApplication> app = testing_support::MakePlainApplication();
-  ~BusyDesk() { HideBusy(); }
+  ~BusyDesk() { services::HideBusy(); }
 
   // The last frame sent to the display, without painting again.
   std::string shownRow(int y) { return screen.display().row(y); }
@@ -24,23 +25,23 @@ struct BusyDesk {
 // The desktop spans screen rows 1..23, so a 21 x 5 box stands at columns 29..49, rows 10..14.
 TEST(BusyNotice, IsOnScreenCentredWhenShowBusyReturns) {
   BusyDesk d;
-  ShowBusy(21, 5, kLoading);
-  ASSERT_TRUE(BusyShown);
+  services::ShowBusy(21, 5, kLoading);
+  ASSERT_TRUE(services::State().BusyShown);
   EXPECT_EQ(d.screen.display().charAt(29, 10), U'╔');
   EXPECT_EQ(d.screen.display().charAt(49, 14), U'╝');
   EXPECT_EQ(d.shownRow(10).find("■"), std::string::npos) << "no close icon";
   EXPECT_NE(d.shownRow(12).find("║   Lade Datei...   ║"), std::string::npos) << d.shownRow(12);
-  EXPECT_EQ(BusyBox->owner, TProgram::deskTop);
+  EXPECT_EQ(services::State().BusyBox->owner, TProgram::deskTop);
 }
 
 TEST(BusyNotice, SecondShowKeepsTheFirstAndHideWithoutNoticeDoesNothing) {
   BusyDesk d;
-  HideBusy();
-  EXPECT_FALSE(BusyShown);
-  ShowBusy(21, 5, "\r\x03Lösche...");
-  TBusyBox* first = BusyBox;
-  ShowBusy(21, 5, kLoading);
-  EXPECT_EQ(BusyBox, first);
+  services::HideBusy();
+  EXPECT_FALSE(services::State().BusyShown);
+  services::ShowBusy(21, 5, "\r\x03Lösche...");
+  services::TBusyBox* first = services::State().BusyBox;
+  services::ShowBusy(21, 5, kLoading);
+  EXPECT_EQ(services::State().BusyBox, first);
   EXPECT_NE(d.shownRow(12).find("Lösche..."), std::string::npos);
   EXPECT_EQ(TProgram::deskTop->children().size(), 2u);  // background and one notice
 }
@@ -50,10 +51,10 @@ TEST(BusyNotice, WindowsBeneathAreIntactAfterHideBusy) {
   for (int i = 0; i < 3; ++i)
     TProgram::deskTop->insert(std::make_unique<TWindow>(TRect(i * 10, i * 3, 60 + i * 5, 20), "FENSTER", i + 1));
   const std::string before = d.screen.text();
-  ShowBusy(21, 5, kLoading);
+  services::ShowBusy(21, 5, kLoading);
   EXPECT_NE(d.shownRow(12).find("Lade Datei..."), std::string::npos);
-  HideBusy();
-  EXPECT_FALSE(BusyShown);
+  services::HideBusy();
+  EXPECT_FALSE(services::State().BusyShown);
   std::string after;
   for (int y = 0; y < 25; ++y) after += d.shownRow(y) + "\n";
   EXPECT_EQ(after, before);
@@ -64,19 +65,19 @@ TEST(BusyNotice, WindowsBeneathAreIntactAfterHideBusy) {
 TEST(BusyNotice, BeforeTheFirstScreenOnlyTheNoticeAndTheBarsAreSent) {
   BusyDesk d;
   const host::HeadlessDisplay& shown = d.screen.display();
-  ShowBusy(21, 5, kLoading);
+  services::ShowBusy(21, 5, kLoading);
   EXPECT_EQ(shown.charAt(29, 10), U'╔');
   constexpr std::uint8_t kCleared = 0x07;
   EXPECT_NE(shown.attrAt(0, 0), kCleared) << "the menu bar";
   EXPECT_NE(shown.attrAt(79, 24), kCleared) << "the status line";
   EXPECT_EQ(shown.charAt(0, 1), U' ');
   EXPECT_EQ(shown.attrAt(0, 1), kCleared);
-  HideBusy();
+  services::HideBusy();
   EXPECT_EQ(shown.charAt(29, 10), U'░') << "the desktop where the notice stood";
   EXPECT_EQ(shown.charAt(0, 1), U' ');
   TProgram::application->paint();
   EXPECT_EQ(shown.charAt(0, 1), U'░');
-  ShowBusy(21, 5, kLoading);
+  services::ShowBusy(21, 5, kLoading);
   EXPECT_EQ(shown.charAt(29, 10), U'╔');
   EXPECT_EQ(shown.charAt(0, 1), U'░') << "afterwards every notice comes with the whole screen";
 }
@@ -84,11 +85,11 @@ TEST(BusyNotice, BeforeTheFirstScreenOnlyTheNoticeAndTheBarsAreSent) {
 TEST(BusyNotice, ScopeHidesOnlyTheNoticeItShowed) {
   BusyDesk d;
   {
-    const BusyScope outer(21, 5, kLoading);
-    { const BusyScope inner(21, 5, "\r\x03Lösche..."); }
-    EXPECT_TRUE(BusyShown);
+    const services::BusyScope outer(21, 5, kLoading);
+    { const services::BusyScope inner(21, 5, "\r\x03Lösche..."); }
+    EXPECT_TRUE(services::State().BusyShown);
   }
-  EXPECT_FALSE(BusyShown);
+  EXPECT_FALSE(services::State().BusyShown);
 }
 
 }  // namespace

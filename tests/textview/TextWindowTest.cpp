@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ViewDesk.h"
-#include "app/BusyNotice.h"
 #include "host/dos/DosStrings.h"
+#include "services/BusyNotice.h"
+#include "services/ServicesState.h"
 #include "tv/HeapBudget.h"
 #include "tv/Keys.h"
 #include "tv/ScrollBar.h"
@@ -229,7 +230,7 @@ TEST(TextWindow, StopsAtTheCollectionsCapacityWithANotice) {
   EXPECT_EQ(over->limit.y, 16380);
   ASSERT_EQ(d.messages.size(), 1u);
   EXPECT_EQ(d.messages[0], "Datei " + (d.dir / "lang.txt") + " ist zu lang; nur die ersten 16380 Zeilen werden gezeigt.");
-  EXPECT_FALSE(BusyShown);
+  EXPECT_FALSE(services::State().BusyShown);
 }
 
 TEST(TextWindow, ReadErrorKeepsTheWindowAndSaysSo) {
@@ -242,7 +243,7 @@ TEST(TextWindow, ReadErrorKeepsTheWindowAndSaysSo) {
   EXPECT_TRUE(w.valid(cmValid));
   ASSERT_EQ(d.messages.size(), 1u);
   EXPECT_EQ(d.messages[0], "Lesefehler in Datei /proc/self/mem; nur die bis dahin gelesenen Zeilen werden gezeigt.");
-  EXPECT_FALSE(BusyShown);
+  EXPECT_FALSE(services::State().BusyShown);
 }
 
 TEST(TextWindow, LowMemoryEndsLoadingSilently) {
@@ -258,7 +259,7 @@ TEST(TextWindow, LowMemoryEndsLoadingSilently) {
   EXPECT_GT(s->Lines->Count(), 0u);
   EXPECT_LT(s->Lines->Count(), 10000u);
   EXPECT_EQ(s->Lines->At(s->Lines->Count() - 1).substr(0, 6), "Zeile ");
-  EXPECT_FALSE(BusyShown);
+  EXPECT_FALSE(services::State().BusyShown);
 }
 
 TEST(TextWindow, TheLinesThatFitDecideWhereLoadingStops) {

@@ -4,6 +4,7 @@
 
 #include "host/dos/DosTime.h"
 #include "host/terminal/Utf8.h"
+#include "locale/FrameworkTexts.h"
 #include "tv/FileInfoPane.h"
 
 using host::dos::DirEntry;
@@ -47,7 +48,10 @@ struct InfoCase {
 
 void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.entry.name; }
 
-class FileInfoLineTest : public ::testing::TestWithParam<InfoCase> {};
+class FileInfoLineTest : public ::testing::TestWithParam<InfoCase> {
+ protected:
+  void SetUp() override { locale::InstallFrameworkTexts(); }
+};
 
 TEST_P(FileInfoLineTest, DescribesTheEntry) {
   EXPECT_EQ(Utf8(tv::FileInfoText(GetParam().entry, 47)), GetParam().line);

@@ -8,15 +8,13 @@
 #include "tv/Dialog.h"
 #include "tv/FormatStr.h"
 
+namespace services {
+
 // A dialog without a close icon.
 class TBusyBox : public tv::TDialog {
  public:
   TBusyBox(const tv::TRect& bounds, std::string title);
 };
-
-// True while a notice is on the desktop; BusyBox is then the notice.
-extern bool BusyShown;
-extern TBusyBox* BusyBox;
 
 // Shows `text` expanded with `params` in a width x height box centred on the desktop,
 // drawn before the call returns. Does nothing while a notice is shown.
@@ -35,3 +33,5 @@ class BusyScope {
  private:
   bool shown_;
 };
+
+}  // namespace services

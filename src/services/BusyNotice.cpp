@@ -1,9 +1,10 @@
-#include "app/BusyNotice.h"
+#include "services/BusyNotice.h"
 
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "services/ServicesState.h"
 #include "tv/Menu.h"
 #include "tv/Program.h"
 #include "tv/StaticText.h"
@@ -11,8 +12,7 @@
 
 using namespace tv;
 
-bool BusyShown = false;
-TBusyBox* BusyBox = nullptr;
+namespace services {
 
 namespace {
 
@@ -35,35 +35,39 @@ TBusyBox::TBusyBox(const TRect& bounds, std::string title) : TDialog(bounds, std
 }
 
 void ShowBusy(int width, int height, std::string_view text, const FormatArgs& params) {
-  if (BusyShown || !TProgram::deskTop) return;
+  TServicesState& state = State();
+  if (state.BusyShown || !TProgram::deskTop) return;
   auto box = std::make_unique<TBusyBox>(TRect(0, 0, width, height), "");
   box->options |= ofCentered;
   TRect inner = box->getExtent();
   inner.grow(-1, -1);
   box->insert(std::make_unique<TStaticText>(inner, FormatStr(text, params)));
-  BusyBox = TProgram::deskTop->insert(std::move(box));
-  BusyShown = true;
+  state.BusyBox = TProgram::deskTop->insert(std::move(box));
+  state.BusyShown = true;
   // With the menu bar and the status line, which the application owns at (0, 0).
-  std::vector<TRect> areas{ShadowedBounds(*BusyBox)};
+  std::vector<TRect> areas{ShadowedBounds(*state.BusyBox)};
   if (TProgram::menuBar) areas.push_back(TProgram::menuBar->getBounds());
   if (TProgram::statusLine) areas.push_back(TProgram::statusLine->getBounds());
   PaintNow(areas);
 }
 
 void HideBusy() {
-  if (!BusyShown) return;
-  const TRect covered = ShadowedBounds(*BusyBox);
-  TGroup::destroy(BusyBox);
-  BusyBox = nullptr;
-  BusyShown = false;
+  TServicesState& state = State();
+  if (!state.BusyShown) return;
+  const TRect covered = ShadowedBounds(*state.BusyBox);
+  TGroup::destroy(state.BusyBox);
+  state.BusyBox = nullptr;
+  state.BusyShown = false;
   PaintNow({&covered, 1});
 }
 
-BusyScope::BusyScope(int width, int height, std::string_view text) : shown_(!BusyShown) {
+BusyScope::BusyScope(int width, int height, std::string_view text) : shown_(!State().BusyShown) {
   ShowBusy(width, height, text);
-  shown_ = shown_ && BusyShown;
+  shown_ = shown_ && State().BusyShown;
 }
 
 BusyScope::~BusyScope() {
   if (shown_) HideBusy();
 }
+
+}  // namespace services

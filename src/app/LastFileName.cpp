@@ -1,3 +1,0 @@
-#include "app/LastFileName.h"
-
-std::string LastFileSpec = "*.*";

@@ -1,0 +1,10 @@
+#include "services/ServicesState.h"
+
+namespace services {
+
+TServicesState& State() {
+  static TServicesState state;
+  return state;
+}
+
+}  // namespace services
