@@ -15,6 +15,13 @@ constexpr Lines kDouble{U'╔', U'═', U'╗', U'║', U'╚', U'╝'};
 
 TWindow* WindowOf(TView* frame) { return dynamic_cast<TWindow*>(frame->owner); }
 
+// The icons on the top line, each three cells ("[■]", "[↑]"): where they are drawn is
+// where a click finds them.
+constexpr int kIconWidth = 3;
+constexpr int CloseIconX() { return 2; }
+constexpr int ZoomIconX(int frameWidth) { return frameWidth - 5; }
+constexpr bool OnIcon(int x, int iconX) { return x >= iconX && x < iconX + kIconWidth; }
+
 }  // namespace
 
 TFrame::TFrame(const TRect& bounds) : TView(bounds) {
@@ -43,45 +50,49 @@ void TFrame::draw() {
   const bool dragging = window->getState(sfDragging);
   const bool active = window->getState(sfActive) && window->getState(sfSelected);
   const uchar color = dragging ? c.frameIcons : active ? c.frameActive : c.framePassive;
-  const bool dbl = active && !dragging;
-  const int w = size.x;
-  TDrawBuffer b(w);
+  const ushort iconColors = static_cast<ushort>(color | (c.frameIcons << 8));
+  TDrawBuffer b(size.x);
   for (int y = 0; y < size.y; ++y) {
-    b.moveChar(0, U' ', color, w);
-    frameLine(b, y, color, dbl);
+    b.moveChar(0, U' ', color, size.x);
+    frameLine(b, y, color, active && !dragging);
     if (y == 0) {
-      // Title centred, cut to the room the icons and the number leave.
-      const bool numbered = window->number >= 1 && window->number <= 9;
-      const int left = 6, right = numbered ? w - 8 : w - 6;
-      std::u32string title = host::DecodeUtf8(window->getTitle(std::max(right - left - 2, 0)));
-      if (static_cast<int>(title.size()) > right - left - 2) title.resize(std::max(right - left - 2, 0));
-      if (!title.empty()) {
-        const int len = static_cast<int>(title.size()) + 2;
-        const int x = std::max(left, std::min((w - len) / 2, right - len));
-        b.moveChar(x, U' ', color, 1);
-        b.moveStr(x + 1, title, color);
-        b.moveChar(x + len - 1, U' ', color, 1);
-      }
-      if (window->number >= 1 && window->number <= 9) {
-        const int x = (window->flags & wfZoom) ? w - 7 : w - 3;
-        if (x > 0) b.moveChar(x, static_cast<char32_t>(U'0' + window->number), color, 1);
-      }
-      if (active) {
-        if (window->flags & wfClose) {
-          b.moveCStr(2, U"[~■~]", static_cast<ushort>(color | (c.frameIcons << 8)));
-        }
-        if ((window->flags & wfZoom) && w >= 8) {
-          TPoint min, max;
-          window->sizeLimits(min, max);
-          const char32_t icon = window->size == max ? U'↕' : U'↑';
-          const char32_t text[] = {U'[', U'~', icon, U'~', U']', 0};
-          b.moveCStr(w - 5, std::u32string_view(text), static_cast<ushort>(color | (c.frameIcons << 8)));
-        }
-      }
-    } else if (y == size.y - 1 && active && (window->flags & wfGrow) && w >= 2) {
-      b.moveCStr(w - 2, U"~─┘~", static_cast<ushort>(color | (c.frameIcons << 8)));
+      drawTitle(b, *window, color);
+      if (active) drawIcons(b, *window, iconColors);
+    } else if (y == size.y - 1 && active && (window->flags & wfGrow) && size.x >= 2) {
+      b.moveCStr(size.x - 2, U"~─┘~", iconColors);
     }
-    writeLine(0, y, w, 1, b);
+    writeLine(0, y, size.x, 1, b);
+  }
+}
+
+// The title centred, cut to the room the icons and the number leave, and the number.
+void TFrame::drawTitle(TDrawBuffer& b, TWindow& window, uchar color) {
+  const int w = size.x;
+  const bool numbered = window.number >= 1 && window.number <= 9;
+  const int left = 6, right = numbered ? w - 8 : w - 6;
+  std::u32string title = host::DecodeUtf8(window.getTitle(std::max(right - left - 2, 0)));
+  if (static_cast<int>(title.size()) > right - left - 2) title.resize(std::max(right - left - 2, 0));
+  if (!title.empty()) {
+    const int len = static_cast<int>(title.size()) + 2;
+    const int x = std::max(left, std::min((w - len) / 2, right - len));
+    b.moveChar(x, U' ', color, 1);
+    b.moveStr(x + 1, title, color);
+    b.moveChar(x + len - 1, U' ', color, 1);
+  }
+  if (numbered) {
+    const int x = (window.flags & wfZoom) ? w - 7 : w - 3;
+    if (x > 0) b.moveChar(x, static_cast<char32_t>(U'0' + window.number), color, 1);
+  }
+}
+
+void TFrame::drawIcons(TDrawBuffer& b, TWindow& window, ushort colors) {
+  if (window.flags & wfClose) b.moveCStr(CloseIconX(), U"[~■~]", colors);
+  if ((window.flags & wfZoom) && size.x >= 8) {
+    TPoint min, max;
+    window.sizeLimits(min, max);
+    const char32_t icon = window.size == max ? U'↕' : U'↑';
+    const char32_t text[] = {U'[', U'~', icon, U'~', U']', 0};
+    b.moveCStr(ZoomIconX(size.x), std::u32string_view(text), colors);
   }
 }
 
@@ -97,7 +108,7 @@ void TFrame::handleEvent(TEvent& event) {
   const TPoint mouse = makeLocal(event.mouse.where);
   const int w = size.x;
   if (mouse.y == 0) {
-    if ((window->flags & wfClose) && window->getState(sfActive) && mouse.x >= 2 && mouse.x <= 4) {
+    if ((window->flags & wfClose) && window->getState(sfActive) && OnIcon(mouse.x, CloseIconX())) {
       // Close when the button is released over the icon.
       while (mouseEvent(event, evMouseMove)) {
       }
@@ -106,7 +117,7 @@ void TFrame::handleEvent(TEvent& event) {
       clearEvent(event);
       return;
     }
-    const bool onZoom = (window->flags & wfZoom) && window->getState(sfActive) && mouse.x >= w - 5 && mouse.x <= w - 3;
+    const bool onZoom = (window->flags & wfZoom) && window->getState(sfActive) && OnIcon(mouse.x, ZoomIconX(w));
     if (onZoom || ((window->flags & wfZoom) && event.mouse.doubleClick)) {
       putMessage(evCommand, cmZoom, window);
       clearEvent(event);

@@ -14,6 +14,8 @@ class TFrame : public TView {
 
  private:
   void frameLine(class TDrawBuffer& b, int y, uchar color, bool dbl);
+  void drawTitle(class TDrawBuffer& b, class TWindow& window, uchar color);
+  void drawIcons(class TDrawBuffer& b, class TWindow& window, ushort colors);
 };
 
 }  // namespace tv

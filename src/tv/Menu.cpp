@@ -1,9 +1,9 @@
 #include "tv/Menu.h"
 
-#include "host/terminal/Utf8.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Group.h"
 #include "tv/Keys.h"
+#include "tv/MenuState.h"
 
 namespace tv {
 
@@ -137,70 +137,42 @@ void TMenuBar::draw() {
   writeLine(0, 0, size.x, 1, b);
 }
 
-const TMenuItem* TMenuBar::findKey(const TMenu& m, ushort keyCode) const {
-  for (const TMenuItem& item : m.items) {
-    if (item.subMenu) {
-      if (const TMenuItem* found = findKey(*item.subMenu, keyCode)) return found;
-    } else if (item.keyCode == keyCode && keyCode != 0) {
-      return &item;
-    }
+void TMenuBar::showState(const TMenuState& state) {
+  selected_ = state.selected;
+  const TMenu* sub = menu->items[state.selected].subMenu.get();
+  const bool wanted = state.boxOpen && sub && owner;
+  if (box_ && (!wanted || boxFor_ != state.selected)) {
+    TGroup::destroy(box_);
+    box_ = nullptr;
   }
-  return nullptr;
-}
-
-namespace {
-
-int NextEnabled(const TMenu& m, int from, int step) {
-  const int n = static_cast<int>(m.items.size());
-  for (int k = 1; k <= n; ++k) {
-    const int i = ((from + step * k) % n + n) % n;
-    if (!m.items[i].disabled) return i;
+  if (wanted && !box_) {
+    box_ = owner->insert(std::make_unique<TMenuBox>(
+        TMenuBox::boundsFor(*sub, itemX(state.selected), owner->size.x), *sub));
+    boxFor_ = state.selected;
   }
-  return from;
+  if (box_) box_->selected = state.boxSelected;
+  drawView();
 }
 
-int TopLevelHot(const TMenu& m, ushort keyCode, char32_t typed, bool plainAllowed) {
-  for (int i = 0; i < static_cast<int>(m.items.size()); ++i)
-    if (MatchesHotKey(HotKey(host::DecodeUtf8(m.items[i].name)), keyCode, typed, plainAllowed)) return i;
-  return -1;
+TMenuPointer TMenuBar::pointerAt(const TEvent& event) const {
+  TMenuPointer pointer;
+  if (!(event.what & (evMouseDown | evMouseMove | evMouseUp))) return pointer;
+  const TPoint local = makeLocal(event.mouse.where);
+  pointer.onBar = local.y == 0 && local.x >= 0 && local.x < size.x;
+  if (pointer.onBar) pointer.barItem = itemAt(local.x);
+  if (box_) {
+    pointer.boxItem = box_->itemAt(event.mouse.where);
+    pointer.inBox = box_->mouseInView(event.mouse.where);
+  }
+  return pointer;
 }
-
-}  // namespace
 
 ushort TMenuBar::run(int sel, bool openBox, TEvent* start) {
   updateDisabled(*menu);
-  const int n = static_cast<int>(menu->items.size());
-  if (n == 0) return 0;
-  selected_ = sel;
-  bool boxOpen = openBox;
-  int boxSel = -1;
-  ushort result = 0;
-  bool done = false;
-  auto closeBox = [&] {
-    if (box_) TGroup::destroy(box_);
-    box_ = nullptr;
-  };
-  auto openFor = [&](int index) {
-    closeBox();
-    selected_ = index;
-    const TMenuItem& item = menu->items[index];
-    if (!item.subMenu || !owner) return;
-    auto box = std::make_unique<TMenuBox>(TMenuBox::boundsFor(*item.subMenu, itemX(index), owner->size.x), *item.subMenu);
-    box->selected = boxSel = NextEnabled(*item.subMenu, -1, 1);
-    box_ = owner->insert(std::move(box));
-  };
-  auto choose = [&](int index) {
-    const TMenu& sub = *menu->items[selected_].subMenu;
-    if (index >= 0 && !sub.items[index].disabled) {
-      result = sub.items[index].command;
-      done = true;
-    }
-  };
-  while (!done) {
-    if (boxOpen && !box_) openFor(selected_);
-    if (!boxOpen && box_) closeBox();
-    if (box_) box_->selected = boxSel;
-    drawView();
+  if (menu->items.empty()) return 0;
+  TMenuStep step{StartMenuState(*menu, sel, openBox)};
+  while (!step.done) {
+    showState(step.next);
     TEvent e;
     if (start) {
       e = *start;
@@ -208,91 +180,13 @@ ushort TMenuBar::run(int sel, bool openBox, TEvent* start) {
     } else {
       getEvent(e);
     }
-    const TMenu* sub = menu->items[selected_].subMenu.get();
-    if (e.what == evKeyDown) {
-      const ushort key = e.keyDown.keyCode;
-      switch (key) {
-        case kbEsc:
-          if (boxOpen && !openBox) {
-            boxOpen = false;
-          } else {
-            done = true;
-          }
-          break;
-        case kbF10: done = true; break;
-        case kbLeft:
-          selected_ = (selected_ + n - 1) % n;
-          if (boxOpen) openFor(selected_);
-          break;
-        case kbRight:
-          selected_ = (selected_ + 1) % n;
-          if (boxOpen) openFor(selected_);
-          break;
-        case kbDown:
-          if (!boxOpen)
-            boxOpen = true;
-          else if (sub)
-            boxSel = NextEnabled(*sub, boxSel, 1);
-          break;
-        case kbUp:
-          if (boxOpen && sub) boxSel = NextEnabled(*sub, boxSel, -1);
-          break;
-        case kbHome:
-          if (boxOpen && sub) boxSel = NextEnabled(*sub, -1, 1);
-          break;
-        case kbEnd:
-          if (boxOpen && sub) boxSel = NextEnabled(*sub, 0, -1);
-          break;
-        case kbEnter:
-          if (!boxOpen)
-            boxOpen = true;
-          else if (sub)
-            choose(boxSel);
-          break;
-        default: {
-          if (boxOpen && sub) {
-            for (int i = 0; i < static_cast<int>(sub->items.size()); ++i)
-              if (MatchesHotKey(HotKey(host::DecodeUtf8(sub->items[i].name)), key, e.keyDown.text, true)) {
-                boxSel = i;
-                choose(i);
-                break;
-              }
-            if (done) break;
-          }
-          const int top = TopLevelHot(*menu, key, e.keyDown.text, !boxOpen);
-          if (top >= 0) {
-            boxOpen = true;
-            openFor(top);
-          } else if (const TMenuItem* item = findKey(*menu, key); item && !item->disabled) {
-            result = item->command;
-            done = true;
-          }
-          break;
-        }
-      }
-    } else if (e.what & (evMouseDown | evMouseMove | evMouseUp)) {
-      const TPoint local = makeLocal(e.mouse.where);
-      const bool onBar = local.y == 0 && local.x >= 0 && local.x < size.x;
-      const int inBox = box_ ? box_->itemAt(e.mouse.where) : -1;
-      if (onBar) {
-        const int index = itemAt(local.x);
-        if (index >= 0 && (index != selected_ || !boxOpen) && (e.what != evMouseMove || e.mouse.buttons)) {
-          selected_ = index;
-          boxOpen = true;
-          openFor(index);
-        }
-      } else if (inBox >= 0) {
-        if (e.what != evMouseMove || e.mouse.buttons) boxSel = inBox;
-        if (e.what == evMouseUp) choose(inBox);
-      } else if (e.what == evMouseDown && !(box_ && box_->mouseInView(e.mouse.where))) {
-        done = true;
-      }
-    }
+    step = NextMenuState(*menu, step.next, e, pointerAt(e));
   }
-  closeBox();
+  if (box_) TGroup::destroy(box_);
+  box_ = nullptr;
   selected_ = -1;
   drawView();
-  return result;
+  return step.command;
 }
 
 ushort TMenuBar::execute() { return run(0, false, nullptr); }
@@ -315,7 +209,7 @@ void TMenuBar::handleEvent(TEvent& event) {
       const int top = TopLevelHot(*menu, event.keyDown.keyCode, 0, false);
       if (top >= 0) {
         command = run(top, true, nullptr);
-      } else if (const TMenuItem* item = findKey(*menu, event.keyDown.keyCode); item && !item->disabled) {
+      } else if (const TMenuItem* item = FindMenuKey(*menu, event.keyDown.keyCode); item && !item->disabled) {
         command = item->command;
       } else {
         return;

@@ -10,6 +10,8 @@
 namespace tv {
 
 struct TMenu;
+struct TMenuState;
+struct TMenuPointer;
 
 struct TMenuItem {
   std::string name;      // "~H~ot" text
@@ -45,11 +47,14 @@ class TMenuBar : public TView {
   int itemX(int index) const;
   int itemAt(int x) const;
   ushort run(int selected, bool openBox, TEvent* start);
-  const TMenuItem* findKey(const TMenu& m, ushort keyCode) const;
+  // Shows the loop's state: the selected item, and its pull-down open or closed.
+  void showState(const TMenuState& state);
+  TMenuPointer pointerAt(const TEvent& event) const;
   void updateDisabled(TMenu& m);
 
   int selected_ = -1;
   TMenuBox* box_ = nullptr;
+  int boxFor_ = -1;  // the bar's item whose pull-down box_ is
   friend class TMenuBox;
 };
 
