@@ -85,6 +85,7 @@ any file as a hexadecimal dump, PCX and other pictures over the whole terminal
 configured unpackers in a window of their own, and files can be printed.")
 set(CPACK_PACKAGE_CONTACT "${VELUTIX_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# One package of the default component and the debian one; the prefix one stays out.
 set(CPACK_COMPONENTS_ALL Unspecified debian)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
