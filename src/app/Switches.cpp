@@ -37,6 +37,26 @@ constexpr const char* kVersionLines[] = {
     "",
 };
 
+// Printed by "--help" and "-h" after the help text.
+constexpr const char* kLinuxLines[] = {
+    "Optionen unter Linux, an jeder Stelle vor --:",
+    "  -h, --help           zeigt diese Hilfeseite.",
+    "  --version            zeigt die Versionsnummer.",
+    "  -                    zeigt die Standardeingabe in einem Fenster.",
+    "  --                   beendet die Optionen; alles danach sind Dateinamen.",
+    "",
+    "Einstellung VELUTIX_LIMITS:",
+    "  VELUTIX_LIMITS=dos   (Vorgabe) schneidet Zeilen nach 255 Zeichen ab und zeigt",
+    "                       Dateien bis 1.048.576 Bytes als Hex-Dump.",
+    "  VELUTIX_LIMITS=none  zeigt ganze Zeilen und Dateien jeder Größe als Hex-Dump.",
+    "",
+    "Beispiel: ls -l | velutix - NOTIZEN.TXT",
+    "",
+};
+
+// A word that starts with "-" is an option; "-" alone names standard input.
+bool IsOption(const std::string& word) { return word.size() > 1 && word[0] == '-'; }
+
 template <size_t N>
 std::string Lines(const char* const (&lines)[N]) {
   std::string text;
@@ -52,9 +72,9 @@ std::optional<SwitchAnswer> HandleSwitches(const std::vector<std::string>& param
     return SwitchAnswer{4, Lines(kVersionLines)};
   for (const std::string& parameter : parameters) {
     if (parameter == kEndOfOptions) break;
-    if (parameter == "--help" || parameter == "-h") return SwitchAnswer{0, Lines(kHelpLines)};
+    if (parameter == "--help" || parameter == "-h") return SwitchAnswer{0, Lines(kHelpLines) + Lines(kLinuxLines)};
     if (parameter == "--version") return SwitchAnswer{0, "velutix 3.0\n"};
-    if (parameter.starts_with("--"))
+    if (IsOption(parameter))
       return SwitchAnswer{kUsageError, "velutix: Unbekannte Option " + parameter + " (Hilfe: velutix --help)\n", true};
   }
   return std::nullopt;

@@ -14,7 +14,8 @@ struct SwitchAnswer {
 
 // The answer when a switch or option ends the program, or nothing. "/?" and the version
 // switch count as the first parameters, as they always did; "--help", "-h" and
-// "--version" anywhere before "--"; any other option starting with "--" is refused.
+// "--version" anywhere before "--"; any other word starting with "-" but "-" itself is
+// an unknown option, refused with one line for standard error and exit code 2.
 std::optional<SwitchAnswer> HandleSwitches(const std::vector<std::string>& parameters);
 
 // The parameters that name files: all but the options, and "--" (the first, which ends

@@ -6,6 +6,10 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+std::string Unknown(const std::string& option) {
+  return "velutix: Unbekannte Option " + option + " (Hilfe: velutix --help)\n";
+}
+
 TEST(Switches, DosSwitchesAndGnuOptions) {
   struct Case {
     Words parameters;
@@ -17,22 +21,52 @@ TEST(Switches, DosSwitchesAndGnuOptions) {
       {{}, std::nullopt, ""},
       {{"a.txt", "b.txt"}, std::nullopt, ""},
       {{"/?"}, 0, "VELUTIX V3.0    Multifile-Dateilister\n"},
+      {{"/?", "-x"}, 0, "VELUTIX V3.0    Multifile-Dateilister\n"},  // the DOS switch comes first
       {{"--help"}, 0, "VELUTIX V3.0    Multifile-Dateilister\n"},
       {{"a.txt", "-h"}, 0, "VELUTIX V3.0    Multifile-Dateilister\n"},
       {{"--version"}, 0, "velutix 3.0\n"},
+      {{"a.txt", "b.txt", "--version"}, 0, "velutix 3.0\n"},
       {{"hom", "vakil!"}, 4, "VELUTIX V3.0"},
-      {{"--frobnicate"}, 2, "velutix: Unbekannte Option --frobnicate (Hilfe: velutix --help)\n", true},
-      {{"--", "--frobnicate", "--help"}, std::nullopt, ""},
+      {{"--frobnicate"}, 2, Unknown("--frobnicate"), true},
+      {{"-x"}, 2, Unknown("-x"), true},
+      {{"a.txt", "-x", "b.txt"}, 2, Unknown("-x"), true},
+      {{"-hx"}, 2, Unknown("-hx"), true},  // no bundling of short options
+      {{"--help=x"}, 2, Unknown("--help=x"), true},
+      {{"--bogus", "--help"}, 2, Unknown("--bogus"), true},  // the first option decides
+      {{"--help", "--bogus"}, 0, "VELUTIX V3.0    Multifile-Dateilister\n"},
+      {{"hom", "-x"}, 2, Unknown("-x"), true},
+      {{"--", "--frobnicate", "--help", "-x"}, std::nullopt, ""},
       {{"a.txt", "/?"}, std::nullopt, ""},  // "/?" counts only first, as it always did
       {{"-"}, std::nullopt, ""},
+      {{"a.txt", "-", "b.txt"}, std::nullopt, ""},
   };
   for (const Case& c : cases) {
     const std::optional<SwitchAnswer> answer = HandleSwitches(c.parameters);
     ASSERT_EQ(answer.has_value(), c.exitCode.has_value()) << testing::PrintToString(c.parameters);
     if (!answer) continue;
-    EXPECT_EQ(answer->exitCode, *c.exitCode);
+    EXPECT_EQ(answer->exitCode, *c.exitCode) << testing::PrintToString(c.parameters);
     EXPECT_TRUE(answer->text.starts_with(c.start)) << answer->text;
-    EXPECT_EQ(answer->toStandardError, c.toStandardError);
+    EXPECT_EQ(answer->toStandardError, c.toStandardError) << testing::PrintToString(c.parameters);
+    if (c.toStandardError) {
+      EXPECT_EQ(answer->text, c.start);  // one line
+    }
+  }
+}
+
+TEST(Switches, HelpIsTheDosTextThenTheLinuxOptions) {
+  const std::string dos = HandleSwitches({"/?"})->text;
+  const std::string help = HandleSwitches({"--help"})->text;
+  EXPECT_EQ(HandleSwitches({"-h"})->text, help);
+  ASSERT_TRUE(help.starts_with(dos));
+  EXPECT_EQ(dos.find("--"), std::string::npos) << "/? stays the DOS text alone";
+  const std::string linuxPart = help.substr(dos.size());
+  for (const char* option : {"  -h, --help ", "  --version ", "\n  -  ", "\n  --  ", "VELUTIX_LIMITS=dos ",
+                             "VELUTIX_LIMITS=none "})
+    EXPECT_NE(linuxPart.find(option), std::string::npos) << option;
+  size_t column = 0;  // in characters; UTF-8 continuation bytes take none
+  for (const char byte : linuxPart) {
+    column = byte == '\n' ? 0 : column + ((byte & 0xC0) != 0x80);
+    EXPECT_LT(column, 80u) << "a line fits an 80-column terminal";
   }
 }
 

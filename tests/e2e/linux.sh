@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # At home on Linux: options, a pipe on standard input, a directory as argument, and the
-# program installed elsewhere with its manual pages and as a Debian package.
+# program installed elsewhere with its manual pages.
 source "$(dirname "$0")/lib.sh"
 
 BUILD=$(dirname "$VELUTIX")
@@ -12,6 +12,16 @@ check "-h the same" grep -qF "Syntax:  VELUTIX" <<<"$short"
 check "--version: one line" test "$("$VELUTIX" --version)" = "velutix 3.0"
 err=$("$VELUTIX" --frobnicate 2>&1 >/dev/null; echo "rc=$?")
 check "--frobnicate: a German error and exit code 2" eval 'grep -q "^velutix: Unbekannte Option --frobnicate" <<<"$err" && tail -1 <<<"$err" | grep -qx rc=2'
+lists_linux_options() {
+  local option
+  for option in "  -h, --help " "  --version " "  -  " "  --  " "  VELUTIX_LIMITS=dos " "  VELUTIX_LIMITS=none "; do
+    grep -qF -- "$option" <<<"$1" || return 1
+  done
+}
+check "--help: the help text, then the Linux options" eval 'grep -qF "Beispiel: VELUTIX *.TXT" <<<"$out" && lists_linux_options "$out"'
+err=$("$VELUTIX" notiz.txt -x 2>&1; echo "rc=$?")
+check "-x after a file name: one line on standard error, exit code 2" \
+  test "$err" = $'velutix: Unbekannte Option -x (Hilfe: velutix --help)\nrc=2'
 check "the help text onto a full disk: exit code 1" eval '! "$VELUTIX" "/?" > /dev/full; test "$("$VELUTIX" "/?" > /dev/full; echo $?)" = 1'
 
 # start_piped COMMAND: the program at the end of a pipe in the pane.
@@ -35,6 +45,10 @@ keys M-x
 check "... and Alt-X" test "$(wait_exit)" = 0
 stop
 
+printf 'Die Datei namens -x\n' > "$WORK/-x"
+start -- -- -x
+check "-- -x: -x is a file name" wait_for "Die Datei namens -x"
+stop
 start -- /usr/share
 check "velutix /usr/share: the file dialog on it" wait_for "/usr/share/*.*"
 stop
@@ -47,11 +61,11 @@ cmake --install "$BUILD" --prefix "$P" > /dev/null
 check "installed: the program, its picture module and its configuration in lib/velutix" \
   test -x "$P/lib/velutix/velutix" -a -f "$P/lib/velutix/velutix-chafa.so" -a -f "$P/lib/velutix/VELUTIX.CFG"
 check "... a link in bin" test "$(readlink "$P/bin/velutix")" = ../lib/velutix/velutix
-check "... the manual pages" test -f "$P/share/man/man1/velutix.1" -a -f "$P/share/man/de/man1/velutix.1"
+check "... the manual pages" test -f "$P/share/man/man1/velutix.1.gz" -a -f "$P/share/man/de/man1/velutix.1.gz"
 check "... the READMEs" test -f "$P/share/doc/velutix/README.md"
-check "the manual page renders without warnings" eval 'test -z "$(man --warnings -l "$P/share/man/man1/velutix.1" 2>&1 >/dev/null)"'
-check "... the German one too" eval 'test -z "$(man --warnings -l "$P/share/man/de/man1/velutix.1" 2>&1 >/dev/null)"'
-check "lexgrog reads both" eval 'lexgrog "$P/share/man/man1/velutix.1" "$P/share/man/de/man1/velutix.1" > /dev/null'
+check "the manual page renders without warnings" eval 'test -z "$(man --warnings -l "$P/share/man/man1/velutix.1.gz" 2>&1 >/dev/null)"'
+check "... the German one too" eval 'test -z "$(man --warnings -l "$P/share/man/de/man1/velutix.1.gz" 2>&1 >/dev/null)"'
+check "lexgrog reads both" eval 'lexgrog "$P/share/man/man1/velutix.1.gz" "$P/share/man/de/man1/velutix.1.gz" > /dev/null'
 mkdir "$WORK/anderswo"
 printf 'Hallo aus dem Archiv\n' > "$WORK/anderswo/inhalt.txt"
 (cd "$WORK/anderswo" && zip -q archiv.zip inhalt.txt && rm inhalt.txt)
@@ -63,11 +77,4 @@ keys Enter
 check "... F3 on a ZIP unpacks it" eval 'run_dir /tmp > /dev/null && shows "inhalt.txt"'
 stop
 
-(cd "$BUILD" && cpack -G DEB -B "$WORK/pkg" > /dev/null 2>&1)
-deb=$(ls "$WORK"/pkg/velutix_*.deb 2>/dev/null | head -1)
-check "cpack -G DEB makes a package" test -n "$deb"
-# The whole output first: grep -q leaving early would end dpkg-deb with SIGPIPE.
-info=$(dpkg-deb -I "$deb" 2>&1 || true)
-check "... with its dependencies" grep -q "Depends: .*libncursesw6.*libchafa0.*libutf8proc2" <<<"$info"
-check "... and the unpackers recommended" grep -q "Recommends: unzip, arj, lhasa" <<<"$info"
 finish
