@@ -10,7 +10,8 @@ starts=0
 SESSION=e2e
 failures=0
 
-tmx() { tmux -L "$SOCKET" "$@"; }
+# The servers' sockets lie in $WORK, so that they go with it.
+tmx() { tmux -S "$WORK/$SOCKET.sock" "$@"; }
 
 cleanup() {
   tmx kill-server 2>/dev/null || true
