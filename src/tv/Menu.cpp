@@ -1,6 +1,6 @@
 #include "tv/Menu.h"
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Group.h"
 #include "tv/Keys.h"
@@ -161,7 +161,7 @@ int NextEnabled(const TMenu& m, int from, int step) {
 
 int TopLevelHot(const TMenu& m, ushort keyCode, char32_t typed, bool plainAllowed) {
   for (int i = 0; i < static_cast<int>(m.items.size()); ++i)
-    if (MatchesHotKey(HotKey(host::DecodeUtf8(m.items[i].name)), keyCode, typed, plainAllowed)) return i;
+    if (MatchesHotKey(HotKey(utf8::Decode(m.items[i].name)), keyCode, typed, plainAllowed)) return i;
   return -1;
 }
 
@@ -252,7 +252,7 @@ ushort TMenuBar::run(int sel, bool openBox, TEvent* start) {
         default: {
           if (boxOpen && sub) {
             for (int i = 0; i < static_cast<int>(sub->items.size()); ++i)
-              if (MatchesHotKey(HotKey(host::DecodeUtf8(sub->items[i].name)), key, e.keyDown.text, true)) {
+              if (MatchesHotKey(HotKey(utf8::Decode(sub->items[i].name)), key, e.keyDown.text, true)) {
                 boxSel = i;
                 choose(i);
                 break;
