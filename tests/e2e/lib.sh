@@ -11,7 +11,8 @@ SESSION=e2e
 failures=0
 
 # The servers' sockets lie in $WORK, so that they go with it.
-tmx() { tmux -S "$WORK/$SOCKET.sock" "$@"; }
+mkdir "$WORK/.tmux"
+tmx() { tmux -S "$WORK/.tmux/$SOCKET" "$@"; }
 
 cleanup() {
   tmx kill-server 2>/dev/null || true
@@ -117,6 +118,9 @@ check() {
 
 shows() { screen | grep -qF -- "$1"; }
 not_shows() { ! screen | grep -qF -- "$1"; }
+# idle: the program has handled every key sent before and waits on the desktop: F1 brings
+# the About box (no dialog or message box is open to take it), Enter takes it away.
+idle() { keys F1; wait_for "Velutix V3.0" && keys Enter && eventually not_shows "Velutix V3.0"; }
 
 finish() {
   [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; screen || true; exit 1; }

@@ -93,7 +93,7 @@ keys -l "$WORK/16-ok.pcx"
 keys Enter
 sleep 1
 stop_and_continue "a picture" 10
-check "... the picture is drawn again" not_shows "Alt-X Ende"
+check "... the picture is drawn again" eventually eval 'screen | grep -q "[^ ]" && not_shows "Alt-X Ende"'
 keys Space
 check "... a key ends it and the desktop comes back" wait_for "Alt-X Ende"
 keys M-x
