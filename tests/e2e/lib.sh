@@ -104,6 +104,14 @@ wait_exit() {
   echo "timeout"
 }
 
+# velutix_pid: the process of the program started in $WORK.
+velutix_pid() {
+  local pid
+  for pid in $(pgrep -f "^$VELUTIX"); do
+    case "$(readlink "/proc/$pid/cwd")/" in "$WORK"/*) echo "$pid"; return ;; esac
+  done
+}
+
 stop() { tmx kill-server 2>/dev/null || true; }
 
 check() {
