@@ -5,9 +5,16 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libncurses-dev libchafa-dev libglib2.0-dev libutf8proc-dev
           unzip arj lhasa)
+# The clang runtime (sanitizers, libFuzzer) of the clang on the PATH; without one, that of
+# the distribution's clang, which libclang-rt-dev follows.
+clang_runtime() {
+  local major
+  major=$(clang --version 2>/dev/null | sed -En '1s/.*clang version ([0-9]+).*/\1/p')
+  echo "libclang-rt${major:+-$major}-dev"
+}
 if [ "${1:-run}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev tmux zip netpbm imagemagick python3 clang
-             libclang-rt-14-dev man-db dpkg-dev libvterm-dev lintian)
+             "$(clang_runtime)" man-db dpkg-dev libvterm-dev lintian)
 fi
 
 missing=()

@@ -15,6 +15,15 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUTIX_TESTS=ON -DVELUT
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
+# Every unit-test binary once more, all its tests in one process in a shuffled order, so
+# that no test leans on another one's leftovers. The seed changes daily and is printed.
+seed=${VELUTIX_SHUFFLE_SEED:-$((10#$(date -u +%y%j)))}
+echo "Zufällige Reihenfolge der Tests: --gtest_random_seed=$seed"
+for binary in $(find build/tests -name 'tests_*' -type f -perm -u+x | sort); do
+  (cd "$(dirname "$binary")" && "./${binary##*/}" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1) ||
+    { echo "$binary: gescheitert mit --gtest_shuffle --gtest_random_seed=$seed"; exit 1; }
+done
+
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELUTIX_WERROR=$werror -DVELUTIX_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

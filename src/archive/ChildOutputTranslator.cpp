@@ -4,7 +4,9 @@
 #include <charconv>
 
 #include "archive/ShellHooks.h"
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
+#include "utf8/Cp437.h"
+#include "utf8/Sequence.h"
 
 namespace archive {
 namespace {
@@ -44,28 +46,6 @@ void ClearWindow() {
 void ResetMode() {
   VideoRegs regs{.ah = kSetMode, .al = kTextMode};
   VideoVector(regs);
-}
-
-// The length of a UTF-8 sequence that starts with lead; 0 when lead cannot start one.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// Whether byte can follow the bytes of sequence (no overlong forms, surrogates or code
-// points above 10FFFFh).
-bool Continues(std::string_view sequence, unsigned char byte) {
-  if (sequence.size() == 1) {
-    switch (static_cast<unsigned char>(sequence[0])) {
-      case 0xE0: return byte >= 0xA0 && byte <= 0xBF;
-      case 0xED: return byte >= 0x80 && byte <= 0x9F;
-      case 0xF0: return byte >= 0x90 && byte <= 0xBF;
-      case 0xF4: return byte >= 0x80 && byte <= 0x8F;
-    }
-  }
-  return (byte & 0xC0) == 0x80;
 }
 
 // The numbers of "row;col" (missing ones 1); false for anything else.
@@ -117,24 +97,24 @@ void ChildOutputTranslator::TakeText(unsigned char byte) {
 }
 
 void ChildOutputTranslator::TakeUtf8(unsigned char byte) {
-  if (!pending_.empty() && !Continues(pending_, byte)) {
+  if (!pending_.empty() && !utf8::Continues(pending_, byte)) {
     FlushPendingBytes();
     return TakeText(byte);
   }
   if (pending_.empty()) {
-    expected_ = SequenceLength(byte);
-    if (expected_ == 0) return Teletype(host::Cp437Glyph(byte));
+    expected_ = utf8::SequenceLength(byte);
+    if (expected_ == 0) return Teletype(utf8::Cp437Glyph(byte));
   }
   pending_ += static_cast<char>(byte);
   if (pending_.size() < expected_) return;
   std::size_t pos = 0;
-  const char32_t character = host::DecodeUtf8(pending_, pos);
+  const char32_t character = utf8::Decode(pending_, pos);
   pending_.clear();
   Teletype(character);
 }
 
 void ChildOutputTranslator::FlushPendingBytes() {
-  for (const char byte : pending_) Teletype(host::Cp437Glyph(static_cast<unsigned char>(byte)));
+  for (const char byte : pending_) Teletype(utf8::Cp437Glyph(static_cast<unsigned char>(byte)));
   pending_.clear();
 }
 

@@ -1,6 +1,6 @@
 #include "archive/ShellKeys.h"
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
 #include "tv/Keys.h"
 
 namespace archive {
@@ -14,7 +14,7 @@ std::string KeyBytes(const host::InputEvent& event) {
   std::string bytes;
   if (event.kind != host::InputEvent::Kind::Key) return bytes;
   if (event.text != 0) {
-    host::AppendUtf8(bytes, event.text);
+    utf8::Append(bytes, event.text);
   } else if (event.keyCode == tv::kbBack) {
     bytes += kErase;
   } else if (const unsigned code = event.keyCode & 0xFF; code != 0 && code < 0x80) {

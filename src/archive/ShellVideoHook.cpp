@@ -1,6 +1,6 @@
 #include "archive/ShellVideoHook.h"
 
-#include "host/terminal/Utf8.h"
+#include "host/terminal/PrintableGlyph.h"
 #include "tv/Screen.h"
 
 namespace archive {

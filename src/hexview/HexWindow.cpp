@@ -1,7 +1,7 @@
 #include "hexview/HexWindow.h"
 
 #include "hexview/HexScroller.h"
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
 #include "search/SearchCommands.h"
 #include "tv/Program.h"
 
@@ -15,7 +15,7 @@ constexpr std::size_t kMaxTitleLength = 80;
 std::string TitleFor(const std::string& fileName) {
   const std::string title = "Hexadezimal: " + fileName;
   std::size_t pos = 0;
-  for (std::size_t count = 0; count < kMaxTitleLength && pos < title.size(); ++count) host::DecodeUtf8(title, pos);
+  for (std::size_t count = 0; count < kMaxTitleLength && pos < title.size(); ++count) utf8::Decode(title, pos);
   return title.substr(0, pos);
 }
 

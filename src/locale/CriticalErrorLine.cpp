@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "host/terminal/Utf8.h"
+#include "host/terminal/PrintableGlyph.h"
+#include "utf8/Codec.h"
 #include "locale/CriticalErrorTexts.h"
 
 namespace locale {
@@ -20,7 +21,7 @@ struct MarkedText {
 MarkedText StripTildes(std::string_view marked) {
   MarkedText result;
   bool highlight = false;
-  for (const char32_t ch : host::DecodeUtf8(marked)) {
+  for (const char32_t ch : utf8::Decode(marked)) {
     if (ch == U'~') {
       highlight = !highlight;
       continue;
@@ -46,7 +47,7 @@ CriticalErrorLineCells CriticalErrorLine(std::string_view message, bool monochro
   }
 
   int column = kMessageColumn;
-  for (const char32_t ch : host::DecodeUtf8(message)) {
+  for (const char32_t ch : utf8::Decode(message)) {
     if (column >= promptColumn) break;
     cells[column++].ch = host::PrintableGlyph(ch);
   }

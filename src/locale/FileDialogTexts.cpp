@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
 
 namespace locale {
 namespace {
 
-std::size_t CharacterCount(std::string_view text) { return host::DecodeUtf8(text).size(); }
+std::size_t CharacterCount(std::string_view text) { return utf8::Decode(text).size(); }
 
 std::string PadRight(std::string text, std::size_t width) {
   const std::size_t count = CharacterCount(text);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
+#include "utf8/Cp437.h"
 
 namespace search {
 namespace {
@@ -18,10 +19,10 @@ int HexDigit(char c) {
 // The text in CP437 bytes, when every character has one.
 std::optional<std::string> Cp437Bytes(std::string_view text) {
   std::string bytes;
-  for (const char32_t ch : host::DecodeUtf8(text)) {
+  for (const char32_t ch : utf8::Decode(text)) {
     if (ch < 0x80) {
       bytes += static_cast<char>(ch);
-    } else if (const unsigned char byte = host::Cp437HighByte(ch); byte != 0) {
+    } else if (const unsigned char byte = utf8::Cp437HighByte(ch); byte != 0) {
       bytes += static_cast<char>(byte);
     } else {
       return std::nullopt;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Cp437.h"
 
 namespace search {
 namespace {
@@ -30,7 +30,7 @@ std::optional<std::size_t> FirstMatch(std::size_t cells, std::size_t length, std
 TTextMatcher::TTextMatcher(std::u32string_view cells, bool caseSensitive)
     : caseSensitive_(caseSensitive), pattern_(cells) {
   std::transform(pattern_.begin(), pattern_.end(), pattern_.begin(), [this](char32_t ch) { return Fold(ch); });
-  for (unsigned byte = 0; byte < 256; ++byte) byteCells_[byte] = Fold(host::Cp437Glyph(static_cast<unsigned char>(byte)));
+  for (unsigned byte = 0; byte < 256; ++byte) byteCells_[byte] = Fold(utf8::Cp437Glyph(static_cast<unsigned char>(byte)));
 }
 
 char32_t TTextMatcher::Fold(char32_t ch) const {

@@ -1,6 +1,6 @@
 #include "tv/Button.h"
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Group.h"
 #include "tv/Keys.h"
@@ -76,7 +76,7 @@ void TButton::handleEvent(TEvent& event) {
     if (!clickRect.contains(makeLocal(event.mouse.where))) clearEvent(event);
   }
   TView::handleEvent(event);
-  const char32_t hot = HotKey(host::DecodeUtf8(title));
+  const char32_t hot = HotKey(utf8::Decode(title));
   switch (event.what) {
     case evMouseDown:
       if (getState(sfDisabled)) break;

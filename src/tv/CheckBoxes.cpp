@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
 #include "tv/Colors.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Group.h"
@@ -56,7 +56,7 @@ int TCheckBoxes::itemAt(TPoint local) const {
 bool TCheckBoxes::pressHotKey(const TEvent& event) {
   const bool plain = owner && owner->phase == phPostProcess;
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-    if (!MatchesHotKey(HotKey(host::DecodeUtf8(items[static_cast<std::size_t>(i)])), event.keyDown.keyCode,
+    if (!MatchesHotKey(HotKey(utf8::Decode(items[static_cast<std::size_t>(i)])), event.keyDown.keyCode,
                        event.keyDown.text, plain))
       continue;
     focus();

@@ -1,6 +1,8 @@
 #include "tv/DrawBuffer.h"
 
-#include "host/terminal/Utf8.h"
+#include "host/terminal/PrintableGlyph.h"
+#include "utf8/Codec.h"
+#include "utf8/Cp437.h"
 #include "tv/Screen.h"
 
 namespace tv {
@@ -33,7 +35,7 @@ int TDrawBuffer::moveStr(int indent, std::u32string_view text, uchar attr, int m
 }
 
 int TDrawBuffer::moveStr(int indent, std::string_view utf8, uchar attr, int maxWidth) {
-  return moveStr(indent, host::DecodeUtf8(utf8), attr, maxWidth);
+  return moveStr(indent, utf8::Decode(utf8), attr, maxWidth);
 }
 
 void TDrawBuffer::moveBytes(int indent, std::string_view bytes, uchar attr, int count) {
@@ -41,7 +43,7 @@ void TDrawBuffer::moveBytes(int indent, std::string_view bytes, uchar attr, int 
     const int i = indent + k;
     if (i >= width()) break;
     if (i < 0) continue;
-    cells_[i].ch = host::Cp437Glyph(static_cast<unsigned char>(bytes[k]));
+    cells_[i].ch = utf8::Cp437Glyph(static_cast<unsigned char>(bytes[k]));
     if (attr) cells_[i].attr = attr;
   }
 }
@@ -66,7 +68,7 @@ int TDrawBuffer::moveCStr(int indent, std::u32string_view text, ushort attrs) {
 }
 
 int TDrawBuffer::moveCStr(int indent, std::string_view utf8, ushort attrs) {
-  return moveCStr(indent, host::DecodeUtf8(utf8), attrs);
+  return moveCStr(indent, utf8::Decode(utf8), attrs);
 }
 
 void TDrawBuffer::putAttribute(int indent, uchar attr) {
@@ -84,6 +86,6 @@ int CStrLen(std::u32string_view text) {
   return n;
 }
 
-int CStrLen(std::string_view utf8) { return CStrLen(host::DecodeUtf8(utf8)); }
+int CStrLen(std::string_view utf8) { return CStrLen(utf8::Decode(utf8)); }
 
 }  // namespace tv

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "host/dos/DosTime.h"
-#include "host/terminal/Utf8.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Texts.h"
+#include "utf8/Codec.h"
 
 namespace tv {
 namespace {
@@ -16,7 +16,7 @@ constexpr int kNameField = 12;
 
 std::string Utf8(const std::u32string& text) {
   std::string bytes;
-  for (char32_t ch : text) host::AppendUtf8(bytes, ch);
+  for (char32_t ch : text) utf8::Append(bytes, ch);
   return bytes;
 }
 
@@ -31,14 +31,14 @@ std::u32string Describe(const host::dos::DirEntry& entry, const std::string& nam
   info.day = t.day;
   info.hour = t.hour;
   info.minute = t.minute;
-  return host::DecodeUtf8(Texts().fileInfoLine(info));
+  return utf8::Decode(Texts().fileInfoLine(info));
 }
 
 }  // namespace
 
 std::u32string FileInfoText(const host::dos::DirEntry& entry, int width) {
   const std::u32string whole = Describe(entry, entry.name);
-  std::u32string name = host::DecodeUtf8(entry.name);
+  std::u32string name = utf8::Decode(entry.name);
   const int excess = static_cast<int>(whole.size()) - width;
   const int nameLength = static_cast<int>(name.size());
   if (excess <= 0 || nameLength <= kNameField) return whole;
@@ -48,7 +48,7 @@ std::u32string FileInfoText(const host::dos::DirEntry& entry, int width) {
 }
 
 std::u32string PathText(const std::string& path, int width) {
-  const std::u32string text = host::DecodeUtf8(path);
+  const std::u32string text = utf8::Decode(path);
   if (static_cast<int>(text.size()) <= width || width < 1) return text;
   return kCut + text.substr(text.size() - static_cast<std::size_t>(width - 1));
 }

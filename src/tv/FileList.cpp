@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "host/terminal/Utf8.h"
 #include "tv/Group.h"
 #include "tv/Keys.h"
 #include "tv/MessageBox.h"
 #include "tv/Texts.h"
+#include "utf8/Codec.h"
+#include "utf8/Sequence.h"
 
 namespace tv {
 namespace {
@@ -16,7 +17,7 @@ constexpr char32_t kCut = U'…';
 // A name with a directory's '/', cut with "…" (keeping the '/') when it is longer than
 // maxChars.
 std::u32string ShownName(const host::dos::DirEntry& entry, int maxChars) {
-  std::u32string name = host::DecodeUtf8(entry.name);
+  std::u32string name = utf8::Decode(entry.name);
   const bool directory = (entry.attributes & host::dos::faDirectory) != 0;
   const std::size_t room = static_cast<std::size_t>(std::max(maxChars - (directory ? 1 : 0), 1));
   if (name.size() > room) {
@@ -73,8 +74,7 @@ bool TFileList::jumpTo(const std::string& prefix) {
 
 bool TFileList::searchKey(const KeyDownEvent& key) {
   if (key.keyCode == kbBack && !search_.empty()) {
-    search_.pop_back();
-    while (!search_.empty() && (static_cast<unsigned char>(search_.back()) & 0xC0) == 0x80) search_.pop_back();
+    search_.resize(search_.size() - utf8::LastCharacterLength(search_));
     if (!search_.empty()) jumpTo(search_);
     return true;
   }
@@ -83,7 +83,7 @@ bool TFileList::searchKey(const KeyDownEvent& key) {
     return false;
   }
   std::string typed;
-  host::AppendUtf8(typed, key.text);
+  utf8::Append(typed, key.text);
   if (!jumpTo(search_ + typed)) jumpTo(typed);
   return true;
 }

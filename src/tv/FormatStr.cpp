@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "utf8/Sequence.h"
+
 namespace tv {
 namespace {
 
@@ -48,15 +50,8 @@ std::string Convert(const Conversion& c, const FormatArg& arg) {
   }
 }
 
-int CharacterCount(std::string_view utf8) {
-  int count = 0;
-  for (unsigned char byte : utf8)
-    if ((byte & 0xC0) != 0x80) ++count;
-  return count;
-}
-
 std::string Padded(std::string body, const Conversion& c) {
-  const int missing = c.width - CharacterCount(body);
+  const int missing = c.width - static_cast<int>(utf8::CharacterCount(body));
   if (missing <= 0) return body;
   const auto fill = static_cast<std::size_t>(missing);
   if (c.left) return body + std::string(fill, ' ');

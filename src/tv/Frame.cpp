@@ -1,8 +1,8 @@
 #include "tv/Frame.h"
 
-#include "host/terminal/Utf8.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Window.h"
+#include "utf8/Codec.h"
 
 namespace tv {
 namespace {
@@ -70,7 +70,7 @@ void TFrame::drawTitle(TDrawBuffer& b, TWindow& window, uchar color) {
   const int w = size.x;
   const bool numbered = window.number >= 1 && window.number <= 9;
   const int left = 6, right = numbered ? w - 8 : w - 6;
-  std::u32string title = host::DecodeUtf8(window.getTitle(std::max(right - left - 2, 0)));
+  std::u32string title = utf8::Decode(window.getTitle(std::max(right - left - 2, 0)));
   if (static_cast<int>(title.size()) > right - left - 2) title.resize(std::max(right - left - 2, 0));
   if (!title.empty()) {
     const int len = static_cast<int>(title.size()) + 2;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
 #include "tv/HistoryList.h"
 #include "tv/Keys.h"
 #include "tv/ScrollBar.h"
@@ -13,7 +13,7 @@ namespace {
 int WidestEntry(uchar historyId) {
   std::size_t widest = 0;
   for (std::size_t i = 0; i < HistoryCount(historyId); ++i)
-    widest = std::max(widest, host::DecodeUtf8(HistoryStr(historyId, i)).size());
+    widest = std::max(widest, utf8::Decode(HistoryStr(historyId, i)).size());
   return static_cast<int>(widest);
 }
 
@@ -26,7 +26,7 @@ THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* aHScrollBar, TSc
 }
 
 std::u32string THistoryViewer::getText(int item, int) {
-  return host::DecodeUtf8(HistoryStr(historyId, static_cast<std::size_t>(item)));
+  return utf8::Decode(HistoryStr(historyId, static_cast<std::size_t>(item)));
 }
 
 void THistoryViewer::handleEvent(TEvent& event) {

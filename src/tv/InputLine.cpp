@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Keys.h"
 
@@ -17,7 +17,7 @@ void TInputLine::reindex() {
   starts_.clear();
   for (std::size_t pos = 0; pos < data_.size();) {
     starts_.push_back(pos);
-    host::DecodeUtf8(data_, pos);
+    utf8::Decode(data_, pos);
   }
   starts_.push_back(data_.size());
 }
@@ -106,7 +106,7 @@ void TInputLine::replace(int from, int to, const std::string& bytes) {
 
 void TInputLine::type(char32_t ch) {
   std::string bytes;
-  host::AppendUtf8(bytes, ch);
+  utf8::Append(bytes, ch);
   if (hasSelection())
     replace(selStart_, selEnd_, bytes);
   else if (getState(sfCursorIns) && curPos_ < length())

@@ -1,6 +1,6 @@
 #include "tv/Label.h"
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Group.h"
 #include "tv/Keys.h"
@@ -35,7 +35,7 @@ void TLabel::handleEvent(TEvent& event) {
       break;
     case evKeyDown: {
       const bool plain = owner && owner->phase == phPostProcess;
-      if (MatchesHotKey(HotKey(host::DecodeUtf8(text)), event.keyDown.keyCode, event.keyDown.text, plain)) {
+      if (MatchesHotKey(HotKey(utf8::Decode(text)), event.keyDown.keyCode, event.keyDown.text, plain)) {
         focusLink();
         clearEvent(event);
       }

@@ -1,7 +1,7 @@
 #include "tv/MenuState.h"
 
-#include "host/terminal/Utf8.h"
 #include "tv/Keys.h"
+#include "utf8/Codec.h"
 
 namespace tv {
 namespace {
@@ -37,7 +37,7 @@ TMenuStep HotKeyStep(const TMenu& menu, TMenuState state, const TEvent& event) {
   const ushort key = event.keyDown.keyCode;
   if (const TMenu* sub = SubMenuOf(menu, state.selected); state.boxOpen && sub) {
     for (int i = 0; i < ItemCount(*sub); ++i) {
-      if (!MatchesHotKey(HotKey(host::DecodeUtf8(sub->items[i].name)), key, event.keyDown.text, true)) continue;
+      if (!MatchesHotKey(HotKey(utf8::Decode(sub->items[i].name)), key, event.keyDown.text, true)) continue;
       state.boxSelected = i;
       if (const TMenuStep chosen = Choose(*sub, state, i); chosen.done) return chosen;
       break;
@@ -120,7 +120,7 @@ const TMenuItem* FindMenuKey(const TMenu& menu, ushort keyCode) {
 
 int TopLevelHot(const TMenu& menu, ushort keyCode, char32_t typed, bool plainAllowed) {
   for (int i = 0; i < ItemCount(menu); ++i)
-    if (MatchesHotKey(HotKey(host::DecodeUtf8(menu.items[i].name)), keyCode, typed, plainAllowed)) return i;
+    if (MatchesHotKey(HotKey(utf8::Decode(menu.items[i].name)), keyCode, typed, plainAllowed)) return i;
   return -1;
 }
 

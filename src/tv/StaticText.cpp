@@ -1,6 +1,6 @@
 #include "tv/StaticText.h"
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
 #include "tv/DrawBuffer.h"
 
 namespace tv {
@@ -54,7 +54,7 @@ std::vector<TextLine> LayoutText(std::u32string_view s, int width) {
 
 void TStaticText::draw() {
   const uchar color = getColor(1);
-  const std::vector<TextLine> lines = LayoutText(host::DecodeUtf8(getText()), size.x);
+  const std::vector<TextLine> lines = LayoutText(utf8::Decode(getText()), size.x);
   TDrawBuffer b(size.x);
   for (int y = 0; y < size.y; ++y) {
     b.moveChar(0, U' ', color, size.x);

@@ -1,6 +1,5 @@
 #include "tv/View.h"
 
-#include "host/terminal/Utf8.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Group.h"
 #include "tv/Keys.h"

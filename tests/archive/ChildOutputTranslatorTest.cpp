@@ -7,7 +7,7 @@
 
 #include "ShellScreen.h"
 #include "archive/ShellHooks.h"
-#include "host/terminal/Utf8.h"
+#include "utf8/Cp437.h"
 #include "tv/Screen.h"
 
 namespace archive {
@@ -35,7 +35,7 @@ class ChildOutputTranslatorTest : public testing::ShellScreen {
   }
 };
 
-std::u32string Glyph(unsigned char byte) { return std::u32string(1, host::Cp437Glyph(byte)); }
+std::u32string Glyph(unsigned char byte) { return std::u32string(1, utf8::Cp437Glyph(byte)); }
 
 TEST_F(ChildOutputTranslatorTest, BytesBecomeConsoleOutput) {
   struct Case {

@@ -181,7 +181,7 @@ check "Esc: the same" own_config_used
 stop
 chmod 664 "$WORK/VELUTIX.CFG"
 CFG_ANSWER=none start
-check "a file the group may write: no question" not_shows "Startverzeichnis"
+check "a file the group may write: no question" eval 'idle && not_shows "Startverzeichnis"'
 check "... and it is not used" own_config_used
 stop
 chmod 646 "$WORK/VELUTIX.CFG"

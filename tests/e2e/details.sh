@@ -23,7 +23,7 @@ check "the key after the one that ends the picture is kept: F3 opens the dialog"
 keys Escape
 open_picture a
 check "a key typed with the Enter that showed the picture ends it" wait_for "Alt-X Ende"
-check "... and no other key is needed" not_shows "Datei öffnen"
+check "... and no other key is needed" eval 'idle && not_shows "Datei öffnen"'
 open_picture a F1
 check "... and the keys after it stay" wait_for "Velutix V3.0"
 keys Enter

@@ -19,7 +19,7 @@ covers_desktop() { screen | sed -n 2p | grep -q '^╔.*╗$' && screen | sed -n 
 check "80 x 23 over the desktop" covers_desktop
 keys C-F3
 keys "$WORK/empty.bin" Enter
-check "an empty file: no window and no message" not_shows "EMPTY.BIN"
+check "an empty file: no window and no message" eval 'idle && not_shows "EMPTY.BIN"'
 check "... no message" not_shows "FEHLER"
 keys C-F3
 keys "$WORK/big.bin" Enter

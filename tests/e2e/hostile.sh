@@ -51,7 +51,7 @@ stop
 
 # nothing_opens: the dialog has gone, leaving neither a window nor a message.
 nothing_opens() {
-  wait_gone "$(dialog_title C-F3)" && not_shows "Hexadezimal:" && not_shows "FEHLER" && answers
+  wait_gone "$(dialog_title C-F3)" && answers && not_shows "Hexadezimal:" && not_shows "FEHLER"
 }
 
 # road KEY FILE KIND: what one dialog gives for one file.

@@ -10,7 +10,9 @@ starts=0
 SESSION=e2e
 failures=0
 
-tmx() { tmux -L "$SOCKET" "$@"; }
+# The servers' sockets lie in $WORK, so that they go with it.
+mkdir "$WORK/.tmux"
+tmx() { tmux -S "$WORK/.tmux/$SOCKET" "$@"; }
 
 cleanup() {
   tmx kill-server 2>/dev/null || true
@@ -102,6 +104,14 @@ wait_exit() {
   echo "timeout"
 }
 
+# velutix_pid: the process of the program started in $WORK.
+velutix_pid() {
+  local pid
+  for pid in $(pgrep -f "^$VELUTIX"); do
+    case "$(readlink "/proc/$pid/cwd")/" in "$WORK"/*) echo "$pid"; return ;; esac
+  done
+}
+
 stop() { tmx kill-server 2>/dev/null || true; }
 
 check() {
@@ -116,6 +126,9 @@ check() {
 
 shows() { screen | grep -qF -- "$1"; }
 not_shows() { ! screen | grep -qF -- "$1"; }
+# idle: the program has handled every key sent before and waits on the desktop: F1 brings
+# the About box (no dialog or message box is open to take it), Enter takes it away.
+idle() { keys F1; wait_for "Velutix V3.0" && keys Enter && eventually not_shows "Velutix V3.0"; }
 
 finish() {
   [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; screen || true; exit 1; }

@@ -70,7 +70,7 @@ mkdir "$WORK/anderswo"
 printf 'Hallo aus dem Archiv\n' > "$WORK/anderswo/inhalt.txt"
 (cd "$WORK/anderswo" && zip -q archiv.zip inhalt.txt && rm inhalt.txt)
 VELUTIX="$P/bin/velutix" start
-check "the installed program, started elsewhere: no configuration message" not_shows "Konfigurationsdatei"
+check "the installed program, started elsewhere: no configuration message" eval 'idle && not_shows "Konfigurationsdatei"'
 keys F3
 keys -l "$WORK/anderswo/archiv.zip"
 keys Enter

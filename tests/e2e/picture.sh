@@ -12,12 +12,13 @@ show() { keys F3; keys "$WORK/$1" Enter; sleep 0.7; }
 
 start VELUTIX_SNAPSHOT="$WORK/snap.ppm" --
 show bild.pcx
-check "the picture takes the terminal" not_shows "Alt-X Ende"
+check "the picture takes the terminal" eval 'eventually test -s "$WORK/snap.ppm" && not_shows "Alt-X Ende"'
 check "VGA 256 colours: 320 x 200" test "$(ppm_size "$WORK/snap.ppm")" = "320 200"
 tmx send-keys -t "$SESSION" -H 1b 5b 3c 30 3b 31 30 3b 35 4d 1b 5b 3c 30 3b 31 30 3b 35 6d
-sleep 0.4
-check "a mouse click does not end it" not_shows "Alt-X Ende"
-keys Enter
+keys F1
+check "a mouse click does not end it: the key after it does" wait_for "Alt-X Ende"
+check "... and is not kept: no About box, F3 opens the dialog" eval 'keys F3 && wait_for "Datei öffnen" && not_shows "Velutix V3.0"'
+keys Escape
 check "a key brings the desktop back whole" wait_for "Alt-X Ende"
 check "... with its menu bar" shows "≡  Datei  Suchen  Fenster"
 show bunt.pcx

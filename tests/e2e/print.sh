@@ -65,8 +65,11 @@ start "VELUTIX_PRINTER=/dev/full" --
 print_file "$WORK/seite.txt"
 check "the critical-error line" wait_for "Papier ist alle!"
 check "with its prompt" shows "Enter Weiter Esc Zurück"
+# write_calls: how many times the program has called write (to the printer or the terminal).
+write_calls() { awk '$1 == "syscw:" { print $2 }' "/proc/$(velutix_pid)/io"; }
+written=$(write_calls)
 keys Enter
-check "Enter tries again: the job goes on" not_shows "gedruckt!"
+check "Enter tries again: the job goes on" eval 'eventually eval "[ \$(write_calls) -gt $written ]" && not_shows "gedruckt!"'
 check "and meets the full device again" shows "Papier ist alle!"
 keys Escape
 check "Esc ends with an error message" wait_for "nicht vollständig gedruckt!"

@@ -30,7 +30,7 @@ check "no window: the Suchen menu's items are there" wait_for "Weitersuchen"
 check "... grey" grey_item Weitersuchen
 keys Escape
 keys F7
-check "... and F7 does nothing" not_shows "Suchtext"
+check "... and F7 does nothing" eval 'idle && not_shows "Suchtext"'
 stop
 
 start -- lang.txt

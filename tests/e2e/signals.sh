@@ -3,13 +3,6 @@
 source "$(dirname "$0")/lib.sh"
 
 pane_state() { tmx display -p -t "$SESSION" '#{alternate_on}#{mouse_any_flag}'; }
-# The program started by this script: the one working in our directory or below it.
-velutix_pid() {
-  local pid
-  for pid in $(pgrep -f "^$VELUTIX"); do
-    case "$(readlink "/proc/$pid/cwd")/" in "$WORK"/*) echo "$pid"; return ;; esac
-  done
-}
 
 start
 check "the program holds the alternate screen and the mouse" test "$(pane_state)" = 11
@@ -93,7 +86,7 @@ keys -l "$WORK/16-ok.pcx"
 keys Enter
 sleep 1
 stop_and_continue "a picture" 10
-check "... the picture is drawn again" not_shows "Alt-X Ende"
+check "... the picture is drawn again" eventually eval 'screen | grep -q "[^ ]" && not_shows "Alt-X Ende"'
 keys Space
 check "... a key ends it and the desktop comes back" wait_for "Alt-X Ende"
 keys M-x

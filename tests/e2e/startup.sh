@@ -33,7 +33,7 @@ keys F1
 check "F1 shows the About box" wait_for "Velutix V3.0"
 check "About box has OK" shows "OK"
 keys Enter
-check "About box closes" not_shows "Velutix V3.0"
+check "About box closes" eval 'keys F3 && wait_for "Datei öffnen" && not_shows "Velutix V3.0" && keys Escape'
 keys M-x
 check "Alt-X ends with exit code 0" test "$(wait_exit)" = 0
 stop

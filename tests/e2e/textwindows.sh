@@ -53,7 +53,7 @@ seq 1 20000 | sed 's/$/\r/' > "$WORK/big.txt"
 start VELUTIX_HEAP_KB=150 -- big.txt
 check "command line keeps the lines that fitted" wait_for "║1 "
 keys C-PgDn
-check "... and not all of them" not_shows "║20000"
+check "... and not all of them" eval 'eventually eval "screen | grep -qE \"║[0-9]{4,} \"" && not_shows "║20000"'
 stop
 
 start VELUTIX_HEAP_KB=220

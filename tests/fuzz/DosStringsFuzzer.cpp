@@ -12,7 +12,7 @@
 
 #include "FuzzCheck.h"
 #include "host/dos/DosStrings.h"
-#include "host/dos/Utf8Sequence.h"
+#include "utf8/Sequence.h"
 
 namespace host::dos {
 namespace {
@@ -41,7 +41,7 @@ std::string UpperCharacter(std::string_view character) {
 
 void CheckUpperStr(const std::string& text, const Characters& characters) {
   const std::string upper = UpperStr(text);
-  const Characters upperCharacters = SplitCharacters(upper);
+  const Characters upperCharacters = utf8::SplitCharacters(upper);
   Check(upperCharacters.size() == characters.size(), "UpperStr keeps the number of characters");
   for (std::size_t i = 0; i < characters.size() && i < upperCharacters.size(); ++i) {
     // A raw byte stays when its capital would join the bytes before it into one character.
@@ -57,9 +57,9 @@ void CheckLeftAndRight(const std::string& text, const Characters& characters, st
   const std::string right = RightStr(text, count);
   const std::size_t taken = std::min(count, characters.size());
   Check(text.starts_with(left) && text.ends_with(right), "LeftStr is a prefix and RightStr a suffix");
-  Check(SameCharacters(SplitCharacters(left), characters.begin(), characters.begin() + taken),
+  Check(SameCharacters(utf8::SplitCharacters(left), characters.begin(), characters.begin() + taken),
         "LeftStr gives the first characters");
-  Check(SameCharacters(SplitCharacters(right), characters.end() - taken, characters.end()),
+  Check(SameCharacters(utf8::SplitCharacters(right), characters.end() - taken, characters.end()),
         "RightStr gives the last characters");
   Check(LeftStr(text, count) + RightStr(text, characters.size() - taken) == text,
         "the first and the other characters make the text");
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider input(data, size);
   const auto count = input.ConsumeIntegral<std::uint8_t>();
   const std::string text = input.ConsumeRemainingBytesAsString();
-  const auto characters = host::dos::SplitCharacters(text);
+  const auto characters = utf8::SplitCharacters(text);
   host::dos::CheckUpperStr(text, characters);
   host::dos::CheckLeftAndRight(text, characters, count);
   return 0;

@@ -3,7 +3,7 @@
 #include "FuzzCheck.h"
 #include "archive/ShellRegion.h"
 #include "host/terminal/HeadlessTerminal.h"
-#include "host/terminal/Utf8.h"
+#include "host/terminal/PrintableGlyph.h"
 #include "tv/Screen.h"
 
 namespace fuzz {

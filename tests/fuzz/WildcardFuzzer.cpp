@@ -10,7 +10,7 @@
 
 #include "FuzzCheck.h"
 #include "host/dos/DosStrings.h"
-#include "host/dos/Utf8Sequence.h"
+#include "utf8/Sequence.h"
 #include "host/dos/Wildcard.h"
 
 namespace host::dos {
@@ -42,8 +42,8 @@ bool ReferenceMatch(const Characters& pattern, const Characters& name) {
 bool ExpectedMatch(const std::string& pattern, const std::string& name) {
   const std::string upperPattern = UpperStr(pattern);
   const std::string upperName = UpperStr(name);
-  const Characters nameCharacters = SplitCharacters(upperName);
-  Characters patternCharacters = SplitCharacters(upperPattern);
+  const Characters nameCharacters = utf8::SplitCharacters(upperName);
+  Characters patternCharacters = utf8::SplitCharacters(upperPattern);
   if (ReferenceMatch(patternCharacters, nameCharacters)) return true;
   if (!upperPattern.ends_with(".*")) return false;
   patternCharacters.resize(patternCharacters.size() - 2);

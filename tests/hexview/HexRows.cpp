@@ -5,14 +5,15 @@
 #include <memory>
 #include <sstream>
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
+#include "utf8/Cp437.h"
 
 namespace hex_testing {
 namespace {
 
 std::string Glyphs(const std::string& bytes) {
   std::string out;
-  for (unsigned char b : bytes) host::AppendUtf8(out, host::Cp437Glyph(b));
+  for (unsigned char b : bytes) utf8::Append(out, utf8::Cp437Glyph(b));
   return out;
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/terminal/TerminalWriter.h"
-#include "host/terminal/Utf8.h"
+#include "host/terminal/PrintableGlyph.h"
 
 namespace host {
 namespace {

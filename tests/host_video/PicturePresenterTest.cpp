@@ -6,16 +6,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
-
-#include "host/video/PicturePresenter.h"
+#include <string_view>
+#include <vector>
 
 namespace host::video {
 namespace {
 
 constexpr int kGuardMs = 20000;  // a presenter that hangs fails the test instead
 
+// Ours, for an xterm outside tmux.
+std::vector<std::string> ChildEnvironment() {
+  std::vector<std::string> environment{"TERM=xterm-256color"};
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text(*entry);
+    if (!text.starts_with("TERM=") && !text.starts_with("TMUX=")) environment.emplace_back(text);
+  }
+  return environment;
+}
+
+// Runs the picture program on a pseudo-terminal.
 class FakeTerminal {
  public:
   FakeTerminal() {
@@ -24,12 +34,15 @@ class FakeTerminal {
     size.ws_row = 24;
     size.ws_xpixel = 800;
     size.ws_ypixel = 480;
+    std::vector<std::string> environment = ChildEnvironment();
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(VELUTIX_PICTURE_CHILD), nullptr};
     pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
-      ::setenv("TERM", "xterm-256color", 1);
-      ::unsetenv("TMUX");
-      PresentPicture(RgbImage{4, 3, std::vector<std::uint8_t>(36, 0x80)});
-      ::_exit(0);
+      ::execve(argv[0], argv, envp.data());
+      ::_exit(127);
     }
   }
   FakeTerminal(const FakeTerminal&) = delete;

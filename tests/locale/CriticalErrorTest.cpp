@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Cp437.h"
 #include "locale/CriticalErrorLine.h"
 #include "locale/CriticalErrorTexts.h"
 
@@ -71,7 +71,7 @@ TEST(CriticalErrorLine, MonochromeUsesOneAttribute) {
 
 TEST(CriticalErrorLine, ControlBytesAndLongMessagesStayInTheirPlace) {
   const CriticalErrorLineCells cells = CriticalErrorLine("\x1b[2J" + std::string(100, 'x'), false);
-  EXPECT_EQ(cells[1].ch, host::Cp437Glyph(0x1B));
+  EXPECT_EQ(cells[1].ch, utf8::Cp437Glyph(0x1B));
   EXPECT_EQ(cells[55].ch, U'x');
   EXPECT_EQ(LineText(cells).substr(56), U"Enter Weiter Esc Zurück ");
 }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "host/terminal/Utf8.h"
-
 namespace search {
 namespace {
 

@@ -23,6 +23,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"Datei %s!", {std::string("A.TXT")}, "Datei A.TXT!"},
                       FormatCase{"[%6s|%-6s]", {std::string("ab"), std::string("cd")}, "[    ab|cd    ]"},
                       FormatCase{"[%4s]", {std::string("äöü")}, "[ äöü]"},
+                      FormatCase{"[%-4s]", {std::string("\x81" "b")}, "[\x81" "b  ]"},  // a raw byte is a character
                       FormatCase{"[%2s]", {std::string("lang")}, "[lang]"},
                       FormatCase{"%d/%5d/%05d/%-5d.", {42L, 42L, -42L, 7L}, "42/   42/-0042/7    ."},
                       FormatCase{"%x %04x %x", {255L, 10L, -1L}, "FF 000A FFFFFFFF"},

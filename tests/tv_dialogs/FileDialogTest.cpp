@@ -9,7 +9,7 @@
 #include "TempDir.h"
 #include "host/dos/DosStrings.h"
 #include "host/dos/PathResolution.h"
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
 #include "tv/Button.h"
 #include "tv/FileDialog.h"
 #include "tv/FileList.h"
@@ -59,7 +59,7 @@ class FileDialogTest : public ::testing::Test {
   std::string cells(int x, int y, int width) {
     screen.row(y);
     std::string out;
-    for (int i = 0; i < width; ++i) host::AppendUtf8(out, screen.display().charAt(x + i, y));
+    for (int i = 0; i < width; ++i) utf8::Append(out, screen.display().charAt(x + i, y));
     return out;
   }
   std::string fullName(const std::string& relative) const { return UpperStr(dir.Path() + relative); }
@@ -130,7 +130,7 @@ class FileDialogNames : public FileDialogTest, public ::testing::WithParamInterf
 TEST_P(FileDialogNames, AcceptListOrRefuse) {
   const NameCase& c = GetParam();
   auto dialog = makeDialog();
-  screen.type(host::DecodeUtf8(c.typed));
+  screen.type(utf8::Decode(c.typed));
   screen.key(kbEnter);
   std::string shown, pane;
   const ushort result = run(*dialog, {[&] {
@@ -218,6 +218,21 @@ TEST_F(FileDialogTest, TypingInTheListJumpsToTheName) {
   EXPECT_EQ(input, "ein_sehr_lan");
   EXPECT_EQ(result, cmFileOpen);
   EXPECT_EQ(dialog->GetFileName(), fullName("ein_sehr_langer_dateiname.txt"));
+}
+
+TEST_F(FileDialogTest, BackspaceInTheListTakesBackAWholeTypedCharacter) {
+  dir.WriteFile("e\xC3\xBC.txt");
+  auto dialog = makeDialog();
+  screen.key(kAltD);
+  screen.type(U"eü");
+  screen.key(kbBack);
+  screen.type(U"i");
+  std::string input;
+  run(*dialog, {[&] {
+        input = cells(kLeft + 4, kTop + 3, 12);
+        screen.key(kbEsc);
+      }});
+  EXPECT_EQ(input, "ein_sehr_lan");
 }
 
 TEST_F(FileDialogTest, DoubleClickOnAFileChoosesIt) {

@@ -3,9 +3,9 @@
 #include <ctime>
 
 #include "host/dos/DosTime.h"
-#include "host/terminal/Utf8.h"
 #include "locale/FrameworkTexts.h"
 #include "tv/FileInfoPane.h"
+#include "utf8/Codec.h"
 
 using host::dos::DirEntry;
 
@@ -30,7 +30,7 @@ DirEntry Entry(std::string name, bool directory, std::int64_t size, std::uint32_
 
 std::string Utf8(const std::u32string& text) {
   std::string out;
-  for (char32_t ch : text) host::AppendUtf8(out, ch);
+  for (char32_t ch : text) utf8::Append(out, ch);
   return out;
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessApp.h"
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
 #include "tv/Dialog.h"
 #include "tv/InputLine.h"
 #include "tv/Keys.h"
@@ -73,7 +73,7 @@ struct OnScreen {
   std::string cells() {
     screen.row(3);
     std::string out;
-    for (int x = 2; x < 12; ++x) host::AppendUtf8(out, screen.display().charAt(x, 3));
+    for (int x = 2; x < 12; ++x) utf8::Append(out, screen.display().charAt(x, 3));
     return out;
   }
   void press(ushort code) {

@@ -1,6 +1,6 @@
 #include "host/dos/DosStrings.h"
 
-#include "host/dos/Utf8Sequence.h"
+#include "utf8/Sequence.h"
 
 namespace host::dos {
 namespace {
@@ -31,7 +31,7 @@ char UpperCp437Umlaut(char byte) {
 bool WouldJoinSequence(std::string text, std::size_t pos, char byte) {
   text[pos] = byte;
   for (std::size_t back = 1; back <= 3 && back <= pos; ++back)
-    if (Utf8SequenceLength(text, pos - back) > back) return true;
+    if (utf8::ValidSequenceLength(text, pos - back) > back) return true;
   return false;
 }
 
@@ -39,7 +39,7 @@ bool WouldJoinSequence(std::string text, std::size_t pos, char byte) {
 
 std::string UpperStr(std::string text) {
   for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t length = Utf8SequenceLength(text, pos);
+    const std::size_t length = utf8::ValidSequenceLength(text, pos);
     if (length == 0) {
       const char upper = UpperCp437Umlaut(text[pos]);
       if (upper != text[pos] && !WouldJoinSequence(text, pos, upper)) text[pos] = upper;
@@ -56,13 +56,13 @@ std::string UpperStr(std::string text) {
 std::string LeftStr(const std::string& text, std::size_t count) {
   std::size_t pos = 0;
   for (std::size_t taken = 0; taken < count && pos < text.size(); ++taken) {
-    pos += CharacterLength(text, pos);
+    pos += utf8::CharacterLength(text, pos);
   }
   return text.substr(0, pos);
 }
 
 std::string RightStr(const std::string& text, std::size_t count) {
-  const std::vector<std::string_view> characters = SplitCharacters(text);
+  const std::vector<std::string_view> characters = utf8::SplitCharacters(text);
   if (count >= characters.size()) return text;
   if (count == 0) return {};
   const std::size_t start = static_cast<std::size_t>(

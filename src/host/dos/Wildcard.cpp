@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/dos/DosStrings.h"
-#include "host/dos/Utf8Sequence.h"
+#include "utf8/Sequence.h"
 
 namespace host::dos {
 namespace {
@@ -41,11 +41,11 @@ bool EndsWithDotStar(const std::string& pattern) {
 bool MatchWildcard(const std::string& pattern, const std::string& name) {
   const std::string upperPattern = UpperStr(pattern);
   const std::string upperName = UpperStr(name);
-  const Characters nameCharacters = SplitCharacters(upperName);
-  if (Matches(SplitCharacters(upperPattern), nameCharacters)) return true;
+  const Characters nameCharacters = utf8::SplitCharacters(upperName);
+  if (Matches(utf8::SplitCharacters(upperPattern), nameCharacters)) return true;
   if (!EndsWithDotStar(upperPattern)) return false;
   const std::string_view withoutDotStar(upperPattern.data(), upperPattern.size() - 2);
-  return Matches(SplitCharacters(withoutDotStar), nameCharacters);
+  return Matches(utf8::SplitCharacters(withoutDotStar), nameCharacters);
 }
 
 bool HasWildcard(const std::string& text) {

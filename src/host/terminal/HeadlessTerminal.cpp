@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
 
 namespace host {
 
@@ -17,7 +17,7 @@ void HeadlessDisplay::present(const std::vector<Cell>& cells, int cursorX, int c
 std::string HeadlessDisplay::row(int y) const {
   std::string text;
   if (y < 0 || y >= size_.rows || frame_.size() < static_cast<size_t>(size_.cols * size_.rows)) return text;
-  for (int x = 0; x < size_.cols; ++x) AppendUtf8(text, frame_[y * size_.cols + x].ch);
+  for (int x = 0; x < size_.cols; ++x) utf8::Append(text, frame_[y * size_.cols + x].ch);
   return text;
 }
 

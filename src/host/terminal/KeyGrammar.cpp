@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "host/terminal/Utf8.h"
+#include "utf8/Codec.h"
+#include "utf8/Cp437.h"
+#include "utf8/Sequence.h"
 
 namespace host {
 namespace {
@@ -40,7 +42,7 @@ KeyToken NamedToken(std::size_t length, NamedKey key, std::uint8_t shiftState) {
   return token;
 }
 
-KeyToken CharToken(std::size_t length, char32_t ch) { return KeyTokenOf(length, Cp437HighByte(ch), 0, ch); }
+KeyToken CharToken(std::size_t length, char32_t ch) { return KeyTokenOf(length, utf8::Cp437HighByte(ch), 0, ch); }
 
 KeyToken MouseToken(std::size_t length, const MouseReport& report) {
   KeyToken token;
@@ -52,22 +54,11 @@ KeyToken MouseToken(std::size_t length, const MouseReport& report) {
 
 // ---- plain bytes and UTF-8 ----
 
-std::size_t Utf8Length(unsigned char lead) {
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
-bool OnlyContinuationBytes(std::string_view bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; });
-}
-
 KeyToken ScanUtf8(std::string_view bytes, bool final) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
-  if (Utf8Length(lead) > bytes.size() && !final && OnlyContinuationBytes(bytes.substr(1))) return IncompleteToken();
+  if (!final && utf8::IsUnfinishedSequence(bytes)) return IncompleteToken();
   std::size_t length = 0;
-  const char32_t ch = DecodeUtf8(bytes, length);
+  const char32_t ch = utf8::Decode(bytes, length);
   // A byte that is not UTF-8 comes from a Latin-1 terminal.
   if (length == 1) return lead >= 0xA0 ? CharToken(1, lead) : UnknownToken(1);
   if (ch < 0xA0) return UnknownToken(length);

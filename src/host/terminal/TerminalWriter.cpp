@@ -1,6 +1,7 @@
 #include "host/terminal/TerminalWriter.h"
 
-#include "host/terminal/Utf8.h"
+#include "host/terminal/PrintableGlyph.h"
+#include "utf8/Codec.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -210,7 +211,7 @@ int TerminalWriter::drawRun(std::string& out, const std::vector<Cell>& cells, in
 
 void TerminalWriter::drawCell(std::string& out, const Cell& cell) {
   setAttribute(out, cell.attr);
-  AppendUtf8(out, PrintableGlyph(cell.ch));
+  utf8::Append(out, PrintableGlyph(cell.ch));
   advance(1);
 }
 
@@ -246,7 +247,7 @@ bool TerminalWriter::redrawGap(std::string& out, const std::vector<Cell>& cells,
   for (int gx = at_.x; gx < x; ++gx) {
     const Cell& cell = cells[static_cast<std::size_t>(y) * size_.cols + gx];
     if (cell.attr != attr_) return false;
-    AppendUtf8(gap, PrintableGlyph(cell.ch));
+    utf8::Append(gap, PrintableGlyph(cell.ch));
   }
   if (gap.size() > limit) return false;
   out += gap;

@@ -1,4 +1,5 @@
-#include "host/terminal/Utf8.h"
+#include "host/terminal/PrintableGlyph.h"
+#include "utf8/Cp437.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST(PrintableGlyph, OneCellOrAReplacement) {
 
 TEST(PrintableGlyph, EveryCp437GlyphShowsAsItself) {
   for (unsigned byte = 0x01; byte <= 0xFF; ++byte)
-    EXPECT_EQ(PrintableGlyph(Cp437Glyph(static_cast<unsigned char>(byte))), Cp437Glyph(static_cast<unsigned char>(byte)))
+    EXPECT_EQ(PrintableGlyph(utf8::Cp437Glyph(static_cast<unsigned char>(byte))), utf8::Cp437Glyph(static_cast<unsigned char>(byte)))
         << std::hex << byte;
 }
 

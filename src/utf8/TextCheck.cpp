@@ -1,0 +1,107 @@
+#include "utf8/TextCheck.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "utf8/Sequence.h"
+
+namespace utf8 {
+namespace {
+
+// Eight bytes in one word, the first byte the lowest; masks mark a byte by its high bit.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+std::uint64_t LoadWord(const char* data, std::size_t count) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, data, std::min<std::size_t>(count, 8));
+  return word;
+}
+
+// Each mark moved to its byte's lowest bit; the multiplication sums the bytes into the top one.
+std::size_t CountMarks(std::uint64_t marks) { return static_cast<std::size_t>(((marks >> 7) * kOnes) >> 56); }
+
+// Words of eight bytes checked at once while they hold nothing but ASCII and two-byte
+// sequences (Latin letters, umlauts). A sequence may run from one word into the next.
+struct TwoByteText {
+  bool multiByte = false;
+
+  // From pos on, as far as the words are such text; the position reached, which is
+  // never inside a sequence.
+  std::size_t Check(const char* data, std::size_t size, std::size_t pos) {
+    std::uint64_t carry = 0;  // the last word's last byte started a sequence
+    for (; pos + 8 <= size; pos += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, data + pos, sizeof word);
+      const std::uint64_t high = word & kHighBits;
+      if ((high | carry) == 0) continue;
+      const std::uint64_t second = (word << 1) & kHighBits, third = (word << 2) & kHighBits;
+      const std::uint64_t continuation = high & ~second;  // 10xxxxxx
+      const std::uint64_t lead = high & second & ~third;  // 110xxxxx
+      const std::uint64_t longer = high & second & third;  // 111xxxxx: three or four bytes
+      // A lead needs one of the bits 4 to 1 (C0 and C1 start overlong forms); adding 7Fh
+      // to them sets a byte's high bit exactly when one is there, with no carry between bytes.
+      const std::uint64_t payload = ((word & (kOnes * 0x1E)) + kOnes * 0x7F) & kHighBits;
+      if ((longer | (lead & ~payload)) != 0 || continuation != ((lead << 8) | carry)) break;
+      multiByte = true;
+      carry = lead >> 56 & 0x80;
+    }
+    return carry ? pos - 1 : pos;
+  }
+};
+
+}  // namespace
+
+std::size_t CountContinuationBytes(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size(); pos += 8) {
+    const std::uint64_t word = LoadWord(text.data() + pos, text.size() - pos);
+    count += CountMarks(word & kHighBits & ~(word << 1));
+  }
+  return count;
+}
+
+void TextCheck::Feed(std::string_view bytes) {
+  if (valid_ && pendingLength_ > 0) bytes = CompletePending(bytes);
+  const std::size_t size = bytes.size();
+  std::size_t pos = 0;
+  TwoByteText words;
+  while (valid_ && pos < size) {
+    pos = words.Check(bytes.data(), size, pos);
+    if (pos == size) break;
+    const std::size_t length = SequenceLength(static_cast<unsigned char>(bytes[pos]));
+    if (length == 1) {
+      ++pos;
+      continue;
+    }
+    if (length > 0 && pos + length > size) {
+      valid_ = IsUnfinishedSequence(bytes.substr(pos));
+      pendingLength_ = size - pos;
+      std::memcpy(pending_, bytes.data() + pos, pendingLength_);
+      return;
+    }
+    valid_ = length > 0 && ValidSequenceLength(bytes, pos) == length;
+    multiByte_ = true;
+    pos += length;
+  }
+  multiByte_ = multiByte_ || words.multiByte;
+}
+
+std::string_view TextCheck::CompletePending(std::string_view bytes) {
+  const std::size_t wanted = SequenceLength(static_cast<unsigned char>(pending_[0]));
+  const std::size_t taken = std::min(wanted - pendingLength_, bytes.size());
+  std::memcpy(pending_ + pendingLength_, bytes.data(), taken);
+  pendingLength_ += taken;
+  const std::string_view begun(pending_, pendingLength_);
+  if (pendingLength_ < wanted) {
+    valid_ = IsUnfinishedSequence(begun);
+  } else {
+    valid_ = ValidSequenceLength(begun, 0) == wanted;
+    multiByte_ = true;
+    pendingLength_ = 0;
+  }
+  return bytes.substr(taken);
+}
+
+}  // namespace utf8
