@@ -44,8 +44,9 @@ bool PassKeys(PtyChild& child) {
 
 }  // namespace
 
-std::unique_ptr<PtyChild> StartShellChild(std::string_view command, const std::vector<std::string>& names) {
-  return PtyChild::Start(host::pty::InterpreterArguments(command, names), RegionSize());
+std::unique_ptr<PtyChild> StartShellChild(std::string_view command, const std::vector<std::string>& names,
+                                          int directory) {
+  return PtyChild::Start(host::pty::InterpreterArguments(command, names), RegionSize(), nullptr, directory);
 }
 
 bool ServeShellChild(PtyChild& child, ChildOutputTranslator& translator) {

@@ -21,6 +21,16 @@ void TakeVariable(std::string& name, const std::string& variable) {
   if (host::dos::UpperStr(name) == "$" + variable) name = host::dos::GetEnv(variable).value_or("");
 }
 
+// Another user could rename the run's directory away and put something else in its
+// place: in a directory others may write that lacks the sticky bit, or in one that
+// belongs to someone else (its owner may rename entries even then).
+bool OthersMayRedirect(int fd) {
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode)) return true;
+  if (info.st_uid != geteuid() && info.st_uid != 0) return true;
+  return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0;
+}
+
 bool IsUsersAlone(int fd) {
   struct stat info {};
   return fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
@@ -47,7 +57,7 @@ std::optional<RunDirectory> RunDirectory::Make(const std::string& configured) {
   const std::optional<std::string> resolved = host::dos::ResolvePath(configured);
   if (!resolved) return std::nullopt;
   host::dos::UniqueFd parent(open(resolved->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!parent.Valid()) return std::nullopt;
+  if (!parent.Valid() || OthersMayRedirect(parent.Get())) return std::nullopt;
   const std::optional<std::string> name = host::dos::MakeUniqueDirAt(parent.Get(), kRunPrefix);
   if (!name) return std::nullopt;
   host::dos::UniqueFd own = host::dos::OpenDirectoryAt(parent.Get(), *name);
@@ -61,13 +71,7 @@ std::optional<RunDirectory> RunDirectory::Make(const std::string& configured) {
 RunDirectory::RunDirectory(host::dos::UniqueFd parent, host::dos::UniqueFd own, std::string name)
     : parent_(std::move(parent)), own_(std::move(own)), name_(std::move(name)) {}
 
-std::optional<std::string> RunDirectory::Enter() const {
-  if (fchdir(own_.Get()) != 0) return std::nullopt;
-  std::string path = host::dos::GetCurrentDir();
-  if (path.empty()) return std::nullopt;
-  if (!path.ends_with('/')) path += '/';
-  return path;
-}
+bool RunDirectory::Enter() const { return fchdir(own_.Get()) == 0; }
 
 bool RunDirectory::Remove() const { return host::dos::RemoveTreeAt(parent_.Get(), name_); }
 

@@ -24,11 +24,15 @@ class RunDirectory {
  public:
   // Creates the configured directory where it is missing (one level deep, open to the
   // user only), then a new directory of the user's alone inside it. Nothing when
-  // either cannot be had.
+  // either cannot be had, and nothing is made in a configured directory where another
+  // user could rename the run's directory away (one others may write without the
+  // sticky bit, or one of another user's but root's).
   static std::optional<RunDirectory> Make(const std::string& configured);
 
-  // Makes it the current directory; its absolute name with a trailing '/', or nothing.
-  std::optional<std::string> Enter() const;
+  // Makes it the current directory; false when it cannot be entered.
+  bool Enter() const;
+  // The descriptor it is held open by, for a child to start in.
+  int Descriptor() const { return own_.Get(); }
   // Removes it with everything in it; true when it is gone.
   bool Remove() const;
 

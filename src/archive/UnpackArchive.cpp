@@ -53,30 +53,28 @@ const Unpacker* UnpackerFor(const std::string& archiveName) {
   return found == std::end(kUnpackers) ? nullptr : found;
 }
 
-// Makes the run's own directory inside the configured one and enters it; its absolute
-// name with a trailing '/' comes with it, or nothing after a message.
-struct EnteredRunDirectory {
-  RunDirectory directory;
-  std::string path;
-};
+// The destination as the unpacker is given it: its own working directory, which is the
+// run's directory held open, so that no rename or link in the path can redirect it.
+constexpr const char* kDestination = "./";
 
-std::optional<EnteredRunDirectory> EnterRunDirectory(const std::string& configured, const std::string& savedDir) {
+// Makes the run's own directory inside the configured one and enters it, or nothing
+// after a message.
+std::optional<RunDirectory> EnterRunDirectory(const std::string& configured, const std::string& savedDir) {
   std::optional<RunDirectory> directory = RunDirectory::Make(AbsolutePath(configured, savedDir));
-  std::optional<std::string> path = directory ? directory->Enter() : std::nullopt;
-  if (!path) {
+  if (!directory || !directory->Enter()) {
     ShowError(kCannotEnter);
     return std::nullopt;
   }
-  return EnteredRunDirectory{std::move(*directory), std::move(*path)};
+  return directory;
 }
 
-// The unpacker's window over the whole desktop; the archive and the destination are the
-// command's last two arguments.
-void RunUnpacker(const Unpacker& unpacker, const std::string& archive, const std::string& destination) {
+// The unpacker's window over the whole desktop, the unpacker started in the run's
+// directory; the archive and the destination are the command's last two arguments.
+void RunUnpacker(const Unpacker& unpacker, const std::string& archive, const RunDirectory& run) {
   const tv::TRect desk = TProgram::deskTop->getExtent();
   const auto coordinate = [](int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); };
   RunInShellWindow(coordinate(desk.a.x), coordinate(desk.a.y), coordinate(desk.b.x), coordinate(desk.b.y),
-                   unpacker.title, ListerConfig.*unpacker.command, {archive, destination});
+                   unpacker.title, ListerConfig.*unpacker.command, {archive, kDestination}, run.Descriptor());
 }
 
 // The file dialog on the current directory; the chosen file opens as text.
@@ -121,13 +119,13 @@ void UnpackArchive(const host::dos::UserFileName& archiveName) {
     ShowError("Kann Archiv " + archiveName.shown + " nicht öffnen!");
     return;
   }
-  const std::optional<EnteredRunDirectory> run = EnterRunDirectory(*configured, savedDir);
+  const std::optional<RunDirectory> run = EnterRunDirectory(*configured, savedDir);
   if (!run) return;
-  RunUnpacker(*unpacker, host::dos::ResolvePath(archive).value_or(archive), run->path);
+  RunUnpacker(*unpacker, host::dos::ResolvePath(archive).value_or(archive), *run);
   OfferUnpackedFiles();
   host::dos::ChangeDir(savedDir);
   if (tv::MessageBox(kDeleteQuestion, tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) != tv::cmYes) return;
-  DeleteTempFiles(run->directory);
+  DeleteTempFiles(*run);
 }
 
 }  // namespace archive

@@ -1,6 +1,7 @@
 #include "print/PrintFile.h"
 
 #include "host/dos/File.h"
+#include "print/QueueText.h"
 #include "tv/MessageBox.h"
 
 namespace print {
@@ -14,16 +15,24 @@ constexpr tv::ushort kWarningOk = tv::mfWarning | tv::mfOKButton;
 constexpr tv::ushort kErrorOk = tv::mfError | tv::mfOKButton;
 constexpr tv::ushort kInformationOk = tv::mfInformation | tv::mfOKButton;
 
-// Sends the file's text to the job; false when a read or a write failed for good.
-bool CopyText(host::dos::File& file, PrintJob& job) {
+// Sends the file's text to the job, its bytes as CP437 glyphs in UTF-8 when asked;
+// false when a read or a write failed for good.
+bool CopyText(host::dos::File& file, PrintJob& job, bool asUtf8) {
   char buffer[kChunk];
+  std::string converted;
   for (;;) {
     const std::int64_t n = file.Read(buffer, sizeof buffer);
     if (n < 0) return false;
     if (n == 0) return true;
     const std::string_view chunk(buffer, static_cast<std::size_t>(n));
     const std::size_t end = chunk.find(kEndOfText);
-    if (!job.Write(chunk.substr(0, end))) return false;
+    std::string_view text = chunk.substr(0, end);
+    if (asUtf8) {
+      converted.clear();
+      AppendCp437AsUtf8(converted, text);
+      text = converted;
+    }
+    if (!job.Write(text)) return false;
     if (end != std::string_view::npos) return true;
   }
 }
@@ -39,7 +48,8 @@ PrintOutcome PrintFile(const std::string& fileName, TPrinterChannel& channel) {
 PrintOutcome PrintOpenedFile(host::dos::File& file, TPrinterChannel& channel) {
   auto job = channel.BeginJob();
   if (!job) return PrintOutcome::PrinterUnavailable;
-  const bool sent = CopyText(file, *job) && job->Write(kLineEnd);
+  const bool convert = job->TakesUtf8() && !IsUtf8Text(file);
+  const bool sent = CopyText(file, *job, convert) && job->Write(kLineEnd);
   return job->Finish() && sent ? PrintOutcome::Printed : PrintOutcome::Incomplete;
 }
 

@@ -9,6 +9,7 @@
 #include "host/dos/Process.h"
 #include "host/dos/RetryingCall.h"
 #include "host/pty/ExecImage.h"
+#include "print/CupsQueue.h"
 
 namespace print {
 namespace {
@@ -21,6 +22,9 @@ using host::pty::ChildProcess;
 constexpr char kCommandMark = '|';
 
 constexpr mode_t kNewFileMode = 0666;  // less the umask
+
+// lp submits to the default queue, silently (no request id on the screen).
+const std::vector<std::string> kQueueSubmission = {"lp", "-s"};
 
 // A printer file that does not exist yet is created; a device that is missing is not
 // made a file of.
@@ -50,18 +54,31 @@ CommandPipe MakePipe() {
   return {AboveStandardStreams(UniqueFd(fds[0])), AboveStandardStreams(UniqueFd(fds[1]))};
 }
 
+// A queue that is missing, stopped or refuses jobs is a printer that is not ready.
+bool QueueReadyAsked() {
+  return host::dos::CallRetrying(host::dos::IoKind::Write, DeviceKind::Printer, [] {
+           if (DefaultQueueReady()) return 0;
+           errno = ENXIO;
+           return -1;
+         }) == 0;
+}
+
+bool DeviceExists(std::string_view path) { return access(std::string(path).c_str(), F_OK) == 0; }
+
 }  // namespace
 
 void TPrinterChannel::Open(const std::string& setting) {
-  const std::string value = setting.empty() ? std::string(kDefaultPrinter) : setting;
   deviceFd_ = UniqueFd();
+  device_.clear();
+  command_.clear();
+  queue_ = setting.empty() && !DeviceExists(kDefaultPrinter) && HasCupsClient();
+  if (queue_) return;
+  const std::string value = setting.empty() ? std::string(kDefaultPrinter) : setting;
   if (value.front() == kCommandMark) {
-    device_.clear();
     command_ = value.substr(1);
     return;
   }
   device_ = value;
-  command_.clear();
   OpenDevice(false);
 }
 
@@ -76,18 +93,22 @@ bool TPrinterChannel::OpenDevice(bool askOnError) {
 }
 
 std::unique_ptr<PrintJob> TPrinterChannel::BeginJob() {
-  if (command_.empty() && device_.empty()) return nullptr;
-  if (!device_.empty()) {
-    if (!deviceFd_.Valid() && !OpenDevice(true)) return nullptr;
-    return std::unique_ptr<PrintJob>(new PrintJob(*this, UniqueFd(), nullptr));
-  }
+  if (queue_) return QueueReadyAsked() ? StartCommand(kQueueSubmission, true) : nullptr;
+  if (!command_.empty()) return StartCommand({"/bin/sh", "-c", command_}, false);
+  if (device_.empty()) return nullptr;
+  if (!deviceFd_.Valid() && !OpenDevice(true)) return nullptr;
+  return std::unique_ptr<PrintJob>(new PrintJob(*this, UniqueFd(), nullptr));
+}
+
+// The program receives the job on its standard input; its output goes nowhere.
+std::unique_ptr<PrintJob> TPrinterChannel::StartCommand(const std::vector<std::string>& arguments, bool takesUtf8) {
   CommandPipe pipe = MakePipe();
   const UniqueFd nowhere = AboveStandardStreams(UniqueFd(open("/dev/null", O_WRONLY | O_CLOEXEC)));
   if (!pipe.read.Valid() || !pipe.write.Valid() || !nowhere.Valid()) return nullptr;
-  const host::pty::ExecImage image({"/bin/sh", "-c", command_}, host::pty::CurrentEnvironmentWithout({}));
+  const host::pty::ExecImage image(arguments, host::pty::CurrentEnvironmentWithout({}));
   auto command = ChildProcess::Spawn(image, {pipe.read.Get(), nowhere.Get(), nowhere.Get()});
   if (!command) return nullptr;
-  return std::unique_ptr<PrintJob>(new PrintJob(*this, std::move(pipe.write), std::move(command)));
+  return std::unique_ptr<PrintJob>(new PrintJob(*this, std::move(pipe.write), std::move(command), takesUtf8));
 }
 
 void OpenPrinterChannel() {

@@ -1,11 +1,13 @@
 // The output channel to LPT1. On this host LPT1 is the setting VELUTIX_PRINTER: a
-// device or file (default /dev/lp0), or, after a '|', a command that is started for
-// each print job and receives the job on its standard input.
+// device or file, or, after a '|', a command that is started for each print job and
+// receives the job on its standard input. Without the setting it is /dev/lp0 where that
+// exists, otherwise the user's default CUPS queue through lp where lp is on the PATH.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/dos/UniqueFd.h"
 #include "host/pty/ChildProcess.h"
@@ -19,22 +21,26 @@ class PrintJob;
 
 class TPrinterChannel {
  public:
-  // Takes the setting's value. A device or file is opened at once for writing, without
-  // blocking on the open (a FIFO without a reader fails at once), without truncating,
-  // appending to a file; an open that fails is tried again by the next job.
+  // Takes the setting's value (empty: unset). A device or file is opened at once for
+  // writing, without blocking on the open (a FIFO without a reader fails at once),
+  // without truncating, appending to a file; an open that fails is tried again by the
+  // next job.
   void Open(const std::string& setting);
 
   // Starts a print job; nothing when the printer cannot be reached (a device that
-  // cannot be opened, with the critical-error hook asked; a command that cannot be
-  // started). Only one job at a time.
+  // cannot be opened or a queue that is missing, stopped or refuses jobs, with the
+  // critical-error hook asked; a command that cannot be started). Only one job at a
+  // time.
   std::unique_ptr<PrintJob> BeginJob();
 
  private:
   friend class PrintJob;
   bool OpenDevice(bool askOnError);
+  std::unique_ptr<PrintJob> StartCommand(const std::vector<std::string>& arguments, bool takesUtf8);
 
-  std::string device_;   // empty for a command
-  std::string command_;  // empty for a device
+  std::string device_;   // empty for a command or a queue
+  std::string command_;  // empty for a device or a queue
+  bool queue_ = false;   // the default CUPS queue
   host::dos::UniqueFd deviceFd_;
 };
 
@@ -53,6 +59,9 @@ class PrintJob {
   // Ends the job: a command gets the end of its input and is waited for. True when
   // every write succeeded and a command ended with status 0.
   bool Finish();
+  // True when the job goes to a queue that takes UTF-8 text (a CUPS queue); the
+  // printer itself takes bytes.
+  bool TakesUtf8() const { return takesUtf8_; }
 
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
@@ -61,13 +70,15 @@ class PrintJob {
 
  private:
   friend class TPrinterChannel;
-  PrintJob(TPrinterChannel& channel, host::dos::UniqueFd pipe, std::unique_ptr<host::pty::ChildProcess> command)
-      : channel_(channel), pipe_(std::move(pipe)), command_(std::move(command)) {}
+  PrintJob(TPrinterChannel& channel, host::dos::UniqueFd pipe, std::unique_ptr<host::pty::ChildProcess> command,
+           bool takesUtf8 = false)
+      : channel_(channel), pipe_(std::move(pipe)), command_(std::move(command)), takesUtf8_(takesUtf8) {}
   int Descriptor() const;
 
   TPrinterChannel& channel_;
   host::dos::UniqueFd pipe_;                         // to the command
   std::unique_ptr<host::pty::ChildProcess> command_; // declared after pipe_: ended first
+  bool takesUtf8_;
   bool failed_ = false;
 };
 

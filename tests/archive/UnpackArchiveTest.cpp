@@ -301,6 +301,64 @@ TEST_F(UnpackArchiveTest, EveryRunHasADirectoryOfItsOwn) {
   EXPECT_EQ(Listing(runs[1]), (std::vector<std::string>{"daten.txt", "liesmich.txt"})) << "Nein keeps the files";
 }
 
+struct SharedCase {
+  const char* name;
+  mode_t mode;
+  uid_t owner;  // 0: the user's own
+  bool refused;
+};
+
+// Another user must not be able to rename the run's directory away: a configured
+// directory others may write without the sticky bit, or another user's, gets nothing.
+TEST_F(UnpackArchiveTest, ADirectoryWhereOthersCouldRedirectTheRunIsRefusedAndLeftEmpty) {
+  for (const SharedCase& c : {SharedCase{"anyone writes", 0777, 0, true}, SharedCase{"the group writes", 0770, 0, true},
+                              SharedCase{"sticky", 01777, 0, false}, SharedCase{"another user's", 01777, 12345, true},
+                              SharedCase{"private", 0700, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path shared = work_ / "geteilt";
+    fs::remove_all(shared);
+    fs::create_directory(shared);
+    ASSERT_EQ(chmod(shared.c_str(), c.mode), 0);
+    if (c.owner != 0 && chown(shared.c_str(), c.owner, static_cast<gid_t>(-1)) != 0) continue;  // root only
+    ListerConfig.TempDirSpec = shared;
+    errors_.clear();
+    listed_.clear();
+    if (c.refused) {
+      ExpectError();
+    } else {
+      ChooseInDialog(U"");
+      AnswerQuestion(tv::kbEnter);
+    }
+    Unpack(work_ / "test.zip");
+    EXPECT_EQ(errors_, c.refused ? std::vector<std::string>{"Kann nicht ins Verzeichnis für temporäre Dateien wechseln!"}
+                                 : std::vector<std::string>{});
+    EXPECT_EQ(listed_, c.refused ? "" : "daten.txt|liesmich.txt|");
+    EXPECT_TRUE(fs::is_empty(shared));
+    EXPECT_EQ(host::dos::GetCurrentDir() + "/", work_.Path());
+  }
+}
+
+// The unpacker is started in the run's directory held open: renaming that directory
+// and putting a link to another in its place meanwhile sends no file there, and "Ja"
+// then removes nothing through the link.
+TEST_F(UnpackArchiveTest, RenamingTheRunsDirectoryDuringTheUnpackRedirectsNothing) {
+  fs::create_directory(work_ / "opfer");
+  std::ofstream(work_ / "opfer/liesmich.txt") << "eigene Datei";
+  ListerConfig.ZipCommand = "sh -c 'run=$(pwd -P) && mv \"$run\" \"$run.weg\" && ln -s " + (work_ / "opfer") +
+                            " \"$run\" && unzip -q -o \"$0\" -d \"$1\"'";
+  ChooseInDialog(U"");
+  AnswerQuestion(tv::kbEnter);
+  ExpectError();
+  Unpack(work_ / "test.zip");
+  EXPECT_EQ(Listing(work_ / "opfer"), std::vector<std::string>{"liesmich.txt"});
+  EXPECT_EQ(ReadFile(work_ / "opfer/liesmich.txt"), "eigene Datei");
+  std::vector<std::string> moved;
+  for (const auto& entry : fs::directory_iterator(work_ / "entpackt"))
+    if (entry.path().string().ends_with(".weg")) moved = Listing(entry.path());
+  EXPECT_EQ(moved, (std::vector<std::string>{"daten.txt", "liesmich.txt"}));
+  EXPECT_EQ(errors_, std::vector<std::string>{"Kann Verzeichnis für temporäre Dateien nicht löschen!"});
+}
+
 struct RefusalCase {
   const char* name;
   std::string tempDirSpec;  // relative names lie in the work directory

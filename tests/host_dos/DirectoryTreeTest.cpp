@@ -1,9 +1,12 @@
 #include "host/dos/DirectoryTree.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -73,6 +76,43 @@ TEST(DirectoryTree, RemoveTreeAtTakesEverythingInsideAndNothingOutside) {
   EXPECT_FALSE(Exists(dir / "run"));
   EXPECT_TRUE(Exists(dir / "outside/precious"));
   EXPECT_FALSE(RemoveTreeAt(parent.Get(), "run")) << "gone already";
+}
+
+// Runs work as an ordinary user: in a child that root turns into "nobody" and that owns
+// dir meanwhile, so that permissions count. True when work returned true.
+template <typename Work>
+bool AsOrdinaryUser(const std::string& dir, Work work) {
+  const passwd* nobody = getpwnam("nobody");
+  if (geteuid() == 0 && (!nobody || chown(dir.c_str(), nobody->pw_uid, nobody->pw_gid) != 0)) return false;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0))
+      _exit(2);
+    _exit(work() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(DirectoryTree, ClosedDirectoriesAreRemovedAndALinkAmongThemIsNotFollowed) {
+  TempDir dir;
+  const auto modeOf = [](const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 07777u;
+  };
+  const bool removed = AsOrdinaryUser(dir.Path(), [&] {
+    for (const char* sub : {"outside", "run", "run/closed", "run/closed/inner", "run/writeonly", "run/readonly"})
+      if (mkdir((dir / sub).c_str(), 0700) != 0) return false;
+    if (symlink("../../outside", (dir / "run/closed/up").c_str()) != 0) return false;
+    for (const auto& [sub, mode] : {std::pair{"run/closed/inner", 0}, {"run/closed", 0}, {"run/writeonly", 0300},
+                                    {"run/readonly", 0500}, {"run", 0}, {"outside", 0500}})
+      if (chmod((dir / sub).c_str(), mode) != 0) return false;
+    const UniqueFd parent = OpenDirectory(dir.Path());
+    return RemoveTreeAt(parent.Get(), "run") && !Exists(dir / "run") && modeOf(dir / "outside") == 0500;
+  });
+  EXPECT_TRUE(removed);
+  EXPECT_EQ(modeOf(dir / "outside"), 0500u) << "a link's target is never opened up";
 }
 
 TEST(DirectoryTree, ALinkInPlaceOfTheDirectoryIsNeverFollowed) {

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <string>
 
+#include "TempDir.h"
+
 namespace host::pty {
 namespace {
 
@@ -31,11 +33,12 @@ std::string ReadAll(int fd) {
   return out;
 }
 
-// Runs `sh -c script` with stdin from the given text; its standard output and status.
-std::pair<std::string, int> RunScript(const std::string& script, const std::string& input = "") {
+// Runs `sh -c script` with stdin from the given text (in the directory held open by
+// directory); its standard output and status.
+std::pair<std::string, int> RunScript(const std::string& script, const std::string& input = "", int directory = -1) {
   Pipe in = MakePipe(), out = MakePipe();
   const ExecImage image({"sh", "-c", script}, CurrentEnvironmentWithout({}));
-  auto child = ChildProcess::Spawn(image, {in.read.Get(), out.write.Get(), out.write.Get()});
+  auto child = ChildProcess::Spawn(image, {in.read.Get(), out.write.Get(), out.write.Get(), false, directory});
   EXPECT_NE(child, nullptr);
   in.read = UniqueFd();
   out.write = UniqueFd();
@@ -62,6 +65,26 @@ TEST(ChildProcess, StartsWithNoSignalIgnoredAndNoInheritedDescriptor) {
   sigaction(SIGPIPE, &previous, nullptr);
   EXPECT_NE(output.find("SigIgn:\t0000000000000000"), std::string::npos) << output;
   EXPECT_EQ(output.find("\n" + std::to_string(leaked) + "\n"), std::string::npos) << output;
+}
+
+// The child starts in the directory held open, not in whatever now bears its name.
+TEST(ChildProcess, StartsInTheHeldDirectoryWhateverItsNameNowNames) {
+  const testing_support::TempDir dir;
+  dir.MakeDir("lauf");
+  dir.MakeDir("anderswo");
+  const UniqueFd held(open((dir / "lauf").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_EQ(rename((dir / "lauf").c_str(), (dir / "verschoben").c_str()), 0);
+  ASSERT_EQ(symlink("anderswo", (dir / "lauf").c_str()), 0);
+  const auto [output, status] = RunScript("echo x > ./datei && pwd -P", "", held.Get());
+  EXPECT_EQ(output, dir / "verschoben\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(access((dir / "verschoben/datei").c_str(), F_OK), 0);
+  EXPECT_NE(access((dir / "anderswo/datei").c_str(), F_OK), 0);
+
+  const ExecImage shell({"sh", "-c", "true"}, {});
+  int error = 0;
+  EXPECT_EQ(ChildProcess::Spawn(shell, {0, 1, 2, false, 1000}, &error), nullptr) << "no such descriptor";
+  EXPECT_EQ(error, EBADF);
 }
 
 TEST(ChildProcess, AFailedExecIsReportedAndNothingIsLeftRunning) {

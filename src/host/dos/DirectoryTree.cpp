@@ -27,6 +27,16 @@ std::string RandomSuffix() {
   return suffix;
 }
 
+// A directory of the user's without read, write or search permission (mode 000, 0300)
+// is still the user's to empty: it is opened up through its parent before it is
+// opened, and a link in its place is left alone.
+void OpenUpAt(int parentFd, const std::string& name) {
+  struct stat info {};
+  if (fstatat(parentFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(info.st_mode)) return;
+  if (info.st_uid != geteuid() || (info.st_mode & S_IRWXU) == S_IRWXU) return;
+  fchmodat(parentFd, name.c_str(), (info.st_mode & 07777) | S_IRWXU, AT_SYMLINK_NOFOLLOW);
+}
+
 bool RemoveContents(int dirFd) {
   const std::optional<std::vector<std::string>> names = ReadDirectoryNames(dirFd);
   if (!names) return false;
@@ -61,12 +71,9 @@ UniqueFd OpenDirectoryAt(int parentFd, const std::string& name) {
 }
 
 bool RemoveTreeAt(int parentFd, const std::string& name) {
+  OpenUpAt(parentFd, name);
   const UniqueFd dirFd = OpenDirectoryAt(parentFd, name);
   if (!dirFd.Valid()) return false;
-  // A directory the unpacker made read-only is still the user's to empty.
-  struct stat info {};
-  if (fstat(dirFd.Get(), &info) == 0 && info.st_uid == geteuid() && (info.st_mode & S_IRWXU) != S_IRWXU)
-    fchmod(dirFd.Get(), info.st_mode | S_IRWXU);
   const bool emptied = RemoveContents(dirFd.Get());
   return emptied && unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) == 0;
 }

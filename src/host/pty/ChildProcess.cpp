@@ -21,25 +21,27 @@ using host::dos::UniqueFd;
 constexpr int kGraceSteps = 50;
 constexpr long kGraceStepNanoseconds = 10'000'000;  // 50 x 10 ms
 
+// Reports errno to the parent and ends the child.
+[[noreturn]] void FailInChild(int reportFd) {
+  const int error = errno;
+  (void)!write(reportFd, &error, sizeof error);
+  _exit(127);
+}
+
 // The rest of the child after fork: async-signal-safe calls only.
 [[noreturn]] void ExecInChild(const ExecImage& image, const ChildStreams& streams, int reportFd) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
   for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
-  if (streams.controllingTerminal && (setsid() < 0 || ioctl(streams.input, TIOCSCTTY, 0) < 0)) {
-    const int error = errno;
-    (void)!write(reportFd, &error, sizeof error);
-    _exit(127);
-  }
+  if (streams.controllingTerminal && (setsid() < 0 || ioctl(streams.input, TIOCSCTTY, 0) < 0)) FailInChild(reportFd);
+  if (streams.directory >= 0 && fchdir(streams.directory) < 0) FailInChild(reportFd);
   dup2(streams.input, 0);
   dup2(streams.output, 1);
   dup2(streams.error, 2);
   close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
   execve(image.Path(), image.Argv(), image.Envp());
-  const int error = errno;
-  (void)!write(reportFd, &error, sizeof error);
-  _exit(127);
+  FailInChild(reportFd);
 }
 
 // The errno value the child reported, or 0 once exec succeeded (the pipe closed).

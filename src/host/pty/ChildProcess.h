@@ -20,6 +20,9 @@ struct ChildStreams {
   // When true the child starts a session of its own with input as its controlling
   // terminal (input must then be a terminal).
   bool controllingTerminal = false;
+  // A directory held open that the child starts in, by this descriptor rather than by
+  // a name that could be renamed meanwhile; -1 keeps the current directory.
+  int directory = -1;
 };
 
 // The descriptor moved to a number of 3 or above, close-on-exec; invalid on failure.
