@@ -96,7 +96,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6, libstdc++6, libgcc-s1, libncursesw6, libtinfo6, libchafa0, libglib2.0-0, libutf8proc2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "unzip, arj, lhasa")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "unzip, arj, lhasa, cups-client")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/packaging/debian/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 include(CPack)
