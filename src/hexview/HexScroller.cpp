@@ -38,14 +38,15 @@ std::int64_t ScaleFor(std::int64_t length) {
 }
 
 // What reading the file to its end gives, stopped once it is longer than `longest`;
-// nothing when the user stopped it with Esc.
+// -1 when a read fails, nothing when the user stopped it with Esc.
 std::optional<std::int64_t> LengthByReading(host::dos::File& file, std::int64_t longest) {
   std::vector<char> block(kMeasureBlock);
   services::TProgressNotice notice("Lese Datei...");
   std::int64_t length = 0;
   while (length <= longest) {
     const std::int64_t got = file.ReadAt(length, block.data(), block.size());
-    if (got <= 0) break;
+    if (got < 0) return -1;
+    if (got == 0) break;
     length += got;
     if (!notice.Update(0, 0)) return std::nullopt;
   }

@@ -81,8 +81,8 @@ class THexScroller : public tv::TScroller, public search::TSearchable {
   THexScroller(const tv::TRect& bounds, tv::TScrollBar* aHScrollBar, tv::TScrollBar* aVScrollBar);
 
   // The file's length: its size, or for a file whose size reads as 0 what reading it to
-  // its end gives (past the limit at most one byte more); nothing when the user stopped
-  // that reading, -1 when the file cannot be opened.
+  // its end gives (stopped once past the limit); nothing when the user stopped that
+  // reading, -1 when the file cannot be opened or read.
   std::optional<std::int64_t> Length();
   // Fills the buffer for the top of the file and sets the scroll limits.
   void Start();

@@ -232,6 +232,7 @@ TEST(HexWindow, RefusedFilesGiveTheirMessageAndNoWindow) {
       {d.dir / "ordner", {kOpenFailed}},
       {d.dir / "fifo", {kOpenFailed}},
       {"/dev/zero", {kOpenFailed}},
+      {"/proc/self/mem", {kOpenFailed}},  // its size reads as 0, and reading it fails
       {d.dir / "zu_gross.bin", {"FEHLER: Datei größer 512 kB!"}},
       {d.dir / "leer.bin", {}},
   };
