@@ -28,13 +28,14 @@ std::int64_t LongestFile() {
                                                               : std::numeric_limits<std::int64_t>::max();
 }
 
+std::int64_t DivideRoundingUp(std::int64_t a, std::int64_t b) { return a / b + (a % b != 0 ? 1 : 0); }
+
 // Rows per scroll step: 1, 2 from 512 KB on (the DOS scale, kept at every length up to
 // 1 MiB), and beyond that as many as keep the steps within the scroll bar's range.
 std::int64_t ScaleFor(std::int64_t length) {
   if (length <= THexScroller::kMaxUnscaledLen) return 1;
   if (length <= THexScroller::kMaxFileLen) return 2;
-  const std::int64_t rows = (length + kHexRowBytes - 1) / kHexRowBytes;
-  return (rows + THexScroller::kMaxSteps - 1) / THexScroller::kMaxSteps;
+  return DivideRoundingUp(DivideRoundingUp(length, kHexRowBytes), THexScroller::kMaxSteps);
 }
 
 // What reading the file to its end gives, stopped once it is longer than `longest`;
@@ -107,7 +108,7 @@ void THexScroller::Start() {
   ReadBlock(0);
   ScrollLines(0);
   const std::int64_t step = kHexRowBytes * Scale;
-  RowCount = static_cast<ScrollValue>((FileLen + step - 1) / step);
+  RowCount = static_cast<ScrollValue>(DivideRoundingUp(FileLen, step));
   growMode = gfGrowHiX | gfGrowHiY;
   setLimit(HexRowWidth(OffsetDigits), RowCount);
   ApplyScaledRange();
