@@ -65,7 +65,9 @@ road() {
     directory:*) wait_for "║ $path/" && press Escape && wait_gone "$(dialog_title "$key")" ;;
     ioerror:F3) give_up_read "Lesefehler in Datei" ;;
     ioerror:F4) give_up_read "vollständig gedruckt!" ;;
+    ioerror:C-F3) give_up_read "FEHLER: Datei konnte nicht" ;;
     sizeless:F3) wait_for "Name:" && press M-F3 && wait_gone "Name:" ;;
+    sizeless:C-F3) wait_for "4E 61 6D 65 │ 3A" && press M-F3 && wait_gone "Hexadezimal:" ;;
     sizeless:F4) wait_for "gedruckt!" && not_shows "vollständig" && dismiss "gedruckt!" && grep -q "^Name:" "$WORK/lpt" ;;
     *:C-F3) nothing_opens ;;
   esac

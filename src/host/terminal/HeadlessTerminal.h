@@ -47,6 +47,8 @@ class HeadlessInput final : public Input {
  public:
   std::optional<InputEvent> poll(std::chrono::milliseconds timeout) override;
   void flush() override { queue_.clear(); }
+  // Never counts as the queue running dry.
+  std::optional<InputEvent> pollNow() override;
 
   void push(const InputEvent& event) { queue_.push_back(event); }
   void pushKey(std::uint16_t keyCode, char32_t text = 0);

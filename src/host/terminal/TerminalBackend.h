@@ -60,6 +60,8 @@ class Input {
   virtual ~Input() = default;
   // Waits at most `timeout` for an event; nothing when none came.
   virtual std::optional<InputEvent> poll(std::chrono::milliseconds timeout) = 0;
+  // An event already there, without waiting: a look at the keyboard while work runs.
+  virtual std::optional<InputEvent> pollNow() { return poll(std::chrono::milliseconds(0)); }
   // Drops every event typed so far.
   virtual void flush() = 0;
   // Takes the first key among the events already read, if there is one; the others stay.
