@@ -4,10 +4,10 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libncurses-dev libchafa-dev libglib2.0-dev libutf8proc-dev
-          unzip arj lhasa)
+          libpng-dev libjpeg62-turbo-dev libgif-dev libwebp-dev unzip arj lhasa)
 if [ "${1:-run}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev tmux zip netpbm imagemagick python3 clang
-             libclang-rt-14-dev man-db dpkg-dev libvterm-dev)
+             libclang-rt-14-dev man-db dpkg-dev libvterm-dev chafa)
 fi
 
 missing=()
