@@ -26,7 +26,7 @@ struct PngTarget {
   std::vector<png_bytep> rows;
   std::optional<PhotoRows> shown;
 
-  bool Begin(png_uint_32 width, png_uint_32 height, bool interlaced) {
+  bool Begin(png_uint_32 width, png_uint_32 height, bool interlaced, std::size_t rowBytes) {
     if (TooManyPixels(width, height)) {
       status = DecodeStatus::TooLarge;
       return false;
@@ -34,21 +34,28 @@ struct PngTarget {
     try {
       const int w = static_cast<int>(width), h = static_cast<int>(height);
       shown.emplace(w, h, FitInside(w, h, bound));
-      pixels.resize(static_cast<std::size_t>(width) * 4 * (interlaced ? height : 1));
+      pixels.resize(rowBytes * (interlaced ? height : 1));
       if (interlaced)
-        for (png_uint_32 y = 0; y < height; ++y) rows.push_back(&pixels[static_cast<std::size_t>(y) * width * 4]);
+        for (png_uint_32 y = 0; y < height; ++y) rows.push_back(&pixels[y * rowBytes]);
     } catch (const std::bad_alloc&) {
       return false;
     }
     return true;
   }
+
+  // A row of 8 or 16 bits a component; 16 are narrowed in place with rounding.
+  void Put(png_bytep row, bool sixteenBits, std::size_t components) {
+    if (sixteenBits)
+      for (std::size_t i = 0; i < components; ++i) row[i] = static_cast<png_byte>(((row[2 * i] << 8 | row[2 * i + 1]) + 128) / 257);
+    shown->PutRgba(row);
+  }
 };
 
+// RGBA of 8 or 16 bits a component (libpng's own narrowing of 16 bits rounds otherwise).
 void ConvertToRgba(png_structp png, png_infop info) {
   png_set_expand(png);
-  png_set_scale_16(png);
   png_set_gray_to_rgb(png);
-  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_add_alpha(png, 0xFFFF, PNG_FILLER_AFTER);
   png_read_update_info(png, info);
 }
 
@@ -58,17 +65,19 @@ bool ReadPng(png_structp png, png_infop info, PngTarget* target) {
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
-  if (!target->Begin(width, height, interlaced)) return false;
   if (interlaced) png_set_interlace_handling(png);
   ConvertToRgba(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * 4) return false;
+  const bool sixteenBits = png_get_bit_depth(png, info) == 16;
+  const std::size_t components = static_cast<std::size_t>(width) * 4;
+  const std::size_t rowBytes = components * (sixteenBits ? 2 : 1);
+  if (png_get_rowbytes(png, info) != rowBytes || !target->Begin(width, height, interlaced, rowBytes)) return false;
   if (interlaced) {
     png_read_image(png, target->rows.data());
-    for (png_bytep row : target->rows) target->shown->PutRgba(row);
+    for (png_bytep row : target->rows) target->Put(row, sixteenBits, components);
   } else {
     for (png_uint_32 y = 0; y < height; ++y) {
       png_read_row(png, target->pixels.data(), nullptr);
-      target->shown->PutRgba(target->pixels.data());
+      target->Put(target->pixels.data(), sixteenBits, components);
     }
   }
   png_read_end(png, nullptr);
