@@ -21,7 +21,6 @@ PhotoRows::PhotoRows(int width, int height, PhotoSize shown)
       across_(static_cast<std::size_t>(shown.width)),
       sums_(static_cast<std::size_t>(shown.width) * 3),
       image_{shown.width, shown.height, {}} {
-  image_.rgb.reserve(static_cast<std::size_t>(shown.width) * shown.height * 3);
   for (int x = 0; x < width; ++x) {
     column_[x] = static_cast<int>(static_cast<std::int64_t>(x) * shown.width / width);
     ++across_[column_[x]];
