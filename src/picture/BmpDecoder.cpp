@@ -128,6 +128,14 @@ std::optional<BmpLayout> ReadLayout(std::FILE* file) {
   return layout;
 }
 
+// Every row is in the file (checked before anything is allocated for them).
+bool HoldsAllRows(std::FILE* file, const BmpLayout& layout) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return false;
+  const long size = std::ftell(file);
+  return size >= 0 && static_cast<std::uint64_t>(size) >= layout.pixelsAt &&
+         (static_cast<std::uint64_t>(size) - layout.pixelsAt) / layout.stride >= static_cast<std::uint64_t>(layout.height);
+}
+
 class BmpRows {
  public:
   explicit BmpRows(const BmpLayout& layout) : layout_(layout), bytes_(layout.stride), rgb_(layout.width * 3) {}
@@ -177,6 +185,7 @@ DecodedPhoto DecodeBmp(std::FILE* file, PhotoBound bound) {
   if (!layout) return {};
   if (TooManyPixels(static_cast<std::uint64_t>(layout->width), static_cast<std::uint64_t>(layout->height)))
     return {DecodeStatus::TooLarge, {}};
+  if (!HoldsAllRows(file, *layout)) return {};
   const int width = static_cast<int>(layout->width), height = static_cast<int>(layout->height);
   PhotoRows shown(width, height, FitInside(width, height, bound));
   BmpRows rows(*layout);

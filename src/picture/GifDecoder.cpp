@@ -56,7 +56,7 @@ class FramePainter {
         rgb_(static_cast<std::size_t>(width_) * 3) {}
 
   bool Paint() {
-    if (colors_ == nullptr || frame_.Width <= 0 || frame_.Height <= 0) return false;
+    if (colors_ == nullptr) return false;
     if (frame_.Interlace && !ReadInterlaced()) return false;
     for (int y = 0; y < height_; ++y) {
       std::fill(rgb_.begin(), rgb_.end(), 0);
@@ -130,6 +130,7 @@ DecodedPhoto ReadFirstFrame(GifFileType* gif, PhotoBound bound) {
       if (DGifGetImageDesc(gif) != GIF_OK) return {};
       if (TooManyPixels(static_cast<unsigned>(gif->Image.Width), static_cast<unsigned>(gif->Image.Height)))
         return {DecodeStatus::TooLarge, {}};
+      if (gif->Image.Width <= 0 || gif->Image.Height <= 0) return {};
       FramePainter painter(gif, transparent, bound);
       if (!painter.Paint()) return {};
       return {DecodeStatus::Decoded, painter.Take()};

@@ -8,6 +8,8 @@ namespace picture {
 
 namespace {
 
+constexpr std::size_t kReadBuffer = 1 << 18;  // a photo is read in few system calls
+
 struct FileClose {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -33,6 +35,7 @@ DecodedPhoto Decode(std::FILE* file, PhotoFormat format, PhotoBound bound) {
 DecodedPhoto DecodePhotoFile(const std::string& path, PhotoFormat format, PhotoBound bound) {
   const std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "rbe"));
   if (!file) return {};
+  std::setvbuf(file.get(), nullptr, _IOFBF, kReadBuffer);
   try {
     return Decode(file.get(), format, bound);
   } catch (const std::bad_alloc&) {

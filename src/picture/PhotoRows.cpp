@@ -17,14 +17,12 @@ PhotoRows::PhotoRows(int width, int height, PhotoSize shown)
     : width_(width),
       height_(height),
       shown_(shown),
-      column_(static_cast<std::size_t>(width)),
-      across_(static_cast<std::size_t>(shown.width)),
+      firstColumn_(static_cast<std::size_t>(shown.width) + 1),
       sums_(static_cast<std::size_t>(shown.width) * 3),
       image_{shown.width, shown.height, {}} {
-  for (int x = 0; x < width; ++x) {
-    column_[x] = static_cast<int>(static_cast<std::int64_t>(x) * shown.width / width);
-    ++across_[column_[x]];
-  }
+  // Source column x goes to shown column x * shown / width.
+  for (int d = 0; d <= shown.width && shown.width > 0; ++d)
+    firstColumn_[d] = static_cast<int>((static_cast<std::int64_t>(d) * width + shown.width - 1) / shown.width);
 }
 
 void PhotoRows::PutRgb(const std::uint8_t* row) {
@@ -35,11 +33,13 @@ void PhotoRows::PutRgb(const std::uint8_t* row) {
   if (shown_.width == width_) {
     for (std::size_t i = 0; i < sums_.size(); ++i) sums_[i] += row[i];
   } else {
-    for (int x = 0; x < width_; ++x) {
-      std::uint64_t* sum = &sums_[static_cast<std::size_t>(column_[x]) * 3];
-      sum[0] += row[x * 3];
-      sum[1] += row[x * 3 + 1];
-      sum[2] += row[x * 3 + 2];
+    for (int d = 0; d < shown_.width; ++d) {
+      std::uint64_t* sum = &sums_[static_cast<std::size_t>(d) * 3];
+      for (int x = firstColumn_[d]; x < firstColumn_[d + 1]; ++x) {
+        sum[0] += row[x * 3];
+        sum[1] += row[x * 3 + 1];
+        sum[2] += row[x * 3 + 2];
+      }
     }
   }
   ++rowsSummed_;
@@ -57,7 +57,7 @@ void PhotoRows::PutRgba(const std::uint8_t* row) {
 void PhotoRows::Flush() {
   if (rowsSummed_ == 0) return;
   for (int x = 0; x < shown_.width; ++x) {
-    const std::uint64_t count = static_cast<std::uint64_t>(across_[x]) * rowsSummed_;
+    const std::uint64_t count = static_cast<std::uint64_t>(firstColumn_[x + 1] - firstColumn_[x]) * rowsSummed_;
     for (int c = 0; c < 3; ++c) {
       std::uint64_t& sum = sums_[static_cast<std::size_t>(x) * 3 + c];
       image_.rgb.push_back(static_cast<std::uint8_t>((sum + count / 2) / count));

@@ -30,8 +30,7 @@ class PhotoRows {
   PhotoSize shown_;
   int sourceRow_ = 0;
   int shownRow_ = 0;
-  std::vector<int> column_;            // the shown column of each source column
-  std::vector<std::uint32_t> across_;  // source columns per shown column
+  std::vector<int> firstColumn_;       // per shown column, the first source column (and the end)
   std::vector<std::uint64_t> sums_;    // the current shown row's sums
   std::uint32_t rowsSummed_ = 0;
   std::vector<std::uint8_t> rgb_;      // one row, for PutRgba
