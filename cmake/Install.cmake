@@ -18,13 +18,13 @@ install(FILES config/README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/velu
 
 set(CPACK_PACKAGE_NAME velutix)
 set(CPACK_PACKAGE_VERSION 3.0)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Multi-file viewer for text, hex dumps, PCX pictures and archives")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Multi-file viewer for text, hex dumps, pictures and archives")
 set(CPACK_PACKAGE_CONTACT "Velutix <velutix@localhost>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libgcc-s1, libncursesw6, libtinfo6, libchafa0, libglib2.0-0, libutf8proc2")
+    "libc6, libstdc++6, libgcc-s1, libncursesw6, libtinfo6, libchafa0, libglib2.0-0, libutf8proc2, libpng16-16, libjpeg62-turbo, libgif7, libwebp7, libwebpdemux2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "unzip, arj, lhasa")
 include(CPack)

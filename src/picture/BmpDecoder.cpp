@@ -62,7 +62,8 @@ bool ReadAt(std::FILE* file, std::uint64_t offset, std::uint8_t* bytes, std::siz
 }
 
 bool DefaultChannels(BmpLayout& layout) {
-  if (layout.bitsPerPixel == 16) layout.channels = {Channel(0x7C00), Channel(0x03E0), Channel(0x001F), Channel()};
+  if (layout.bitsPerPixel == 16)
+    layout.channels = {Channel(0x7C00), Channel(0x03E0), Channel(0x001F), Channel()};
   else if (layout.bitsPerPixel == 24 || layout.bitsPerPixel == 32)
     layout.channels = {Channel(0xFF0000), Channel(0xFF00), Channel(0xFF), Channel()};
   return true;
@@ -122,7 +123,8 @@ std::optional<BmpLayout> ReadLayout(std::FILE* file) {
     if (!ReadPalette(file, layout, paletteAt, Little(&header[32], 4), 4)) return std::nullopt;
   }
   const unsigned bits = layout.bitsPerPixel;
-  if (layout.width <= 0 || layout.height <= 0 || !(bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32))
+  if (layout.width <= 0 || layout.height <= 0 ||
+      !(bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32))
     return std::nullopt;
   layout.stride = (static_cast<std::uint64_t>(layout.width) * bits + 31) / 32 * 4;
   return layout;
@@ -133,7 +135,8 @@ bool HoldsAllRows(std::FILE* file, const BmpLayout& layout) {
   if (std::fseek(file, 0, SEEK_END) != 0) return false;
   const long size = std::ftell(file);
   return size >= 0 && static_cast<std::uint64_t>(size) >= layout.pixelsAt &&
-         (static_cast<std::uint64_t>(size) - layout.pixelsAt) / layout.stride >= static_cast<std::uint64_t>(layout.height);
+         (static_cast<std::uint64_t>(size) - layout.pixelsAt) / layout.stride >=
+             static_cast<std::uint64_t>(layout.height);
 }
 
 class BmpRows {
@@ -142,7 +145,8 @@ class BmpRows {
 
   const std::uint8_t* Row(std::FILE* file, std::int64_t y) {
     const std::int64_t stored = layout_.topDown ? y : layout_.height - 1 - y;
-    if (!ReadAt(file, layout_.pixelsAt + static_cast<std::uint64_t>(stored) * layout_.stride, bytes_.data(), bytes_.size()))
+    if (!ReadAt(file, layout_.pixelsAt + static_cast<std::uint64_t>(stored) * layout_.stride, bytes_.data(),
+                bytes_.size()))
       return nullptr;
     for (std::int64_t x = 0; x < layout_.width; ++x) Put(x, Pixel(x));
     return rgb_.data();

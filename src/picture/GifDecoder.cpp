@@ -15,7 +15,8 @@ namespace picture {
 namespace {
 
 int ReadFromFile(GifFileType* gif, GifByteType* bytes, int length) {
-  return static_cast<int>(std::fread(bytes, 1, static_cast<std::size_t>(length), static_cast<std::FILE*>(gif->UserData)));
+  return static_cast<int>(
+      std::fread(bytes, 1, static_cast<std::size_t>(length), static_cast<std::FILE*>(gif->UserData)));
 }
 
 struct GifClose {

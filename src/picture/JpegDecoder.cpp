@@ -1,10 +1,8 @@
 // JPEG through libjpeg-turbo; a picture shown smaller than it is comes out of the
 // decoder already reduced (DCT scaling), never at its full size.
-#include <cstdio>  // before jpeglib.h, which needs FILE and size_t
-
-#include <jpeglib.h>
-
 #include <csetjmp>
+#include <cstdio>  // before jpeglib.h, which needs FILE and size_t
+#include <jpeglib.h>
 #include <new>
 #include <optional>
 #include <vector>
@@ -22,8 +20,8 @@ struct JpegErrors {
   bool damaged = false;
 };
 
-// libjpeg reports errors by a longjmp back to ReadJpeg; warnings (data cut short or
-// corrupt, which libjpeg would paper over) make the file unreadable; nothing is printed.
+// libjpeg reports errors by a longjmp back to ReadJpeg; any warning (data cut short or
+// corrupt, which libjpeg would paper over) makes the file unreadable; nothing is printed.
 [[noreturn]] void LeaveOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->leave, 1); }
 void NoteWarning(j_common_ptr info, int level) {
   if (level < 0) reinterpret_cast<JpegErrors*>(info->err)->damaged = true;

@@ -5,8 +5,7 @@
 #include "picture/PhotoDecoding.h"
 #include "picture/PhotoFormat.h"
 
-extern "C" void VelutixDecodePhoto(const char* path, int format, int boundWidth, int boundHeight,
-                                   VelutixPhoto* photo) {
+extern "C" void VelutixDecodePhoto(const char* path, int format, int boundWidth, int boundHeight, VelutixPhoto* photo) {
   *photo = {static_cast<int>(picture::DecodeStatus::Unreadable), 0, 0, nullptr, nullptr};
   auto* decoded = new (std::nothrow) picture::DecodedPhoto(
       picture::DecodePhotoFile(path, static_cast<picture::PhotoFormat>(format), {boundWidth, boundHeight}));

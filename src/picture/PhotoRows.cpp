@@ -6,8 +6,7 @@
 namespace picture {
 
 PhotoSize FitInside(int width, int height, PhotoBound bound) {
-  if (bound.width <= 0 || bound.height <= 0 || (width <= bound.width && height <= bound.height))
-    return {width, height};
+  if (bound.width <= 0 || bound.height <= 0 || (width <= bound.width && height <= bound.height)) return {width, height};
   const double scale = std::min(static_cast<double>(bound.width) / width, static_cast<double>(bound.height) / height);
   return {std::clamp(static_cast<int>(std::lround(width * scale)), 1, width),
           std::clamp(static_cast<int>(std::lround(height * scale)), 1, height)};

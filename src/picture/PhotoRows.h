@@ -30,10 +30,10 @@ class PhotoRows {
   PhotoSize shown_;
   int sourceRow_ = 0;
   int shownRow_ = 0;
-  std::vector<int> firstColumn_;       // per shown column, the first source column (and the end)
-  std::vector<std::uint64_t> sums_;    // the current shown row's sums
+  std::vector<int> firstColumn_;     // per shown column, the first source column (and the end)
+  std::vector<std::uint64_t> sums_;  // the current shown row's sums
   std::uint32_t rowsSummed_ = 0;
-  std::vector<std::uint8_t> rgb_;      // one row, for PutRgba
+  std::vector<std::uint8_t> rgb_;  // one row, for PutRgba
   host::video::RgbImage image_;
 };
 

@@ -46,7 +46,8 @@ struct PngTarget {
   // A row of 8 or 16 bits a component; 16 are narrowed in place with rounding.
   void Put(png_bytep row, bool sixteenBits, std::size_t components) {
     if (sixteenBits)
-      for (std::size_t i = 0; i < components; ++i) row[i] = static_cast<png_byte>(((row[2 * i] << 8 | row[2 * i + 1]) + 128) / 257);
+      for (std::size_t i = 0; i < components; ++i)
+        row[i] = static_cast<png_byte>(((row[2 * i] << 8 | row[2 * i + 1]) + 128) / 257);
     shown->PutRgba(row);
   }
 };

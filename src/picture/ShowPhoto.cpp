@@ -1,6 +1,5 @@
 #include "picture/ShowPhoto.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "host/video/PictureRenderer.h"
@@ -15,14 +14,9 @@ namespace {
 // Without the cell size, block symbols resolve about 8 x 16 pixels a cell.
 constexpr int kSymbolCellWidth = 8, kSymbolCellHeight = 16;
 
-bool SnapshotRequested() {
-  const char* path = std::getenv("VELUTIX_SNAPSHOT");
-  return path != nullptr && *path != '\0';
-}
-
 // The terminal's size in pixels. A snapshot takes the picture at its full size.
 PhotoBound ShownBound() {
-  if (SnapshotRequested()) return {};
+  if (host::video::SnapshotRequested()) return {};
   const host::video::RawTerminal::Size size = host::video::TerminalSizeNow();
   const bool cellsKnown = size.cellWidth > 0 && size.cellHeight > 0;
   return {size.columns * (cellsKnown ? size.cellWidth : kSymbolCellWidth),

@@ -49,7 +49,8 @@ DecodedPhoto FirstFrame(const std::vector<std::uint8_t>& bytes, PhotoBound bound
   int timestamp = 0;
   if (!WebPAnimDecoderGetNext(decoder.get(), &canvas, &timestamp)) return {};
   const int width = static_cast<int>(info.canvas_width), height = static_cast<int>(info.canvas_height);
-  return {DecodeStatus::Decoded, Reduced(canvas, static_cast<std::size_t>(width) * 4, width, height, FitInside(width, height, bound))};
+  return {DecodeStatus::Decoded,
+          Reduced(canvas, static_cast<std::size_t>(width) * 4, width, height, FitInside(width, height, bound))};
 }
 
 struct DecodedBuffer {

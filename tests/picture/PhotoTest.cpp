@@ -25,10 +25,9 @@ using testing::TempDir;
 int Pattern(int x, int y) { return (x / 3 + y / 2 * 5 + x * y) % 7; }
 
 RgbImage Source(int width = 61, int height = 37) {
-  return testing::MakeImage(width, height,
-                            {{0, 0, 0}, {255, 255, 255}, {200, 30, 40}, {20, 180, 60}, {10, 40, 220}, {128, 128, 0},
-                             {90, 10, 150}},
-                            Pattern);
+  return testing::MakeImage(
+      width, height,
+      {{0, 0, 0}, {255, 255, 255}, {200, 30, 40}, {20, 180, 60}, {10, 40, 220}, {128, 128, 0}, {90, 10, 150}}, Pattern);
 }
 
 // Runs ImageMagick's own binary; false when it fails.
@@ -79,15 +78,16 @@ class Snapshot {
 
 int LargestDifference(const RgbImage& a, const RgbImage& b) {
   int largest = 0;
-  for (std::size_t i = 0; i < a.rgb.size() && i < b.rgb.size(); ++i) largest = std::max(largest, std::abs(a.rgb[i] - b.rgb[i]));
+  for (std::size_t i = 0; i < a.rgb.size() && i < b.rgb.size(); ++i)
+    largest = std::max(largest, std::abs(a.rgb[i] - b.rgb[i]));
   return largest;
 }
 
 PhotoFormat FormatOf(const std::string& name) { return *PhotoFormatOf(name.substr(name.rfind('.'))); }
 
 struct Fixture {
-  std::string name;                    // its extension names its format
-  std::vector<std::string> encoding;   // ImageMagick's options before the output
+  std::string name;                   // its extension names its format
+  std::vector<std::string> encoding;  // ImageMagick's options before the output
   int tolerance = 0;
   std::vector<std::string> reference = {};  // ImageMagick's options when it decodes for comparison
 };
@@ -97,7 +97,9 @@ const Fixture kFixtures[] = {
     {"PALETTE.PNG", {"-colors", "7"}, 0, {}},
     {"GREY16.PNG", {"-colorspace", "gray", "-depth", "16"}},
     {"INTERLACED.PNG", {"-interlace", "PNG"}},
-    {"ALPHA.PNG", {"-alpha", "set", "-channel", "A", "-fx", "i<20?0:(i<40?0.5:1)"}, 1,
+    {"ALPHA.PNG",
+     {"-alpha", "set", "-channel", "A", "-fx", "i<20?0:(i<40?0.5:1)"},
+     1,
      {"-background", "black", "-flatten"}},
     {"PHOTO.JPG", {"-quality", "92"}, 24},
     {"GREY.JPEG", {"-colorspace", "gray", "-quality", "92"}, 24},
@@ -149,8 +151,8 @@ TEST(PhotoTest, ShownInItsOwnProportionsWithTheFrameworkShutDownMeanwhile) {
   const std::string path = Encode(dir, kFixtures[0]);
   RecordingHost host;
   ShowPhoto(host, path, PhotoFormat::Png);
-  const std::vector<std::string> expected{"DoneSysError", "DoneEvents",   "DoneVideo",  "DoneMemory",  "WaitForKey",
-                                          "InitMemory",   "InitVideo",    "InitEvents", "InitSysError"};
+  const std::vector<std::string> expected{"DoneSysError", "DoneEvents", "DoneVideo",  "DoneMemory",  "WaitForKey",
+                                          "InitMemory",   "InitVideo",  "InitEvents", "InitSysError"};
   EXPECT_EQ(host.calls, expected);
   EXPECT_EQ(host.shape, host::video::PictureShape::OwnProportions);
 }
@@ -232,7 +234,7 @@ TEST(PhotoTest, APictureOfMoreThan268MillionPixelsIsRefusedAtOnce) {
   Bytes jpeg = ReadBytes(Encode(dir, {"BOMB.JPG", {}}));
   for (std::size_t i = 2; i + 8 < jpeg.size(); ++i) {
     if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {  // the frame header: height, width
-      PutBig16(jpeg, i + 5, 20000);  // libjpeg itself goes to 65500
+      PutBig16(jpeg, i + 5, 20000);                // libjpeg itself goes to 65500
       PutBig16(jpeg, i + 7, 20000);
       break;
     }

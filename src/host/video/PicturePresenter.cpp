@@ -56,8 +56,7 @@ ProbeResult ProbeGraphics(RawTerminal& terminal) {
 }
 
 std::string Rendered(const RgbImage& image, const TerminalTarget& target) {
-  return RenderPicture(image, target)
-      .value_or("\x1b[1;1H\x1b[97m" + RendererMissingText());
+  return RenderPicture(image, target).value_or("\x1b[1;1H\x1b[97m" + RendererMissingText());
 }
 
 struct Showing {

@@ -20,7 +20,9 @@ namespace host::video {
 inline constexpr const char* kRendererModuleName = "velutix-chafa.so";
 
 // What is shown when the module cannot be loaded.
-inline std::string RendererMissingText() { return "Kann Bildausgabe " + std::string(kRendererModuleName) + " nicht laden!"; }
+inline std::string RendererMissingText() {
+  return "Kann Bildausgabe " + std::string(kRendererModuleName) + " nicht laden!";
+}
 
 class PictureRenderer {
  public:
