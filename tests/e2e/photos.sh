@@ -28,4 +28,19 @@ check "the desktop stays as it was" wait_for "Alt-X Ende"
 check "... without the box" not_shows "Bilddatei kann nicht"
 keys M-x
 check "quits with 0" test "$(wait_exit)" = 0
+stop
+
+# A picture picked among an archive's unpacked files is shown as a picture.
+(cd "$WORK" && zip -q bilder.zip wide.png)
+start VELUTIX_SNAPSHOT="$WORK/archiv.ppm" --
+keys F3; wait_for "Datei öffnen" || true
+keys -l "$WORK/bilder.zip"; keys Enter
+check "the unpacked picture is offered" wait_for "wide.png"
+keys -l wide.png; keys Enter; sleep 0.7
+check "... and shown as a picture" test "$(ppm_size "$WORK/archiv.ppm")" = "160 90"
+keys Enter
+check "the delete question follows" wait_for "Temporäre Dateien löschen?"
+keys Enter
+check "back on the desktop" wait_for "Alt-X Ende"
+stop
 finish
