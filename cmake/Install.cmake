@@ -72,7 +72,7 @@ install(FILES packaging/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DAT
 
 set(CPACK_PACKAGE_NAME velutix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "multi-file viewer for text, hex dumps, PCX pictures and archives")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "multi-file viewer for text, hex dumps, pictures and archives")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Velutix shows any number of files, each in a window of its own on a text-mode
 desktop in the terminal: windows can be moved, resized, zoomed, tiled,
@@ -80,9 +80,10 @@ cascaded and closed, with the keyboard or the mouse. All texts of the program
 are German.
 
 Text files are shown line by line (UTF-8 as UTF-8, anything else as CP437),
-any file as a hexadecimal dump, PCX and other pictures over the whole terminal
-(sixel, kitty or symbols). ZIP, ARJ and LZH archives are unpacked by the
-configured unpackers in a window of their own, and files can be printed.")
+any file as a hexadecimal dump, PCX, PNG, JPEG, GIF, BMP and WebP pictures
+over the whole terminal (sixel, kitty or symbols). ZIP, ARJ and LZH archives
+are unpacked by the configured unpackers in a window of their own, and files
+can be printed.")
 set(CPACK_PACKAGE_CONTACT "${VELUTIX_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # One package of the default component and the debian one; the prefix one stays out.
@@ -95,7 +96,7 @@ set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libgcc-s1, libncursesw6, libtinfo6, libchafa0, libglib2.0-0, libutf8proc2")
+    "libc6, libstdc++6, libgcc-s1, libncursesw6, libtinfo6, libchafa0, libglib2.0-0, libutf8proc2, libpng16-16, libjpeg62-turbo, libgif7, libwebp7, libwebpdemux2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "unzip, arj, lhasa, cups-client")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/packaging/debian/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)

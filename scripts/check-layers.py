@@ -25,7 +25,7 @@ ALLOWED = {
     "textview": {"tv", "services", "search", "host/dos", "host/terminal", "utf8"},
     "hexview": {"tv", "services", "search", "host/dos", "host/terminal", "utf8"},
     "picture": {"tv", "host/bios", "host/video", "host/dos", "utf8"},
-    "archive": {"tv", "services", "textview", "host/dos", "host/pty", "host/terminal", "utf8"},
+    "archive": {"tv", "services", "textview", "picture", "host/dos", "host/pty", "host/terminal", "utf8"},
     "print": {"tv", "services", "host/dos", "host/pty", "host/terminal", "utf8"},
 }
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')

@@ -79,7 +79,7 @@ void OpenSelectedFile(const std::string& directory) {
     archive::UnpackArchive(name);
   else if (IsOneOf(extension, kPictureExtensions))
     ShowPictureFile(name.spelled);
-  else
+  else if (!picture::ShowPhotoFile(name.spelled, extension))
     OpenTextWindowFromDialog(name);
 }
 

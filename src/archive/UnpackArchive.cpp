@@ -10,6 +10,7 @@
 #include "host/dos/File.h"
 #include "host/dos/FileNames.h"
 #include "host/dos/PathResolution.h"
+#include "picture/Picture.h"
 #include "services/BusyNotice.h"
 #include "services/ServicesState.h"
 #include "textview/TextWindow.h"
@@ -85,6 +86,7 @@ void OfferUnpackedFiles() {
   if (!dialog || app->execView(dialog.get()) == tv::cmCancel) return;
   const host::dos::UserFileName chosen = dialog->GetUserFileName();
   services::State().LastFileSpec = chosen.shown;
+  if (picture::ShowPhotoFile(chosen.spelled, host::dos::ExtensionOf(chosen.shown))) return;
   if (auto window = app->validView(std::make_unique<TTextWindow>(chosen)))
     TProgram::deskTop->insert(std::move(window));
 }

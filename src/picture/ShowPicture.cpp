@@ -55,20 +55,6 @@ void Refuse(PictureHost& host, std::string_view text) {
   ClosePcxFile();
 }
 
-void ShutDownFramework(PictureHost& host) {
-  host.DoneSysError();
-  host.DoneEvents();
-  host.DoneVideo();
-  host.DoneMemory();
-}
-
-void StartFramework(PictureHost& host) {
-  host.InitMemory();
-  host.InitVideo();
-  host.InitEvents();
-  host.InitSysError();
-}
-
 void SetVideoMode(std::uint8_t mode) {
   host::bios::Registers regs;
   regs.ax = mode;
@@ -78,7 +64,7 @@ void SetVideoMode(std::uint8_t mode) {
 void ShowScreenUntilKey(PictureHost& host) {
   const std::optional<host::video::RgbImage> screen = host::video::RenderScreen(host::bios::VideoAdapter());
   if (screen) host::video::WriteSnapshotIfRequested(*screen);
-  host.WaitForKey(screen.value_or(host::video::RgbImage{}));
+  host.WaitForKey(screen.value_or(host::video::RgbImage{}), host::video::PictureShape::Monitor);
 }
 
 }  // namespace

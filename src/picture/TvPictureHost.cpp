@@ -2,9 +2,11 @@
 #include "host/video/PicturePresenter.h"
 #include "picture/PcxReader.h"
 #include "picture/Picture.h"
+#include "picture/ShowPhoto.h"
 #include "picture/ShowPicture.h"
 #include "tv/Managers.h"
 #include "tv/MessageBox.h"
+#include "tv/Program.h"
 #include "tv/Screen.h"
 
 namespace picture {
@@ -14,6 +16,7 @@ namespace {
 class TvPictureHost final : public PictureHost {
  public:
   void MessageBox(std::string_view text, std::uint16_t options) override { tv::MessageBox(text, options); }
+  void OutOfMemory() override { tv::TProgram::application->outOfMemory(); }
   void DoneSysError() override { tv::DoneSysError(); }
   void DoneEvents() override { tv::DoneEvents(); }
   void DoneVideo() override { tv::DoneVideo(); }
@@ -24,9 +27,9 @@ class TvPictureHost final : public PictureHost {
   void InitSysError() override { tv::InitSysError(); }
   // A key typed before the picture came ends it at once; the keys typed after the one
   // that ends it stay for the desktop.
-  void WaitForKey(const host::video::RgbImage& screen) override {
+  void WaitForKey(const host::video::RgbImage& screen, host::video::PictureShape shape) override {
     if (tv::TScreen::takeQueuedKey()) return;
-    tv::TScreen::typeAhead(host::video::PresentPicture(screen));
+    tv::TScreen::typeAhead(host::video::PresentPicture(screen, shape));
   }
 };
 
@@ -37,5 +40,13 @@ TvPictureHost theHost;
 bool OpenPcxFile(const std::string& fullName) { return OpenPcxFile(fullName, theHost); }
 
 void ShowPicture() { ShowPicture(theHost); }
+
+bool ShowPhotoFile(const std::string& fullName, std::string_view extension) {
+  const std::optional<PhotoFormat> format = PhotoFormatOf(extension);
+  if (!format) return false;
+  ShowPhoto(theHost, fullName, *format);
+  tv::TProgram::application->redraw();
+  return true;
+}
 
 }  // namespace picture

@@ -146,9 +146,10 @@ void RecordingHost::MessageBox(std::string_view text, std::uint16_t options) {
   messages.push_back(std::string(text) + (options == kErrorBox ? "" : " (options " + std::to_string(options) + ")"));
 }
 
-void RecordingHost::WaitForKey(const host::video::RgbImage& shown) {
+void RecordingHost::WaitForKey(const host::video::RgbImage& shown, host::video::PictureShape shownAs) {
   calls.push_back("WaitForKey");
   screen = shown;
+  shape = shownAs;
   fileOpenAtKeyWait = PcxFileIsOpen();
 }
 

@@ -68,6 +68,7 @@ host::video::RgbImage EncodeWithImageMagickAndDecode(const TempDir& dir, const h
 class SilentHost final : public PictureHost {
  public:
   void MessageBox(std::string_view, std::uint16_t) override { ++messages; }
+  void OutOfMemory() override { ++messages; }
   void DoneSysError() override {}
   void DoneEvents() override {}
   void DoneVideo() override {}
@@ -76,7 +77,7 @@ class SilentHost final : public PictureHost {
   void InitVideo() override {}
   void InitEvents() override {}
   void InitSysError() override {}
-  void WaitForKey(const host::video::RgbImage&) override {}
+  void WaitForKey(const host::video::RgbImage&, host::video::PictureShape) override {}
 
   int messages = 0;
 };
@@ -84,6 +85,7 @@ class SilentHost final : public PictureHost {
 class RecordingHost final : public PictureHost {
  public:
   void MessageBox(std::string_view text, std::uint16_t options) override;
+  void OutOfMemory() override { calls.push_back("OutOfMemory"); }
   void DoneSysError() override { calls.push_back("DoneSysError"); }
   void DoneEvents() override { calls.push_back("DoneEvents"); }
   void DoneVideo() override { calls.push_back("DoneVideo"); }
@@ -92,11 +94,12 @@ class RecordingHost final : public PictureHost {
   void InitVideo() override { calls.push_back("InitVideo"); }
   void InitEvents() override { calls.push_back("InitEvents"); }
   void InitSysError() override { calls.push_back("InitSysError"); }
-  void WaitForKey(const host::video::RgbImage& screen) override;
+  void WaitForKey(const host::video::RgbImage& screen, host::video::PictureShape shape) override;
 
   std::vector<std::string> calls;
   std::vector<std::string> messages;
   host::video::RgbImage screen;  // as the key wait saw it
+  host::video::PictureShape shape = host::video::PictureShape::Monitor;
   bool fileOpenAtKeyWait = false;
 };
 

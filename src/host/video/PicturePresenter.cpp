@@ -56,13 +56,24 @@ ProbeResult ProbeGraphics(RawTerminal& terminal) {
 }
 
 std::string Rendered(const RgbImage& image, const TerminalTarget& target) {
-  return RenderPicture(image, target)
-      .value_or("\x1b[1;1H\x1b[97mKann Bildausgabe " + std::string(kRendererModuleName) + " nicht laden!");
+  return RenderPicture(image, target).value_or("\x1b[1;1H\x1b[97m" + RendererMissingText());
 }
 
-void Draw(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, const RawTerminal::Size& size) {
-  TerminalTarget target{protocol, FitPicture(size.columns, size.rows, size.cellWidth, size.cellHeight), size.cellWidth,
-                        size.cellHeight};
+struct Showing {
+  const RgbImage& image;
+  PictureShape shape;
+  PixelProtocol protocol;
+};
+
+CellArea AreaFor(const Showing& showing, const RawTerminal::Size& size) {
+  if (showing.shape == PictureShape::Monitor)
+    return FitPicture(size.columns, size.rows, size.cellWidth, size.cellHeight);
+  return FitImage(size.columns, size.rows, size.cellWidth, size.cellHeight, showing.image.width, showing.image.height);
+}
+
+void Draw(RawTerminal& terminal, const Showing& showing, const RawTerminal::Size& size) {
+  const RgbImage& image = showing.image;
+  TerminalTarget target{showing.protocol, AreaFor(showing, size), size.cellWidth, size.cellHeight};
   // Graphics need the cell size; a terminal that does not tell it gets symbols.
   if (size.cellWidth == 0 || size.cellHeight == 0) target.protocol = PixelProtocol::Symbols;
   const bool blank = image.width == 0 || image.height == 0;
@@ -71,7 +82,7 @@ void Draw(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, 
 
 // Waits for a key, drawing the picture again when the terminal changes its size or the
 // program continues after a stop; the keys typed after it.
-std::string WaitForKey(RawTerminal& terminal, const RgbImage& image, PixelProtocol protocol, RawTerminal::Size size) {
+std::string WaitForKey(RawTerminal& terminal, const Showing& showing, RawTerminal::Size size) {
   std::string pending;
   unsigned continues = ContinueCount();
   for (;;) {
@@ -81,7 +92,7 @@ std::string WaitForKey(RawTerminal& terminal, const RgbImage& image, PixelProtoc
       // A lone Esc, or a sequence that stays unfinished, was typed.
       if (!pending.empty()) return {};
       const RawTerminal::Size now = terminal.CurrentSize();
-      if (ContinuedSince(continues) || now != size) Draw(terminal, image, protocol, size = now);
+      if (ContinuedSince(continues) || now != size) Draw(terminal, showing, size = now);
       continue;
     }
     pending += *bytes;
@@ -94,15 +105,15 @@ std::string WaitForKey(RawTerminal& terminal, const RgbImage& image, PixelProtoc
 
 }  // namespace
 
-std::string PresentPicture(const RgbImage& image) {
+std::string PresentPicture(const RgbImage& image, PictureShape shape) {
   std::optional<RawTerminal> terminal = RawTerminal::Take();
   if (!terminal) return {};
   const ProbeResult probe = ProbeGraphics(*terminal);
   if (probe.protocol == PixelProtocol::Kitty) terminal->SetFarewell(std::string(kKittyDeleteImages));
   const RawTerminal::Size size = terminal->CurrentSize();
-  Draw(*terminal, image, probe.protocol, size);
-  const std::string typedAhead =
-      probe.keyPressed ? probe.typedAhead : WaitForKey(*terminal, image, probe.protocol, size);
+  const Showing showing{image, shape, probe.protocol};
+  Draw(*terminal, showing, size);
+  const std::string typedAhead = probe.keyPressed ? probe.typedAhead : WaitForKey(*terminal, showing, size);
   // Late answers to the queries are read and dropped; keys among them stay typed ahead.
   return typedAhead + KeysIn(terminal->Drain());
 }

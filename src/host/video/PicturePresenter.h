@@ -5,14 +5,15 @@
 
 #include <string>
 
+#include "host/video/PictureLayout.h"
 #include "host/video/ScreenImage.h"
 
 namespace host::video {
 
-// Shows the image and returns after a key (mouse reports and terminal answers do not
+// Shows the image in the shape given and returns after a key (mouse reports and terminal answers do not
 // count). A key typed before the picture was drawn ends the display at once. Returns at
 // once when there is no terminal. The keys typed after the one that ended the picture
 // come back as the terminal sent them, to be read as typed ahead.
-std::string PresentPicture(const RgbImage& image);
+std::string PresentPicture(const RgbImage& image, PictureShape shape = PictureShape::Monitor);
 
 }  // namespace host::video

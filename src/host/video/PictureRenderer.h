@@ -19,6 +19,11 @@ namespace host::video {
 
 inline constexpr const char* kRendererModuleName = "velutix-chafa.so";
 
+// What is shown when the module cannot be loaded.
+inline std::string RendererMissingText() {
+  return "Kann Bildausgabe " + std::string(kRendererModuleName) + " nicht laden!";
+}
+
 class PictureRenderer {
  public:
   // Loads the module at `path`; an empty path, a missing or a foreign file leaves the

@@ -117,10 +117,21 @@ std::string RawTerminal::Drain() {
   return read;
 }
 
-RawTerminal::Size RawTerminal::CurrentSize() const {
+std::optional<RawTerminal::Size> RawTerminal::SizeOf(int fd) {
   winsize size{};
-  if (::ioctl(out_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {80, 25, 0, 0};
-  return {size.ws_col, size.ws_row, size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
+  if (::ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return std::nullopt;
+  return Size{size.ws_col, size.ws_row, size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
+}
+
+RawTerminal::Size RawTerminal::CurrentSize() const { return SizeOf(out_).value_or(kUnknownSize); }
+
+RawTerminal::Size TerminalSizeNow() {
+  if (const auto size = RawTerminal::SizeOf(STDOUT_FILENO)) return *size;
+  const int tty = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (tty < 0) return RawTerminal::kUnknownSize;
+  const auto size = RawTerminal::SizeOf(tty);
+  ::close(tty);
+  return size.value_or(RawTerminal::kUnknownSize);
 }
 
 }  // namespace host::video

@@ -36,6 +36,9 @@ class RawTerminal {
     bool operator==(const Size&) const = default;
   };
   Size CurrentSize() const;
+  // A terminal that does not tell its size is taken to be 80 x 25 with cells of unknown size.
+  static constexpr Size kUnknownSize{80, 25, 0, 0};
+  static std::optional<Size> SizeOf(int fd);
 
   // Sent just before the terminal is given back (to remove graphics, for example).
   void SetFarewell(std::string bytes) { farewell_ = std::move(bytes); }
@@ -49,5 +52,8 @@ class RawTerminal {
   termios saved_{};
   std::string farewell_;
 };
+
+// The terminal's size now, without taking it (standard output's, or /dev/tty's).
+RawTerminal::Size TerminalSizeNow();
 
 }  // namespace host::video

@@ -56,9 +56,13 @@ bool WritePpm(const std::string& path, const RgbImage& image) {
   return file.WriteAll(header) && file.WriteAll(pixels) && file.Close();
 }
 
-void WriteSnapshotIfRequested(const RgbImage& image) {
+bool SnapshotRequested() {
   const char* path = std::getenv("VELUTIX_SNAPSHOT");
-  if (path != nullptr && *path != '\0') WritePpm(path, image);
+  return path != nullptr && *path != '\0';
+}
+
+void WriteSnapshotIfRequested(const RgbImage& image) {
+  if (SnapshotRequested()) WritePpm(std::getenv("VELUTIX_SNAPSHOT"), image);
 }
 
 }  // namespace host::video

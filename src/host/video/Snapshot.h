@@ -12,6 +12,9 @@ namespace host::video {
 // be opened or written.
 bool WritePpm(const std::string& path, const RgbImage& image);
 
+// Whether VELUTIX_SNAPSHOT names a file.
+bool SnapshotRequested();
+
 // Writes the image to the file named by VELUTIX_SNAPSHOT, when that is set and not empty.
 // A failure is not reported: the copy is a by-product of showing the picture.
 void WriteSnapshotIfRequested(const RgbImage& image);

@@ -1,0 +1,153 @@
+// GIF through giflib: the first frame on the logical screen, transparent and uncovered
+// parts black. Rows of a plain frame are taken one at a time; an interlaced frame comes
+// in four passes and is held whole (one byte a pixel).
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "picture/PhotoDecoding.h"
+#include "picture/PhotoRows.h"
+
+namespace picture {
+
+namespace {
+
+int ReadFromFile(GifFileType* gif, GifByteType* bytes, int length) {
+  return static_cast<int>(
+      std::fread(bytes, 1, static_cast<std::size_t>(length), static_cast<std::FILE*>(gif->UserData)));
+}
+
+struct GifClose {
+  void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
+};
+using GifFile = std::unique_ptr<GifFileType, GifClose>;
+
+constexpr int kNoTransparency = -1;
+
+// The transparent colour of the frame that follows, from its graphic control block.
+bool ReadExtension(GifFileType* gif, int& transparent) {
+  int code = 0;
+  GifByteType* block = nullptr;
+  if (DGifGetExtension(gif, &code, &block) != GIF_OK) return false;
+  if (code == GRAPHICS_EXT_FUNC_CODE && block != nullptr) {
+    GraphicsControlBlock control{};
+    if (DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) transparent = control.TransparentColor;
+  }
+  while (block != nullptr)
+    if (DGifGetExtensionNext(gif, &block) != GIF_OK) return false;
+  return true;
+}
+
+// A logical screen of no size takes the frame's.
+bool HasScreen(const GifFileType* gif) { return gif->SWidth > 0 && gif->SHeight > 0; }
+
+class FramePainter {
+ public:
+  FramePainter(GifFileType* gif, int transparent, PhotoBound bound)
+      : gif_(gif),
+        frame_(gif->Image),
+        colors_(frame_.ColorMap != nullptr ? frame_.ColorMap : gif->SColorMap),
+        transparent_(transparent),
+        width_(HasScreen(gif) ? gif->SWidth : frame_.Width),
+        height_(HasScreen(gif) ? gif->SHeight : frame_.Height),
+        shown_(width_, height_, FitInside(width_, height_, bound)),
+        indices_(static_cast<std::size_t>(std::max(frame_.Width, 0))),
+        rgb_(static_cast<std::size_t>(width_) * 3) {}
+
+  bool Paint() {
+    if (colors_ == nullptr) return false;
+    if (frame_.Interlace && !ReadInterlaced()) return false;
+    for (int y = 0; y < height_; ++y) {
+      std::fill(rgb_.begin(), rgb_.end(), 0);
+      const int line = y - frame_.Top;
+      if (line >= 0 && line < frame_.Height) {
+        const GifPixelType* indices = nullptr;
+        if (frame_.Interlace) {
+          indices = &whole_[static_cast<std::size_t>(line) * frame_.Width];
+        } else {
+          if (DGifGetLine(gif_, indices_.data(), frame_.Width) != GIF_OK) return false;
+          indices = indices_.data();
+        }
+        PaintLine(indices);
+      }
+      shown_.PutRgb(rgb_.data());
+    }
+    return true;
+  }
+
+  host::video::RgbImage Take() { return shown_.Take(); }
+
+ private:
+  // The rows in the order of their passes: every 8th from 0, every 8th from 4, every 4th
+  // from 2, every 2nd from 1.
+  bool ReadInterlaced() {
+    whole_.resize(static_cast<std::size_t>(frame_.Width) * frame_.Height);
+    constexpr int kStart[] = {0, 4, 2, 1}, kStep[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass) {
+      for (int line = kStart[pass]; line < frame_.Height; line += kStep[pass]) {
+        if (DGifGetLine(gif_, &whole_[static_cast<std::size_t>(line) * frame_.Width], frame_.Width) != GIF_OK)
+          return false;
+      }
+    }
+    return true;
+  }
+
+  void PaintLine(const GifPixelType* indices) {
+    for (int i = 0; i < frame_.Width; ++i) {
+      const int x = frame_.Left + i;
+      if (x >= width_) break;
+      const int index = indices[i];
+      if (index == transparent_ || index >= colors_->ColorCount) continue;
+      const GifColorType& color = colors_->Colors[index];
+      rgb_[static_cast<std::size_t>(x) * 3] = color.Red;
+      rgb_[static_cast<std::size_t>(x) * 3 + 1] = color.Green;
+      rgb_[static_cast<std::size_t>(x) * 3 + 2] = color.Blue;
+    }
+  }
+
+  GifFileType* gif_;
+  GifImageDesc frame_;
+  const ColorMapObject* colors_;
+  int transparent_;
+  int width_, height_;
+  PhotoRows shown_;
+  std::vector<GifPixelType> indices_;
+  std::vector<GifPixelType> whole_;
+  std::vector<std::uint8_t> rgb_;
+};
+
+DecodedPhoto ReadFirstFrame(GifFileType* gif, PhotoBound bound) {
+  if (TooManyPixels(static_cast<unsigned>(gif->SWidth), static_cast<unsigned>(gif->SHeight)))
+    return {DecodeStatus::TooLarge, {}};
+  int transparent = kNoTransparency;
+  for (;;) {
+    GifRecordType record = UNDEFINED_RECORD_TYPE;
+    if (DGifGetRecordType(gif, &record) != GIF_OK) return {};
+    if (record == EXTENSION_RECORD_TYPE) {
+      if (!ReadExtension(gif, transparent)) return {};
+    } else if (record == IMAGE_DESC_RECORD_TYPE) {
+      if (DGifGetImageDesc(gif) != GIF_OK) return {};
+      if (TooManyPixels(static_cast<unsigned>(gif->Image.Width), static_cast<unsigned>(gif->Image.Height)))
+        return {DecodeStatus::TooLarge, {}};
+      if (gif->Image.Width <= 0 || gif->Image.Height <= 0) return {};
+      FramePainter painter(gif, transparent, bound);
+      if (!painter.Paint()) return {};
+      return {DecodeStatus::Decoded, painter.Take()};
+    } else {
+      return {};  // the end, and no picture
+    }
+  }
+}
+
+}  // namespace
+
+DecodedPhoto DecodeGif(std::FILE* file, PhotoBound bound) {
+  int error = 0;
+  const GifFile gif(DGifOpen(file, ReadFromFile, &error));
+  if (!gif) return {};
+  return ReadFirstFrame(gif.get(), bound);
+}
+
+}  // namespace picture

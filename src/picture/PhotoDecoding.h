@@ -1,0 +1,54 @@
+// Decoding the picture formats of today's files (PNG, JPEG, GIF, BMP, WebP) into RGB,
+// either at full size or reduced to about the size they are shown at.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "host/video/ScreenImage.h"
+
+namespace picture {
+
+// Larger pictures are refused before any pixel is decoded (16384 x 16384).
+inline constexpr std::uint64_t kMostPhotoPixels = 268'435'456;
+
+// The area, in pixels, a picture is fitted into; 0 x 0 asks for the full size.
+struct PhotoBound {
+  int width = 0;
+  int height = 0;
+};
+
+// OutOfMemory: the picture was decoded, but the program's heap budget could not take it.
+enum class DecodeStatus { Decoded, Unreadable, TooLarge, OutOfMemory };
+
+struct DecodedPhoto {
+  DecodeStatus status = DecodeStatus::Unreadable;
+  host::video::RgbImage image;  // transparent parts over black
+};
+
+struct PhotoSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const PhotoSize&) const = default;
+};
+
+// The size a picture of `width` x `height` is decoded to within the bound: in its own
+// proportions, as large as fits, never enlarged.
+PhotoSize FitInside(int width, int height, PhotoBound bound);
+
+inline bool TooManyPixels(std::uint64_t width, std::uint64_t height) { return width * height > kMostPhotoPixels; }
+
+enum class PhotoFormat : int;
+
+// Decodes the file as the format says; a file that cannot be opened is Unreadable.
+DecodedPhoto DecodePhotoFile(const std::string& path, PhotoFormat format, PhotoBound bound);
+
+// Each reads the whole file; a damaged or cut-short file is Unreadable.
+DecodedPhoto DecodePng(std::FILE* file, PhotoBound bound);
+DecodedPhoto DecodeJpeg(std::FILE* file, PhotoBound bound);
+DecodedPhoto DecodeGif(std::FILE* file, PhotoBound bound);  // its first frame
+DecodedPhoto DecodeBmp(std::FILE* file, PhotoBound bound);
+DecodedPhoto DecodeWebp(std::FILE* file, PhotoBound bound);  // its first frame
+
+}  // namespace picture

@@ -1,0 +1,289 @@
+// Pictures of today's formats: encoded by ImageMagick, decoded by the picture module,
+// compared pixel by pixel with ImageMagick's own decoding through the snapshot.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "PictureTestSupport.h"
+#include "host/video/Snapshot.h"
+#include "picture/PhotoDecoding.h"
+#include "picture/PhotoFormat.h"
+#include "picture/ShowPhoto.h"
+
+namespace picture {
+namespace {
+
+using host::video::RgbImage;
+using testing::Bytes;
+using testing::RecordingHost;
+using testing::TempDir;
+
+int Pattern(int x, int y) { return (x / 3 + y / 2 * 5 + x * y) % 7; }
+
+RgbImage Source(int width = 61, int height = 37) {
+  return testing::MakeImage(
+      width, height,
+      {{0, 0, 0}, {255, 255, 255}, {200, 30, 40}, {20, 180, 60}, {10, 40, 220}, {128, 128, 0}, {90, 10, 150}}, Pattern);
+}
+
+// Runs ImageMagick's own binary; false when it fails.
+bool Convert(const TempDir& dir, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "convert-im6.q16");
+  return testing::RunFilter(arguments, "/dev/null", dir.Path("convert.out"));
+}
+
+// A PPM of 16 bits a component narrowed to 8, rounded.
+RgbImage ReadPpm16(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  int maxValue = 0;
+  RgbImage image;
+  in >> magic >> image.width >> image.height >> maxValue;
+  in.get();
+  if (magic != "P6" || maxValue != 65535) throw std::runtime_error("not a 16-bit PPM: " + path);
+  const Bytes wide((std::istreambuf_iterator<char>(in)), {});
+  for (std::size_t i = 0; i + 1 < wide.size(); i += 2)
+    image.rgb.push_back(static_cast<std::uint8_t>(((wide[i] << 8 | wide[i + 1]) + 128) / 257));
+  return image;
+}
+
+// ImageMagick's reading of a file, at 16 bits (its own narrowing to 8 cuts off rather
+// than rounds).
+RgbImage DecodedByImageMagick(const TempDir& dir, const std::string& file, std::vector<std::string> after = {}) {
+  const std::string ppm = dir.Path("magick.ppm");
+  std::vector<std::string> arguments{file};
+  arguments.insert(arguments.end(), after.begin(), after.end());
+  arguments.insert(arguments.end(), {"-depth", "16", "ppm:" + ppm});
+  if (!Convert(dir, arguments)) throw std::runtime_error("convert-im6.q16 cannot read " + file);
+  return ReadPpm16(ppm);
+}
+
+class Snapshot {
+ public:
+  explicit Snapshot(const TempDir& dir) : path_(dir.Path("snapshot.ppm")) {
+    std::remove(path_.c_str());
+    ::setenv("VELUTIX_SNAPSHOT", path_.c_str(), 1);
+  }
+  ~Snapshot() { ::unsetenv("VELUTIX_SNAPSHOT"); }
+  bool Taken() const { return std::ifstream(path_).good(); }
+  RgbImage Image() const { return testing::ReadPpm(path_); }
+
+ private:
+  std::string path_;
+};
+
+int LargestDifference(const RgbImage& a, const RgbImage& b) {
+  int largest = 0;
+  for (std::size_t i = 0; i < a.rgb.size() && i < b.rgb.size(); ++i)
+    largest = std::max(largest, std::abs(a.rgb[i] - b.rgb[i]));
+  return largest;
+}
+
+PhotoFormat FormatOf(const std::string& name) { return *PhotoFormatOf(name.substr(name.rfind('.'))); }
+
+struct Fixture {
+  std::string name;                   // its extension names its format
+  std::vector<std::string> encoding;  // ImageMagick's options before the output
+  int tolerance = 0;
+  std::vector<std::string> reference = {};  // ImageMagick's options when it decodes for comparison
+};
+
+const Fixture kFixtures[] = {
+    {"RGB.PNG", {}},
+    {"PALETTE.PNG", {"-colors", "7"}, 0, {}},
+    {"GREY16.PNG", {"-colorspace", "gray", "-depth", "16"}},
+    {"INTERLACED.PNG", {"-interlace", "PNG"}},
+    {"ALPHA.PNG",
+     {"-alpha", "set", "-channel", "A", "-fx", "i<20?0:(i<40?0.5:1)"},
+     1,
+     {"-background", "black", "-flatten"}},
+    {"PHOTO.JPG", {"-quality", "92"}, 24},
+    {"GREY.JPEG", {"-colorspace", "gray", "-quality", "92"}, 24},
+    {"PLAIN.GIF", {}},
+    {"INTERLACED.GIF", {"-interlace", "GIF"}},
+    {"TRANSPARENT.GIF", {"-transparent", "rgb(200,30,40)"}, 0, {"-background", "black", "-flatten"}},
+    {"RGB24.BMP", {"-type", "TrueColor", "BMP3:"}},
+    {"PALETTE8.BMP", {"-type", "Palette", "BMP3:"}},
+    {"MONO.BMP", {"-monochrome", "BMP3:"}},
+    {"RGB565.BMP", {"-define", "bmp:subtype=RGB565", "BMP:"}},
+    {"LOSSLESS.WEBP", {"-define", "webp:lossless=true"}},
+    {"LOSSY.WEBP", {"-quality", "95"}, 24},
+};
+
+// The fixture written by ImageMagick; its path.
+std::string Encode(const TempDir& dir, const Fixture& fixture) {
+  const std::string source = dir.Path("source.ppm");
+  host::video::WritePpm(source, Source());
+  const std::string path = dir.Path(fixture.name);
+  std::vector<std::string> arguments{source};
+  arguments.insert(arguments.end(), fixture.encoding.begin(), fixture.encoding.end());
+  // A "BMP3:" option is the output's format prefix.
+  if (!arguments.back().ends_with(':')) arguments.push_back("");
+  arguments.back() += path;
+  if (!Convert(dir, arguments)) throw std::runtime_error("convert-im6.q16 cannot write " + path);
+  return path;
+}
+
+TEST(PhotoTest, TheSnapshotHoldsWhatImageMagickDecodes) {
+  for (const Fixture& fixture : kFixtures) {
+    SCOPED_TRACE(fixture.name);
+    const TempDir dir;
+    const std::string path = Encode(dir, fixture);
+    const RgbImage expected = DecodedByImageMagick(dir, path, fixture.reference);
+    const Snapshot snapshot(dir);
+    RecordingHost host;
+    ShowPhoto(host, path, FormatOf(fixture.name));
+    ASSERT_TRUE(host.messages.empty()) << host.messages.front();
+    const RgbImage shown = snapshot.Image();
+    ASSERT_EQ(shown.width, expected.width);
+    ASSERT_EQ(shown.height, expected.height);
+    EXPECT_LE(LargestDifference(shown, expected), fixture.tolerance);
+    EXPECT_EQ(host.screen.rgb, shown.rgb);
+  }
+}
+
+TEST(PhotoTest, ShownInItsOwnProportionsWithTheFrameworkShutDownMeanwhile) {
+  const TempDir dir;
+  const std::string path = Encode(dir, kFixtures[0]);
+  RecordingHost host;
+  ShowPhoto(host, path, PhotoFormat::Png);
+  const std::vector<std::string> expected{"DoneSysError", "DoneEvents", "DoneVideo",  "DoneMemory",  "WaitForKey",
+                                          "InitMemory",   "InitVideo",  "InitEvents", "InitSysError"};
+  EXPECT_EQ(host.calls, expected);
+  EXPECT_EQ(host.shape, host::video::PictureShape::OwnProportions);
+}
+
+TEST(PhotoTest, AnAnimatedGifShowsItsFirstFrame) {
+  const TempDir dir;
+  const std::string source = dir.Path("source.ppm");
+  host::video::WritePpm(source, Source());
+  const std::string path = dir.Path("ANIMATED.GIF");
+  ASSERT_TRUE(Convert(dir, {source, "(", source, "-negate", ")", path}));
+  const RgbImage expected = DecodedByImageMagick(dir, path + "[0]");
+  const Snapshot snapshot(dir);
+  RecordingHost host;
+  ShowPhoto(host, path, PhotoFormat::Gif);
+  EXPECT_EQ(snapshot.Image().rgb, expected.rgb);
+}
+
+Bytes ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// Damaged files: cut short, bytes overwritten inside, or not what the name says.
+TEST(PhotoTest, AFileThatCannotBeReadGivesOneErrorBoxAndLeavesTheDesktop) {
+  for (const Fixture& fixture : kFixtures) {
+    SCOPED_TRACE(fixture.name);
+    const TempDir dir;
+    const Bytes whole = ReadBytes(Encode(dir, fixture));
+    Bytes scrambled = whole;
+    for (std::size_t i = scrambled.size() / 3; i < scrambled.size() * 2 / 3; ++i) scrambled[i] = 0xA5 ^ (i & 0x3F);
+    const std::vector<std::pair<std::string, Bytes>> damaged{
+        {"cut short", Bytes(whole.begin(), whole.begin() + static_cast<long>(whole.size() * 3 / 5))},
+        {"scrambled", scrambled},
+        {"text", Bytes{'H', 'a', 'l', 'l', 'o', ',', ' ', 'W', 'e', 'l', 't', '\n'}},
+        {"empty", {}}};
+    for (const auto& [kind, bytes] : damaged) {
+      // A scrambled BMP still is one, its pixels just other colours; so is lossy WebP,
+      // whose data carries no check.
+      if (kind == "scrambled" && (fixture.name.ends_with(".BMP") || fixture.name == "LOSSY.WEBP")) continue;
+      SCOPED_TRACE(kind);
+      const std::string path = dir.Path("DAMAGED" + fixture.name.substr(fixture.name.rfind('.')));
+      testing::WriteFile(path, bytes);
+      const Snapshot snapshot(dir);
+      RecordingHost host;
+      ShowPhoto(host, path, FormatOf(fixture.name));
+      EXPECT_EQ(host.calls, std::vector<std::string>{"MessageBox"});
+      EXPECT_EQ(host.messages, std::vector<std::string>{std::string(kUnreadablePhotoText)});
+      EXPECT_FALSE(snapshot.Taken());
+    }
+  }
+}
+
+void PutBig16(Bytes& bytes, std::size_t at, std::uint32_t value) {
+  bytes[at] = static_cast<std::uint8_t>(value >> 8);
+  bytes[at + 1] = static_cast<std::uint8_t>(value);
+}
+void PutBig32(Bytes& bytes, std::size_t at, std::uint32_t value) {
+  PutBig16(bytes, at, value >> 16);
+  PutBig16(bytes, at + 2, value & 0xFFFF);
+}
+void PutLittle16(Bytes& bytes, std::size_t at, std::uint32_t value) {
+  bytes[at] = static_cast<std::uint8_t>(value);
+  bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+// Header sizes made huge in small files: refused before a pixel is decoded.
+TEST(PhotoTest, APictureOfMoreThan268MillionPixelsIsRefusedAtOnce) {
+  const TempDir dir;
+  Bytes png = ReadBytes(Encode(dir, {"BOMB.PNG", {}}));
+  PutBig32(png, 16, 65535);  // IHDR: width and height, then its CRC
+  PutBig32(png, 20, 65535);
+  PutBig32(png, 29, static_cast<std::uint32_t>(crc32(0, &png[12], 17)));
+  Bytes gif = ReadBytes(Encode(dir, {"BOMB.GIF", {}}));
+  PutLittle16(gif, 6, 65535);  // the logical screen
+  PutLittle16(gif, 8, 65535);
+  Bytes bmp = ReadBytes(Encode(dir, {"BOMB.BMP", {"BMP3:"}}));
+  PutLittle16(bmp, 18, 20000);  // 20000 x 20000
+  PutLittle16(bmp, 22, 20000);
+  Bytes jpeg = ReadBytes(Encode(dir, {"BOMB.JPG", {}}));
+  for (std::size_t i = 2; i + 8 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {  // the frame header: height, width
+      PutBig16(jpeg, i + 5, 20000);                // libjpeg itself goes to 65500
+      PutBig16(jpeg, i + 7, 20000);
+      break;
+    }
+  }
+  for (const auto& [name, bytes] : std::vector<std::pair<std::string, Bytes>>{
+           {"BOMB.PNG", png}, {"BOMB.GIF", gif}, {"BOMB.BMP", bmp}, {"BOMB.JPG", jpeg}}) {
+    SCOPED_TRACE(name);
+    testing::WriteFile(dir.Path(name), bytes);
+    EXPECT_EQ(DecodePhotoFile(dir.Path(name), FormatOf(name), {}).status, DecodeStatus::TooLarge);
+    RecordingHost host;
+    ShowPhoto(host, dir.Path(name), FormatOf(name));
+    EXPECT_EQ(host.messages, std::vector<std::string>{std::string(kUnreadablePhotoText)});
+  }
+}
+
+TEST(PhotoTest, ALargePictureIsDecodedAtAboutTheSizeItIsShown) {
+  const TempDir dir;
+  const std::string path = dir.Path("LARGE.JPG");
+  ASSERT_TRUE(Convert(dir, {"-size", "1600x1200", "gradient:red-blue", path}));
+  const RgbImage reference = DecodedByImageMagick(dir, path, {"-scale", "400x300"});
+  for (const Fixture& fixture : {Fixture{"LARGE.JPG", {}}, Fixture{"LARGE.PNG", {}}, Fixture{"LARGE.WEBP", {}},
+                                 Fixture{"LARGE.BMP", {}}, Fixture{"LARGE.GIF", {}}}) {
+    SCOPED_TRACE(fixture.name);
+    const std::string file = dir.Path(fixture.name);
+    ASSERT_TRUE(Convert(dir, {path, file}));
+    const DecodedPhoto photo = DecodePhotoFile(file, FormatOf(fixture.name), {500, 300});
+    ASSERT_EQ(photo.status, DecodeStatus::Decoded);
+    EXPECT_EQ(photo.image.width, 400);
+    EXPECT_EQ(photo.image.height, 300);
+    EXPECT_LE(LargestDifference(photo.image, reference), 24);
+  }
+}
+
+TEST(PhotoTest, FittingKeepsTheProportionsAndNeverEnlarges) {
+  struct Case {
+    int width, height;
+    PhotoBound bound;
+    PhotoSize fitted;
+  } const cases[] = {
+      {4000, 3000, {800, 500}, {667, 500}}, {3000, 4000, {800, 500}, {375, 500}}, {100, 50, {800, 500}, {100, 50}},
+      {4000, 3000, {}, {4000, 3000}},       {10000, 1, {100, 100}, {100, 1}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FitInside(c.width, c.height, c.bound), c.fitted) << c.width << "x" << c.height;
+}
+
+TEST(PhotoTest, OnlyTheNamesOfTheseFormatsArePictures) {
+  for (const char* name : {".PNG", ".JPG", ".JPEG", ".GIF", ".BMP", ".WEBP"}) EXPECT_TRUE(PhotoFormatOf(name)) << name;
+  for (const char* name : {".PCX", ".png", ".TXT", "", ".PNGX", ".JPE"}) EXPECT_FALSE(PhotoFormatOf(name)) << name;
+}
+
+}  // namespace
+}  // namespace picture
