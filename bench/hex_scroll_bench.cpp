@@ -9,6 +9,7 @@
 #include "tv/ScrollBar.h"
 
 using namespace tv;
+using namespace hexview;
 
 namespace {
 

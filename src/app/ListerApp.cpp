@@ -2,10 +2,11 @@
 
 #include "app/Commands.h"
 #include "app/OpenFiles.h"
+#include "hexview/HexViewState.h"
 #include "hexview/HexWindow.h"
 #include "host/terminal/Suspend.h"
-#include "search/SearchCommands.h"
 #include "print/PrintSelectedFile.h"
+#include "search/SearchCommands.h"
 #include "tv/Button.h"
 #include "tv/Dialog.h"
 #include "tv/Keys.h"
@@ -72,7 +73,7 @@ std::unique_ptr<TStatusLine> TListerApp::InitStatusLine(TRect r) {
 }
 
 void TListerApp::handleEvent(TEvent& event) {
-  if (event.what == evCommand && event.message.command == cmClose) --HexWindowCount;
+  if (event.what == evCommand && event.message.command == cmClose) --hexview::State().HexWindowCount;
   TApplication::handleEvent(event);
   if (event.what != evCommand) return;
   switch (event.message.command) {
@@ -81,7 +82,7 @@ void TListerApp::handleEvent(TEvent& event) {
     case cmOpenFile: OpenSelectedFile(); break;
     case cmAbout: ShowAboutBox(); break;
     case cmPrintFile: print::PrintSelectedFile(); break;
-    case cmHexOpen: HexOpen(); break;
+    case cmHexOpen: hexview::HexOpen(); break;
     default: return;
   }
   clearEvent(event);

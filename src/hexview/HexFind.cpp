@@ -8,6 +8,8 @@
 #include "services/ProgressNotice.h"
 #include "tv/MessageBox.h"
 
+namespace hexview {
+
 namespace {
 
 constexpr std::string_view kNotFound = "Suchtext nicht gefunden!";
@@ -97,3 +99,5 @@ void GoToOffset(THexScroller& scroller, std::string_view typed) {
   scroller.Match = THexMatch{offset, 1};
   BringIntoView(scroller, offset, true);
 }
+
+}  // namespace hexview

@@ -8,6 +8,8 @@
 
 #include "search/SearchRequest.h"
 
+namespace hexview {
+
 class THexScroller;
 
 struct THexMatch {
@@ -30,3 +32,5 @@ void GoToOffset(THexScroller& scroller, std::string_view typed);
 
 // The offset typed, or -1 when it is none.
 std::int64_t ParseHexOffset(std::string_view typed);
+
+}  // namespace hexview

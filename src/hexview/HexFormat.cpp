@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+namespace hexview {
+
 namespace {
 
 constexpr char kDigits[] = "0123456789ABCDEF";
@@ -39,3 +41,5 @@ std::string HexRow(std::uint64_t offset, int digits, const HexRowBytes& bytes) {
   for (int byte : bytes) row += byte == kNoByte ? ' ' : static_cast<char>(byte);
   return row;
 }
+
+}  // namespace hexview

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace hexview {
+
 // Two upper-case hexadecimal digits, high nibble first.
 std::string HexByte(std::uint8_t b);
 // The last `digits` (at most 16) of the value's upper-case hexadecimal digits.
@@ -33,3 +35,5 @@ std::string HexRow(std::uint64_t offset, int digits, const HexRowBytes& bytes);
 // character.
 int HexDigitsColumn(int j, int digits);
 int HexCharColumn(int j, int digits);
+
+}  // namespace hexview

@@ -1,10 +1,16 @@
+#include "hexview/HexViewState.h"
 #include "hexview/HexWindow.h"
 #include "tv/FileDialog.h"
 #include "tv/Program.h"
 
 using namespace tv;
 
-std::uint8_t HexWindowCount = 0;
+namespace hexview {
+
+THexViewState& State() {
+  static THexViewState state;
+  return state;
+}
 
 namespace {
 
@@ -23,9 +29,12 @@ std::unique_ptr<THexWindow> OpenHexWindow(std::uint16_t number) {
 }
 
 void HexOpen() {
-  ++HexWindowCount;
-  if (auto window = TProgram::application->validView(OpenHexWindow(HexWindowCount)))
+  std::uint8_t& count = State().HexWindowCount;
+  ++count;
+  if (auto window = TProgram::application->validView(OpenHexWindow(count)))
     TProgram::deskTop->insert(std::move(window));
   else
-    --HexWindowCount;
+    --count;
 }
+
+}  // namespace hexview

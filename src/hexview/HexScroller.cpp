@@ -13,7 +13,7 @@
 
 using namespace tv;
 
-std::string HexFileName;
+namespace hexview {
 
 namespace {
 
@@ -58,9 +58,8 @@ std::optional<std::int64_t> LengthByReading(host::dos::File& file, std::int64_t 
 
 std::unique_ptr<THexScroller> THexScroller::Create(const TRect& bounds, TScrollBar* aHScrollBar,
                                                    TScrollBar* aVScrollBar, const std::string& fileName) {
-  HexFileName = fileName;
   std::unique_ptr<THexScroller> scroller(new THexScroller(bounds, aHScrollBar, aVScrollBar));
-  scroller->OpenFile();
+  scroller->OpenFile(fileName);
   if (scroller->FileLen == 0) return nullptr;
   scroller->Start();
   return scroller;
@@ -69,16 +68,16 @@ std::unique_ptr<THexScroller> THexScroller::Create(const TRect& bounds, TScrollB
 THexScroller::THexScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar)
     : TScroller(bounds, aHScrollBar, aVScrollBar) {}
 
-std::optional<std::int64_t> THexScroller::Length() {
-  DataFile = host::dos::File::OpenRead(HexFileName);
+std::optional<std::int64_t> THexScroller::Length(const std::string& fileName) {
+  DataFile = host::dos::File::OpenRead(fileName);
   if (!DataFile) return -1;
   const std::int64_t size = DataFile->Size();
   return size == 0 ? LengthByReading(*DataFile, LongestFile()) : size;
 }
 
-void THexScroller::OpenFile() {
+void THexScroller::OpenFile(const std::string& fileName) {
   FileLen = 0;
-  const std::optional<std::int64_t> length = Length();
+  const std::optional<std::int64_t> length = Length(fileName);
   if (!length || *length <= 0 || *length > LongestFile()) {
     DataFile.reset();
     if (length && *length != 0) MessageBox(*length < 0 ? kOpenFailed : kTooLong, mfError | mfOKButton);
@@ -204,3 +203,5 @@ void THexScroller::draw() {
     writeLine(0, y, size.x, 1, b);
   }
 }
+
+}  // namespace hexview

@@ -17,8 +17,8 @@
 #include "tv/ScrollBar.h"
 #include "tv/Scroller.h"
 
-// The file OpenFile opens; the constructor stores its name here.
-extern std::string HexFileName;
+namespace hexview {
+
 // The largest buffer, in KB.
 inline constexpr std::uint16_t HexBufferKB = 8;
 
@@ -53,7 +53,7 @@ class THexScroller : public tv::TScroller, public search::TSearchable {
   // step holding it).
   void ShowAtTop(std::int64_t offset);
 
-  virtual void OpenFile();
+  virtual void OpenFile(const std::string& fileName);
   // Moves the top row by `lines` rows (negative moves up) and refills the buffer when
   // the rows on screen leave it.
   virtual void ScrollLines(std::int64_t lines);
@@ -83,7 +83,7 @@ class THexScroller : public tv::TScroller, public search::TSearchable {
   // The file's length: its size, or for a file whose size reads as 0 what reading it to
   // its end gives (stopped once past the limit); nothing when the user stopped that
   // reading, -1 when the file cannot be opened or read.
-  std::optional<std::int64_t> Length();
+  std::optional<std::int64_t> Length(const std::string& fileName);
   // Fills the buffer for the top of the file and sets the scroll limits.
   void Start();
   bool AllocateBuffer();
@@ -94,3 +94,5 @@ class THexScroller : public tv::TScroller, public search::TSearchable {
   // The match's bytes in the row at offset, in both columns.
   void HighlightMatch(tv::TDrawBuffer& b, std::int64_t offset);
 };
+
+}  // namespace hexview

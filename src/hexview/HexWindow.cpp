@@ -7,6 +7,8 @@
 
 using namespace tv;
 
+namespace hexview {
+
 namespace {
 
 constexpr std::size_t kMaxTitleLength = 80;
@@ -49,3 +51,5 @@ void THexWindow::setState(ushort aState, bool enable) {
   TWindow::setState(aState, enable);
   if (aState & sfSelected) search::EnableSearchCommands(enable);
 }
+
+}  // namespace hexview

@@ -9,9 +9,7 @@
 #include "search/Searchable.h"
 #include "tv/Window.h"
 
-// The number the next hex window takes. Hex-Open raises it first and lowers it again
-// when no window results; the application lowers it on every close. Wraps as a byte.
-extern std::uint8_t HexWindowCount;
+namespace hexview {
 
 class THexWindow : public tv::TWindow {
  public:
@@ -35,3 +33,5 @@ std::unique_ptr<THexWindow> OpenHexWindow(std::uint16_t number);
 
 // The Hex-Open command: the next numbered hex window onto the desktop.
 void HexOpen();
+
+}  // namespace hexview

@@ -3,12 +3,14 @@
 #include "HeadlessApp.h"
 #include "app/Commands.h"
 #include "app/ListerApp.h"
+#include "hexview/HexViewState.h"
 #include "hexview/HexWindow.h"
 #include "tv/HeapBudget.h"
 #include "tv/Keys.h"
 #include "tv/Window.h"
 
 using namespace tv;
+using namespace hexview;
 using testing_support::HeadlessScreen;
 
 namespace {
@@ -118,15 +120,15 @@ TEST(ListerApp, TileAndCascadeWithoutWindowsDoNothing) {
 
 TEST(ListerApp, EveryCloseLowersTheHexWindowCountWhichWraps) {
   Lister l;
-  HexWindowCount = 1;
+  State().HexWindowCount = 1;
   auto window = std::make_unique<TWindow>(TRect(0, 0, 30, 10), "TEXT", 1);
   TProgram::deskTop->insert(std::move(window));
   l.screen.key(kbAltF3);
   l.run();
-  EXPECT_EQ(HexWindowCount, 0);
+  EXPECT_EQ(State().HexWindowCount, 0);
   l.command(cmClose);
   l.run();
-  EXPECT_EQ(HexWindowCount, 255);
+  EXPECT_EQ(State().HexWindowCount, 255);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 namespace hex_testing {
 
+using namespace hexview;
+
 struct HexDesk : viewer_testing::ViewDesk {
   // A window whose interior has `height` rows, at the desktop's top left.
   THexWindow* open(const std::string& path, int height = 21, int width = 80) {

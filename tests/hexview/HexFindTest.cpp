@@ -11,6 +11,7 @@
 #include "tv/ScrollBar.h"
 
 using namespace tv;
+using namespace hexview;
 using hex_testing::HexDesk;
 using search::TSearchRequest;
 using viewer_testing::StartOf;

@@ -12,6 +12,7 @@
 #include "tv/ScrollBar.h"
 
 using namespace tv;
+using namespace hexview;
 using hex_testing::HexDesk;
 using host::dos::Limits;
 using host::dos::ScopedLimits;

@@ -18,6 +18,7 @@
 #include "tv/ScrollBar.h"
 
 using namespace tv;
+using namespace hexview;
 using hex_testing::ExpectedRow;
 using viewer_testing::StartOf;
 using hex_testing::HexDesk;
