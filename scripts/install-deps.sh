@@ -7,7 +7,7 @@ packages=(build-essential cmake pkg-config libncurses-dev libchafa-dev libglib2.
           unzip arj lhasa)
 if [ "${1:-run}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev tmux zip netpbm imagemagick python3 clang
-             libclang-rt-14-dev man-db dpkg-dev libvterm-dev)
+             libclang-rt-14-dev man-db dpkg-dev libvterm-dev locales)
 fi
 
 missing=()

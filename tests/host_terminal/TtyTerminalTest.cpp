@@ -9,7 +9,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <locale.h>
+
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "host/terminal/TerminalRestore.h"
@@ -211,6 +216,80 @@ TEST_F(TtyTerminalTest, SuspendGivesTheTerminalBackUntilResume) {
   // The screen was someone else's meanwhile: the same frame is drawn in full again.
   terminal.display->present(FrameWith(size, U'X'), 0, 0, false);
   EXPECT_NE(output().find("X\x1b[79b"), std::string::npos);
+}
+
+// Sets environment variables for a test and puts the old values back.
+class ScopedEnvironment {
+ public:
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+  }
+  void set(const std::string& name, const std::string& value) {
+    const char* old = getenv(name.c_str());
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    setenv(name.c_str(), value.c_str(), 1);
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+bool HasLocale(const char* name) {
+  const locale_t locale = newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(nullptr));
+  if (locale) freelocale(locale);
+  return locale != nullptr;
+}
+
+// A frame with text and lines that neither ASCII nor Latin-1 has all of.
+std::vector<Cell> TextAndLines(ScreenSize size) {
+  std::vector<Cell> frame = FrameWith(size, U'░');
+  const std::u32string text = U"╔═ Grüße ═╗ │ ▲ € Σ";
+  for (std::size_t i = 0; i < text.size(); ++i) frame[i].ch = text[i];
+  return frame;
+}
+
+bool NoByteFrom(std::string_view bytes, unsigned char low, unsigned char high) {
+  return std::none_of(bytes.begin(), bytes.end(), [&](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= low && b <= high;
+  });
+}
+
+TEST_F(TtyTerminalTest, UnderTheCLocaleNothingButAsciiIsSent) {
+  ScopedEnvironment environment;
+  environment.set("LC_ALL", "C");
+  {
+    const Terminal terminal = open();
+    terminal.display->present(TextAndLines(terminal.display->size()), 0, 0, false);
+  }
+  const std::string sent = output();
+  EXPECT_NE(sent.find("Gr??e"), std::string::npos);
+  EXPECT_TRUE(NoByteFrom(sent, 0x80, 0xFF));
+}
+
+TEST_F(TtyTerminalTest, UnderALatin1LocaleTextIsSentInLatin1) {
+  ScopedEnvironment environment;
+  const char* kLocale = "de_DE.ISO-8859-1";
+  if (!HasLocale(kLocale)) {
+    // The system lacks it: generated into a directory of the test's own.
+    const std::string dir = testing::TempDir() + "velutix-locales";
+    std::system(("mkdir -p " + dir + " && localedef -i de_DE -f ISO-8859-1 " + dir + "/" + kLocale + " >/dev/null 2>&1").c_str());
+    environment.set("LOCPATH", dir);
+    if (!HasLocale(kLocale)) GTEST_SKIP() << "no " << kLocale << " and localedef could not make it";
+  }
+  environment.set("LC_ALL", kLocale);
+  {
+    const Terminal terminal = open();
+    terminal.display->present(TextAndLines(terminal.display->size()), 0, 0, false);
+    type("\xe4");
+    const auto key = terminal.input->poll(Millis{2000});
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->text, U'ä');
+  }
+  const std::string sent = output();
+  EXPECT_NE(sent.find("Gr\xfc\xdf" "e"), std::string::npos);
+  EXPECT_NE(sent.find("\x1b(0lq"), std::string::npos) << "lines through the alternate character set";
+  EXPECT_TRUE(NoByteFrom(sent, 0x80, 0x9F));
 }
 
 TEST_F(TtyTerminalTest, RestoreTerminalNowGivesTheTerminalBackOnce) {

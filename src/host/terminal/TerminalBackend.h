@@ -11,11 +11,19 @@
 
 namespace host {
 
+// Cell styles beside the attribute.
+inline constexpr std::uint8_t kUnderline = 0x01;  // drawn with the terminal's underline
+inline constexpr std::uint8_t kWide = 0x02;       // ch takes this cell and the next
+inline constexpr std::uint8_t kWideRest = 0x04;   // the second cell of the wide character before it
+
 // One screen cell: a Unicode code point and a text-mode attribute byte
-// (background high nibble, foreground low nibble).
+// (background high nibble, foreground low nibble), its style, and a combining mark
+// drawn with the character. Eight bytes.
 struct Cell {
   char32_t ch = U' ';
   std::uint8_t attr = 0x07;
+  std::uint8_t style = 0;
+  char16_t mark = 0;  // a combining mark of the BMP; 0 for none
   bool operator==(const Cell&) const = default;
 };
 

@@ -62,7 +62,7 @@ class TtyInput final : public Input {
 };
 
 TtyDisplay::TtyDisplay(std::shared_ptr<TerminalSession> session)
-    : session_(std::move(session)), writer_(session_->caps().cursor, session_->caps().features) {}
+    : session_(std::move(session)), writer_(session_->caps().cursor, session_->caps().features, session_->caps().charset) {}
 
 void TtyDisplay::present(const std::vector<Cell>& cells, int cursorX, int cursorY, bool cursorVisible) {
   if (!session_->held()) return;
@@ -82,6 +82,7 @@ void TtyDisplay::resume() {
 
 TtyInput::TtyInput(std::shared_ptr<TerminalSession> session) : session_(std::move(session)) {
   for (const auto& [sequence, key] : session_->caps().keys) decoder_.addKeyString(sequence, key);
+  decoder_.setCharset(session_->caps().charset);
 }
 
 std::optional<InputEvent> TtyInput::poll(Millis timeout) {
