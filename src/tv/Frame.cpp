@@ -1,5 +1,6 @@
 #include "tv/Frame.h"
 
+#include "host/terminal/CellRow.h"
 #include "host/terminal/Utf8.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Window.h"
@@ -53,10 +54,10 @@ void TFrame::draw() {
       // Title centred, cut to the room the icons and the number leave.
       const bool numbered = window->number >= 1 && window->number <= 9;
       const int left = 6, right = numbered ? w - 8 : w - 6;
-      std::u32string title = host::DecodeUtf8(window->getTitle(std::max(right - left - 2, 0)));
-      if (static_cast<int>(title.size()) > right - left - 2) title.resize(std::max(right - left - 2, 0));
+      const std::u32string whole = host::DecodeUtf8(window->getTitle(std::max(right - left - 2, 0)));
+      const std::u32string_view title = host::LeadingCells(whole, right - left - 2);
       if (!title.empty()) {
-        const int len = static_cast<int>(title.size()) + 2;
+        const int len = host::TextWidth(title) + 2;
         const int x = std::max(left, std::min((w - len) / 2, right - len));
         b.moveChar(x, U' ', color, 1);
         b.moveStr(x + 1, title, color);

@@ -66,6 +66,26 @@ int TextWidth(std::u32string_view text) {
   return width;
 }
 
+std::u32string_view LeadingCells(std::u32string_view text, int width) {
+  std::size_t n = 0;
+  for (int used = 0; n < text.size(); ++n) {
+    used += CellWidth(text[n]);
+    if (used > width) break;
+  }
+  return text.substr(0, n);
+}
+
+std::u32string_view TrailingCells(std::u32string_view text, int width) {
+  std::size_t start = text.size();
+  for (int used = 0; start > 0; --start) {
+    used += CellWidth(text[start - 1]);
+    if (used > width) break;
+  }
+  // Zero-width characters at the start belong to a character left out.
+  while (start < text.size() && CellWidth(text[start]) == 0) ++start;
+  return text.substr(start);
+}
+
 bool IsWideStart(std::span<const Cell> row, int x) {
   return x >= 0 && x + 1 < static_cast<int>(row.size()) && (row[x].style & kWide) && (row[x + 1].style & kWideRest);
 }

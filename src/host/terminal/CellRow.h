@@ -17,6 +17,10 @@ namespace host {
 // characters and those terminals do not agree on are shown as one glyph).
 int CellWidth(char32_t ch);
 int TextWidth(std::u32string_view text);
+// The longest start of text that takes at most `width` cells, with the zero-width
+// characters after it; and the longest end of text that does.
+std::u32string_view LeadingCells(std::u32string_view text, int width);
+std::u32string_view TrailingCells(std::u32string_view text, int width);
 // A combining mark that is sent with the character before it (variation selectors and
 // format characters are left out: terminals disagree about their widths).
 bool IsCombiningMark(char32_t ch);

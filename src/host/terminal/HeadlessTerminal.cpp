@@ -17,7 +17,12 @@ void HeadlessDisplay::present(const std::vector<Cell>& cells, int cursorX, int c
 std::string HeadlessDisplay::row(int y) const {
   std::string text;
   if (y < 0 || y >= size_.rows || frame_.size() < static_cast<size_t>(size_.cols * size_.rows)) return text;
-  for (int x = 0; x < size_.cols; ++x) AppendUtf8(text, frame_[y * size_.cols + x].ch);
+  for (int x = 0; x < size_.cols; ++x) {
+    const Cell& cell = frame_[y * size_.cols + x];
+    if (cell.style & kWideRest) continue;
+    AppendUtf8(text, cell.ch);
+    if (cell.mark) AppendUtf8(text, cell.mark);
+  }
   return text;
 }
 

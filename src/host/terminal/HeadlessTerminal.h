@@ -23,7 +23,8 @@ class HeadlessDisplay final : public Display {
 
   void setSize(ScreenSize size) { size_ = size; }
   const std::vector<Cell>& frame() const { return frame_; }
-  // Row y of the last frame as UTF-8 text.
+  // Row y of the last frame as UTF-8 text, as a terminal shows it: a wide character
+  // once for its two cells, a combining mark after its character.
   std::string row(int y) const;
   std::uint8_t attrAt(int x, int y) const;
   char32_t charAt(int x, int y) const;
