@@ -43,10 +43,13 @@ bool IsAsciiText(std::string_view text) {
 }
 
 std::u32string TextCells(std::string_view line, bool utf8) {
-  if (!utf8) return Cp437Cells(line);
-  std::u32string cells = host::DecodeUtf8(Composed(line));
-  std::transform(cells.begin(), cells.end(), cells.begin(), host::PrintableGlyph);
+  std::u32string cells = TextCharacters(line, utf8);
+  if (utf8) std::transform(cells.begin(), cells.end(), cells.begin(), host::PrintableGlyph);
   return cells;
+}
+
+std::u32string TextCharacters(std::string_view line, bool utf8) {
+  return utf8 ? host::DecodeUtf8(Composed(line)) : Cp437Cells(line);
 }
 
 std::size_t TextCellCount(std::string_view line, bool utf8) {

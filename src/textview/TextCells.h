@@ -9,6 +9,10 @@
 
 std::u32string TextCells(std::string_view line, bool utf8);
 
+// The characters behind those cells, one for one: CP437 text as its glyphs, UTF-8 text
+// composed to NFC with its control and wide characters as they stand.
+std::u32string TextCharacters(std::string_view line, bool utf8);
+
 // The number of cells TextCells gives, without composing: an upper bound for UTF-8.
 std::size_t TextCellCount(std::string_view line, bool utf8);
 
