@@ -22,6 +22,15 @@ std::optional<std::size_t> FindInLine(const search::TTextMatcher& matcher, const
   return matcher.FindInCells(TextCells(line, true), from, backwards);
 }
 
+// The match in the columns where its line shows it.
+TTextMatch ShownMatch(const TTextScroller& scroller, TTextMatch match) {
+  const TShapedLine line = ShapeLine(scroller.Lines->At(match.line), scroller.Utf8Text, scroller.LinuxForm, {0x07, 0x0F});
+  const std::size_t first = line.shownColumn(match.column);
+  match.length = line.shownColumn(match.column + match.length) - first;
+  match.column = first;
+  return match;
+}
+
 int Clamp(long value, int low, int high) { return static_cast<int>(std::clamp<long>(value, low, std::max(low, high))); }
 
 }  // namespace
@@ -69,7 +78,7 @@ void FindInText(TTextScroller& scroller, const search::TSearchRequest& request) 
     return;
   }
   scroller.Match = match;
-  const tv::TPoint to = DeltaToShow(*match, scroller.delta, scroller.size, scroller.limit);
+  const tv::TPoint to = DeltaToShow(ShownMatch(scroller, *match), scroller.delta, scroller.size, scroller.limit);
   scroller.scrollTo(to.x, to.y);
   scroller.drawView();
 }

@@ -108,6 +108,8 @@ void TTextLineReader::CheckNewBlock() {
 
 bool TTextLineReader::ConsumeLineEnd(char end) {
   if (end == kEndOfText) return false;  // nothing after a Ctrl-Z is read
+  if (!lineEnded_) linuxForm_ = end == kLineFeed;
+  lineEnded_ = true;
   input_.Skip(1);
   if (end == kCarriageReturn && input_.Peek() == static_cast<unsigned char>(kLineFeed)) input_.Get();
   return true;

@@ -34,6 +34,8 @@ class TTextLineReader {
   // The characters of the last line read (at most 255), counted as UTF-8: right once the
   // text turns out to be UTF-8 text.
   std::size_t LineCharacters() const;
+  // Whether the text is in Linux form: its first line ends in a line feed alone.
+  bool LinuxForm() const { return linuxForm_; }
 
  private:
   // Each block the reader fills goes to the UTF-8 check whole, up to a Ctrl-Z.
@@ -51,4 +53,6 @@ class TTextLineReader {
   std::string_view line_;
   std::uint64_t checkedFills_ = 0;
   bool textEndChecked_ = false;
+  bool lineEnded_ = false;  // a line end has been read
+  bool linuxForm_ = false;
 };

@@ -77,7 +77,7 @@ TTextScroller::LoadEnd TTextScroller::ReadLines(host::dos::File& file, bool conv
   host::dos::BufferedReader input(file, ReadBuffer);
   TTextLineReader reader(input);
   std::string converted;
-  std::size_t longestBytes = 0, longestCharacters = 0;
+  std::size_t widestCp437 = 0, widestUtf8 = 0;
   LoadEnd end = LoadEnd::complete;
   while (!reader.AtEnd() && !LowMemory()) {
     if (Lines->Full()) {
@@ -91,51 +91,51 @@ TTextScroller::LoadEnd TTextScroller::ReadLines(host::dos::File& file, bool conv
       line = converted;
     }
     Lines->Append(line);
-    longestBytes = std::max(longestBytes, TextCellCount(line, false));
-    // A line has no more characters than bytes: only longer ones are counted, and only
-    // while the text may be UTF-8 text.
-    if (line.size() > longestCharacters && reader.MayBeUtf8Text())
-      longestCharacters = std::max(longestCharacters, reader.LineCharacters());
+    LinuxForm = reader.LinuxForm();
+    widestCp437 = std::max(widestCp437, ShownWidth(line, false, LinuxForm));
+    // Shown as UTF-8 a line is no wider than its bytes, tabs aside: only lines that may
+    // be wider are measured, and only while the text may be UTF-8 text.
+    const std::size_t mostCells = LinuxForm && line.find('\t') != std::string_view::npos ? line.size() * 8 : line.size();
+    if (mostCells > widestUtf8 && reader.MayBeUtf8Text()) widestUtf8 = std::max(widestUtf8, ShownWidth(line, true, LinuxForm));
   }
   if (end == LoadEnd::complete && input.Failed()) end = LoadEnd::readError;
   // Write files are converted to CP437 glyphs, so they stay CP437 text.
   Utf8Text = !convertWri && reader.IsUtf8Text();
-  longest = Utf8Text ? longestCharacters : longestBytes;
+  longest = Utf8Text ? widestUtf8 : widestCp437;
   if (Utf8Text && Lines->Count() > 0 && Lines->At(0).starts_with(kByteOrderMark)) {
     Lines->DropFront(0, kByteOrderMark.size());
-    if (Lines->Count() == 1) longest = TextCellCount(Lines->At(0), true);
+    if (Lines->Count() == 1) longest = ShownWidth(Lines->At(0), true, LinuxForm);
   }
   return end;
 }
 
 void TTextScroller::draw() {
   const uchar color = getColor(1);
+  const TLineColors colors{color, static_cast<uchar>((color & 0xF0) | 0x0F)};
   TDrawBuffer b(size.x);
   for (int y = 0; y < size.y; ++y) {
     b.moveChar(0, U' ', color, size.x);
     const auto n = static_cast<std::size_t>(delta.y + y);
-    if (n < Lines->Count()) DrawLine(b, Lines->At(n), color);
-    if (Match && Match->line == n) HighlightMatch(b);
+    if (n < Lines->Count()) {
+      const TShapedLine line = ShapeLine(Lines->At(n), Utf8Text, LinuxForm, colors);
+      DrawLine(b, line);
+      if (Match && Match->line == n) HighlightMatch(b, line);
+    }
     writeLine(0, y, size.x, 1, b);
   }
 }
 
-// CP437 text byte by byte, as stored; UTF-8 text through its cells.
-void TTextScroller::DrawLine(TDrawBuffer& b, std::string_view line, uchar color) const {
+void TTextScroller::DrawLine(TDrawBuffer& b, const TShapedLine& line) const {
   const auto skip = static_cast<std::size_t>(delta.x);
-  if (!Utf8Text) {
-    line = line.substr(0, TLineList::kMaxLineLength);
-    if (skip < line.size()) b.moveBytes(0, line.substr(skip), color, size.x);
-    return;
-  }
-  const std::u32string cells = TextCells(line, true);
-  if (skip < cells.size()) b.moveStr(0, std::u32string_view(cells).substr(skip), color, size.x);
+  if (skip < line.cells.size()) b.moveCells(0, std::span(line.cells).subspan(skip));
 }
 
-void TTextScroller::HighlightMatch(TDrawBuffer& b) {
+// On the columns where the match's characters are shown.
+void TTextScroller::HighlightMatch(TDrawBuffer& b, const TShapedLine& line) {
   const uchar color = getColor(2);
-  for (std::size_t cell = Match->column; cell < Match->column + Match->length; ++cell) {
-    const long x = static_cast<long>(cell) - delta.x;
+  const std::size_t first = line.shownColumn(Match->column), end = line.shownColumn(Match->column + Match->length);
+  for (std::size_t column = first; column < end; ++column) {
+    const long x = static_cast<long>(column) - delta.x;
     if (x >= 0 && x < size.x) b.putAttribute(static_cast<int>(x), color);
   }
 }

@@ -11,6 +11,7 @@
 #include "search/SearchRequest.h"
 #include "search/Searchable.h"
 #include "textview/LineList.h"
+#include "textview/LineShaping.h"
 #include "textview/TextFind.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Scroller.h"
@@ -41,6 +42,9 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   // The file is UTF-8 text (decided once, for the whole file, while loading); otherwise
   // every byte is shown as its CP437 glyph.
   bool Utf8Text = false;
+  // The file is in Linux form (its first line ends in a line feed alone): tabs and
+  // overstrike are shown as Linux tools show them.
+  bool LinuxForm = false;
   // The match shown highlighted, and the search that found it (for "Weitersuchen").
   std::optional<TTextMatch> Match;
   std::optional<search::TSearchRequest> LastSearch;
@@ -52,8 +56,8 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   void LoadFrom(host::dos::File& file, const std::string& shown, bool convertWri);
   // Reads lines under the busy notice until the text ends, memory runs low, the list is
   // full or a read fails, and decides whether it is UTF-8 text; `longest` receives the
-  // longest line's length in cells.
+  // widest line's width as shown.
   LoadEnd ReadLines(host::dos::File& file, bool convertWri, std::size_t& longest);
-  void DrawLine(tv::TDrawBuffer& b, std::string_view line, tv::uchar color) const;
-  void HighlightMatch(tv::TDrawBuffer& b);
+  void DrawLine(tv::TDrawBuffer& b, const TShapedLine& line) const;
+  void HighlightMatch(tv::TDrawBuffer& b, const TShapedLine& line);
 };

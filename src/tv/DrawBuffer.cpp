@@ -30,6 +30,8 @@ int TDrawBuffer::moveStr(int indent, std::string_view utf8, uchar attr, int maxW
   return moveStr(indent, host::DecodeUtf8(utf8), attr, maxWidth);
 }
 
+void TDrawBuffer::moveCells(int indent, std::span<const host::Cell> cells) { host::CopyCells(cells_, indent, cells); }
+
 void TDrawBuffer::moveBytes(int indent, std::string_view bytes, uchar attr, int count) {
   const int to = std::min({indent + count, indent + static_cast<int>(bytes.size()), width()});
   for (int i = std::max(indent, 0); i < to; ++i)

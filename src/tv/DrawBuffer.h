@@ -2,6 +2,7 @@
 // one cut by the buffer's ends becomes a blank. Counts are in cells.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,8 @@ class TDrawBuffer {
   int moveStr(int indent, std::string_view utf8, uchar attr, int maxWidth = -1);
   // Code points.
   int moveStr(int indent, std::u32string_view text, uchar attr, int maxWidth = -1);
+  // Cells as they stand; a wide character cut by the buffer's end becomes a blank.
+  void moveCells(int indent, std::span<const host::Cell> cells);
   // Raw bytes shown as their CP437 glyphs.
   void moveBytes(int indent, std::string_view bytes, uchar attr, int count);
   // Text with "~" toggling between two attributes (low byte normal, high byte hot key).

@@ -77,13 +77,14 @@ TEST(TextWindow, LimitsFollowTheLongestLineAndTheLineCount) {
 
 TEST(TextWindow, BytesShowAsTheirGlyphs) {
   TextDesk d;
-  d.open(d.write("g.txt", std::string("a\nb\t\x01\x0D\x0A\xB0\xE4\xFF\0z", 13)));
+  d.open(d.write("g.txt", std::string("a\rb\t\x01\x0D\x0A\xB0\xE4\xFF\0z", 13)));  // DOS form: tabs as glyphs
   EXPECT_EQ(StartOf(d.textRow(0), "a "), "a ");
   EXPECT_EQ(StartOf(d.textRow(1), "b○☺"), "b○☺");
   EXPECT_EQ(StartOf(d.textRow(2), "░Σ\u00A0 z"), "░Σ\u00A0 z");
 }
 
-// UTF-8 text shows its characters, one cell each, so the columns after them stay in place.
+// UTF-8 text shows its characters, one cell each and two for wide ones, so the columns
+// after them stay in place.
 TEST(TextWindow, Utf8TextOneCellPerCharacter) {
   TextDesk d;
   std::string aa;
@@ -97,8 +98,10 @@ TEST(TextWindow, Utf8TextOneCellPerCharacter) {
   EXPECT_TRUE(s->Utf8Text);
   EXPECT_EQ(StartOf(d.textRow(0), "Grüße aus München: 5 €|"), "Grüße aus München: 5 €|") << "no byte-order mark";
   EXPECT_EQ(StartOf(d.textRow(1), "über| "), "über| ");
-  EXPECT_EQ(StartOf(d.textRow(2), "\uFFFD|x "), "\uFFFD|x ");
-  EXPECT_EQ(StartOf(d.textRow(3), "☺\uFFFD\uFFFD\uFFFD| "), "☺\uFFFD\uFFFD\uFFFD| ");
+  EXPECT_EQ(StartOf(d.textRow(2), "中|x "), "中|x ");
+  EXPECT_EQ(d.screen.display().charAt(kFirstTextColumn + 2, kFirstTextRow + 2), U'|') << "two cells for 中";
+  // The combining mark joins the cell before it.
+  EXPECT_EQ(StartOf(d.textRow(3), "☺\uFFFD\uFFFD\u0301| "), "☺\uFFFD\uFFFD\u0301| ");
   EXPECT_EQ(s->limit.x, 255);
   s->scrollTo(255, 0);
   std::string shown;
