@@ -56,7 +56,7 @@ TEST(TerminalCharset, OtherCodesetsSendWhatTheyHave) {
 // An 8-bit terminal takes bytes 80h-9Fh for control codes, an ASCII one anything above
 // 7Fh: no character gives them one, whatever the terminal's alternate set holds.
 TEST(TerminalCharset, NoByteAnEightBitTerminalReadsAsAControl) {
-  const TerminalCharset::AlternateSet linuxConsole = {std::string("+\x10,\x11-\x18.\x19" "0\xdb`\x04" "a\xb1q\xc4x\xb3}\x9c", 24),
+  const TerminalCharset::AlternateSet linuxConsole = {"+\x10,\x11-\x18.\x19" "0\xdb`\x04" "a\xb1q\xc4x\xb3}\x9c",
                                                       "\x1b[11m", "\x1b[10m"};
   for (const char* codeset : {"ISO-8859-1", "ISO-8859-15", "KOI8-R", "CP1252", "ANSI_X3.4-1968", "EUC-JP"}) {
     const TerminalCharset charset = TerminalCharset::ForCodeset(codeset, linuxConsole);

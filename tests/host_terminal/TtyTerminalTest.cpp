@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/wait.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -267,26 +268,40 @@ TEST_F(TtyTerminalTest, UnderTheCLocaleNothingButAsciiIsSent) {
   EXPECT_TRUE(NoByteFrom(sent, 0x80, 0xFF));
 }
 
+// The locale is taken in a child of the test: glibc keeps what it allocates for a
+// locale found through LOCPATH, which a leak check would report at the end.
 TEST_F(TtyTerminalTest, UnderALatin1LocaleTextIsSentInLatin1) {
-  ScopedEnvironment environment;
-  const char* kLocale = "de_DE.ISO-8859-1";
-  if (!HasLocale(kLocale)) {
-    // The system lacks it: generated into a directory of the test's own.
-    const std::string dir = testing::TempDir() + "velutix-locales";
-    std::system(("mkdir -p " + dir + " && localedef -i de_DE -f ISO-8859-1 " + dir + "/" + kLocale + " >/dev/null 2>&1").c_str());
-    environment.set("LOCPATH", dir);
-    if (!HasLocale(kLocale)) GTEST_SKIP() << "no " << kLocale << " and localedef could not make it";
-  }
-  environment.set("LC_ALL", kLocale);
-  {
+  constexpr int kNoLocale = 77;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const char* kLocale = "de_DE.ISO-8859-1";
+    if (!HasLocale(kLocale)) {
+      // The system lacks it: generated into a directory of the test's own.
+      const std::string dir = testing::TempDir() + "velutix-locales";
+      const std::string make = "mkdir -p " + dir + " && localedef -i de_DE -f ISO-8859-1 " + dir + "/" + kLocale;
+      if (std::system((make + " >/dev/null 2>&1").c_str()) < 0) _exit(kNoLocale);
+      setenv("LOCPATH", dir.c_str(), 1);
+      if (!HasLocale(kLocale)) _exit(kNoLocale);
+    }
+    setenv("LC_ALL", kLocale, 1);
     const Terminal terminal = open();
     terminal.display->present(TextAndLines(terminal.display->size()), 0, 0, false);
-    type("\xe4");
-    const auto key = terminal.input->poll(Millis{2000});
-    ASSERT_TRUE(key);
-    EXPECT_EQ(key->text, U'ä');
+    const auto key = terminal.input->poll(Millis{3000});
+    _exit(key && key->text == U'ä' ? 0 : 1);
   }
-  const std::string sent = output();
+  std::string sent;
+  int status = 0;
+  bool typed = false;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    sent += output();
+    if (!typed && !sent.empty()) type("\xe4");
+    typed = typed || !sent.empty();
+  }
+  sent += output();
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoLocale) GTEST_SKIP() << "no Latin-1 locale, and localedef could not make one";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "ä typed on the terminal";
   EXPECT_NE(sent.find("Gr\xfc\xdf" "e"), std::string::npos);
   EXPECT_NE(sent.find("\x1b(0lq"), std::string::npos) << "lines through the alternate character set";
   EXPECT_TRUE(NoByteFrom(sent, 0x80, 0x9F));
