@@ -11,7 +11,6 @@
 #include "BenchFile.h"
 #include "HeadlessApp.h"
 #include "search/BlockSearch.h"
-#include "search/FileSearch.h"
 #include "textview/TextFind.h"
 #include "textview/TextWindow.h"
 
@@ -62,8 +61,11 @@ BENCHMARK(BM_TextMemmem)->Unit(benchmark::kMillisecond);
 void BM_HexSearch(benchmark::State& state) {
   const BenchFile file(HexFile());
   host::dos::File opened = *host::dos::File::OpenRead(file.Path());
-  const search::THexPattern pattern{{"GRENZE"}, state.range(0) == 0};
-  for (auto _ : state) benchmark::DoNotOptimize(search::FindInFile(opened, kHexSize, pattern, 0, false));
+  const search::TBytePattern pattern{{"GRENZE"}, state.range(0) == 0};
+  const search::BlockReader read = [&opened](std::uint64_t offset, std::span<char> into) {
+    return static_cast<std::size_t>(std::max<std::int64_t>(0, opened.ReadAt(static_cast<std::int64_t>(offset), into.data(), into.size())));
+  };
+  for (auto _ : state) benchmark::DoNotOptimize(search::FindInBlocks(read, 0, kHexSize, pattern, false, {}, {}));
 }
 BENCHMARK(BM_HexSearch)->ArgName("case_sensitive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

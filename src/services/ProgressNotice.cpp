@@ -46,7 +46,7 @@ bool TProgressNotice::Update(std::uint64_t done, std::uint64_t total) {
     return false;
   }
   if (!box_ && std::chrono::steady_clock::now() >= showAt_) Show();
-  if (box_) ShowPercent(Percent(done, total));
+  if (box_) ShowPercent(total == 0 ? kNoPercent : Percent(done, total));
   return true;
 }
 
@@ -72,7 +72,8 @@ void TProgressNotice::Show() {
 void TProgressNotice::ShowPercent(int percent) {
   if (percent == percent_) return;
   percent_ = percent;
-  text_->text = "\r\x03" + label_ + " " + std::to_string(percent) + " %\r\x03";
+  const std::string shown = percent == kNoPercent ? label_ : label_ + " " + std::to_string(percent) + " %";
+  text_->text = "\r\x03" + shown + "\r\x03";
   Repaint(ShadowedBounds(*box_));
 }
 

@@ -29,9 +29,9 @@ class TProgressNotice {
   TProgressNotice(const TProgressNotice&) = delete;
   TProgressNotice& operator=(const TProgressNotice&) = delete;
 
-  // Shows `done` of `total` as a percentage (the notice appears only once the work has
-  // taken a moment); false once the user pressed Esc, which is consumed. Other keys stay
-  // queued for afterwards.
+  // Shows `done` of `total` as a percentage, or the label alone for a total of 0 (not
+  // known); the notice appears only once the work has taken a moment. False once the
+  // user pressed Esc, which is consumed. Other keys stay queued for afterwards.
   bool Update(std::uint64_t done, std::uint64_t total);
 
   bool Shown() const { return box_ != nullptr; }
@@ -40,14 +40,15 @@ class TProgressNotice {
   // Takes what was typed meanwhile; true when Esc was among it.
   bool EscTyped();
   void Show();
-  void ShowPercent(int percent);
+  void ShowPercent(int percent);  // kNoPercent: the label alone
   void Hide();
 
   std::string label_;
   std::chrono::steady_clock::time_point showAt_;
   tv::TDialog* box_ = nullptr;
   tv::TStaticText* text_ = nullptr;
-  int percent_ = -1;
+  static constexpr int kNoPercent = -1;
+  int percent_ = -2;  // none shown yet
   bool stopped_ = false;
   host::EventQueue typed_;  // events other than Esc, given back at the end
 };
