@@ -23,9 +23,12 @@ std::size_t TLineIndex::Widest() {
   const std::uint64_t tailEnd = scanner_.Offset();
   const std::uint64_t tailStart = scanner_.LineStart();
   if (tailEnd > tailStart && tailEnd - tailStart > longestBytes_ && widest_ < maxWidth_) {
-    // Measured again when the line grows: only its width counts, not its length.
-    const std::size_t width = std::min(widthOf_(tailStart, tailEnd - tailStart), maxWidth_);
-    return std::max(widest_, width);
+    // The last line, measured again only when it has grown.
+    if (tailMeasured_ != TLineStart{tailStart, tailEnd}) {
+      tailMeasured_ = {tailStart, tailEnd};
+      tailWidth_ = std::min(widthOf_(tailStart, tailEnd - tailStart), maxWidth_);
+    }
+    return std::max(widest_, tailWidth_);
   }
   return widest_;
 }

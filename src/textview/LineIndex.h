@@ -56,6 +56,8 @@ class TLineIndex {
   std::vector<TLineStart> starts_{TLineStart{}};
   std::uint64_t longestBytes_ = 0;  // the longest line measured, in bytes
   std::size_t widest_ = 0;
+  TLineStart tailMeasured_;  // the start and end of the last line when last measured
+  std::size_t tailWidth_ = 0;
 };
 
 }  // namespace textview

@@ -195,13 +195,18 @@ std::size_t TTextLines::WidthAt(std::uint64_t start, std::uint64_t bytes) {
   return static_cast<std::size_t>(std::min<std::uint64_t>(width, form_.MaxCells()));
 }
 
-std::string_view TTextLines::Line(std::uint64_t n) {
-  if (whole_) return list_.At(static_cast<std::size_t>(n));
-  if (endStarts_.empty() || n < index_->Lines()) return LineFrom(StartOf(n));
+std::optional<std::uint64_t> TTextLines::StartFor(std::uint64_t n) {
+  if (endStarts_.empty() || n < index_->Lines()) return StartOf(n);
   const std::uint64_t fromEnd = endTotal_ - 1 - n;
   if (fromEnd >= endStarts_.size()) ExtendEnd(static_cast<std::size_t>(std::min<std::uint64_t>(fromEnd + 1, kEndLinesMax)));
-  if (fromEnd >= endStarts_.size()) return {};
-  return LineFrom(endStarts_[static_cast<std::size_t>(fromEnd)]);
+  if (fromEnd >= endStarts_.size()) return std::nullopt;
+  return endStarts_[static_cast<std::size_t>(fromEnd)];
+}
+
+std::string_view TTextLines::Line(std::uint64_t n) {
+  if (whole_) return list_.At(static_cast<std::size_t>(n));
+  const std::optional<std::uint64_t> start = StartFor(n);
+  return start ? std::string_view(LineFrom(*start)) : std::string_view();
 }
 
 bool TTextLines::ShowsUtf8(std::uint64_t n) { return form_.ShowsUtf8(Line(n)); }
@@ -209,6 +214,7 @@ bool TTextLines::ShowsUtf8(std::uint64_t n) { return form_.ShowsUtf8(Line(n)); }
 std::u32string TTextLines::Cells(std::uint64_t n, std::size_t column, std::size_t count) {
   const std::string_view line = Line(n);
   const bool utf8 = form_.ShowsUtf8(line);
+  if (!whole_ && !form_.cut && line.size() >= kLongLine) return LongLineCells(n, utf8, column, count);
   if (!utf8) {
     if (column >= line.size()) return {};
     return TextCells(line.substr(column, count), false, std::min(count, form_.MaxCells() - std::min(column, form_.MaxCells())));
@@ -216,6 +222,39 @@ std::u32string TTextLines::Cells(std::uint64_t n, std::size_t column, std::size_
   if (IsAsciiText(line)) return column >= line.size() ? std::u32string() : TextCells(line.substr(column, count), true, count);
   std::u32string cells = TextCells(line, true, form_.MaxCells());
   return column >= cells.size() ? std::u32string() : cells.substr(column, count);
+}
+
+// A line longer than what is kept of it: only the part shown is read, from the byte at
+// which its column starts (for UTF-8 found by counting characters, from the last such
+// place found when it lies before).
+std::u32string TTextLines::LongLineCells(std::uint64_t n, bool utf8, std::size_t column, std::size_t count) {
+  const std::uint64_t start = *StartFor(n);
+  std::uint64_t at = start + column;
+  if (utf8) {
+    if (column_.start != start || column_.column > column) column_ = {start, 0, start};
+    at = column_.offset;
+    std::size_t reached = column_.column;
+    for (bool found = false; !found;) {
+      const std::size_t got = ReadBytes(at, sizeof LineBuffer, LineBuffer);
+      const std::string_view block(LineBuffer, LineEnd({LineBuffer, got}));
+      std::size_t pos = 0;
+      for (; pos < block.size(); ++pos) {
+        if ((static_cast<unsigned char>(block[pos]) & 0xC0) == 0x80) continue;
+        if (reached == column) break;
+        ++reached;
+      }
+      at += pos;
+      found = pos < block.size();
+      if (!found && block.size() < sizeof LineBuffer) return {};  // the line ends before the column
+    }
+    column_ = {start, column, at};
+  }
+  const std::size_t got = ReadBytes(at, std::min(sizeof LineBuffer, 4 * count + 4), LineBuffer);
+  std::string_view part(LineBuffer, got);
+  part = part.substr(0, LineEnd(part));
+  if (!utf8) return TextCells(part.substr(0, count), false, count);
+  std::u32string cells = TextCells(part, true, count + 1);
+  return cells.substr(0, count);
 }
 
 void TTextLines::ReadEnd(std::size_t lines) {

@@ -83,6 +83,8 @@ class TTextLines {
   void ReadWhole(std::string_view text);
   void ReadHead(std::string_view head);
   const std::string& LineFrom(std::uint64_t start);
+  std::optional<std::uint64_t> StartFor(std::uint64_t n);
+  std::u32string LongLineCells(std::uint64_t n, bool utf8, std::size_t column, std::size_t count);
   std::size_t WidthAt(std::uint64_t start, std::uint64_t bytes);
   void ExtendEnd(std::size_t lines);
   void CheckEndReached();
@@ -108,6 +110,12 @@ class TTextLines {
   bool endAtTop_ = false;       // the first line of the text was reached
   std::uint64_t endTotal_ = 0;
   std::int64_t renumbering_ = 0;
+  // Where a column of a long UTF-8 line was last found.
+  struct TColumnAt {
+    std::uint64_t start = 0;
+    std::size_t column = 0;
+    std::uint64_t offset = 0;
+  } column_;
 };
 
 }  // namespace textview

@@ -217,6 +217,21 @@ TEST(TextLines, WithoutTheLimitsLinesKeepEveryCharacter) {
   }
 }
 
+// Of a line longer than what is kept, the part shown is read where it stands.
+TEST(TextLines, WithoutTheLimitsTheShownPartOfAVeryLongLineIsRead) {
+  TLineForm form;
+  form.cut = false;
+  for (const std::string& unit : {std::string("ä"), std::string("\xE4")}) {
+    std::string text = "ä\n" + Repeat(unit, 300000) + "ENDE\nnach\n";
+    auto lines = Open(&text, 4096, form);
+    EXPECT_EQ(lines->Widest(), 300004u);
+    EXPECT_EQ(lines->Cells(1, 300000, 10), U"ENDE");
+    EXPECT_EQ(lines->Cells(1, 299998, 3), unit == "ä" ? U"ääE" : U"ΣΣE") << "back a little; an invalid line shows CP437";
+    EXPECT_EQ(lines->Cells(1, 300010, 3), U"");
+    EXPECT_EQ(lines->Line(2), "nach");
+  }
+}
+
 TEST(WriUmlauts, ConvertsTheSevenAnsiLettersOnly) {
   std::string line = "\xE4\xF6\xFC\xC4\xD6\xDC\xDF\xE5\x84 a";
   textview::ConvertWriUmlauts(line);
