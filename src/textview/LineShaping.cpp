@@ -6,6 +6,7 @@
 #include "host/terminal/Utf8.h"
 #include "textview/TextCells.h"
 
+namespace textview {
 namespace {
 
 constexpr std::size_t kTabStop = 8;
@@ -78,12 +79,19 @@ bool HasTabOrBackspace(std::string_view line) { return line.find_first_of("\t\b"
 
 }  // namespace
 
-TShapedLine ShapeLine(std::string_view line, bool utf8, bool linuxForm, TLineColors colors) {
-  return Shaper(utf8, colors).shape(TextCharacters(line, utf8), linuxForm);
+TShapedLine ShapeLine(std::string_view line, bool utf8, bool linuxForm, TLineColors colors, std::size_t maxCharacters) {
+  return Shaper(utf8, colors).shape(TextCharacters(line, utf8, maxCharacters), linuxForm);
 }
 
-std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm) {
+std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::size_t maxCharacters) {
   // CP437 glyphs and ASCII take one cell each.
-  if (!(linuxForm && HasTabOrBackspace(line)) && (!utf8 || IsAsciiText(line))) return TextCellCount(line, utf8);
-  return ShapeLine(line, utf8, linuxForm, {0x07, 0x0F}).cells.size();
+  if (!(linuxForm && HasTabOrBackspace(line)) && (!utf8 || IsAsciiText(line))) return std::min(line.size(), maxCharacters);
+  return ShapeLine(line, utf8, linuxForm, {0x07, 0x0F}, maxCharacters).cells.size();
 }
+
+bool StartsLinuxForm(std::string_view text) {
+  const std::size_t end = text.find_first_of("\r\n\x1A");
+  return end != std::string_view::npos && text[end] == '\n';
+}
+
+}  // namespace textview

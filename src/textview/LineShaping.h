@@ -7,11 +7,14 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "host/terminal/TerminalBackend.h"
+
+namespace textview {
 
 struct TLineColors {
   std::uint8_t normal;
@@ -28,7 +31,15 @@ struct TShapedLine {
   std::size_t shownColumn(std::size_t index) const { return columns[std::min(index, columns.size() - 1)]; }
 };
 
-TShapedLine ShapeLine(std::string_view line, bool utf8, bool linuxForm, TLineColors colors);
+// CP437 text shows at most `maxCharacters` of its bytes.
+TShapedLine ShapeLine(std::string_view line, bool utf8, bool linuxForm, TLineColors colors,
+                      std::size_t maxCharacters = std::string_view::npos);
 
 // The line's width as shown, in cells.
-std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm);
+std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::size_t maxCharacters = std::string_view::npos);
+
+// Whether a text is in Linux form: its first line ends in a line feed alone (not in a
+// carriage return, nor at a Ctrl-Z or the end).
+bool StartsLinuxForm(std::string_view text);
+
+}  // namespace textview

@@ -188,6 +188,21 @@ TEST_F(TtyTerminalTest, FlushDropsKeysTypedSoFar) {
   EXPECT_FALSE(terminal.input->poll(Millis{0}));
 }
 
+TEST_F(TtyTerminalTest, AWatchedDescriptorEndsTheWaitAfterTheKeysWaiting) {
+  const Terminal terminal = open();
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const FileDescriptor readEnd(fds[0]), writeEnd(fds[1]);
+  pollfd watched[1] = {{readEnd.get(), POLLIN, 0}};
+  ASSERT_EQ(write(writeEnd.get(), "x", 1), 1);
+  type("k");
+  const auto key = terminal.input->pollWatching(Millis{60000}, watched);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->keyCode & 0xFF, 'k');
+  EXPECT_FALSE(terminal.input->pollWatching(Millis{60000}, watched));
+  EXPECT_TRUE(watched[0].revents & POLLIN);
+}
+
 TEST_F(TtyTerminalTest, WindowSizeChangeIsAResizeEvent) {
   const Terminal terminal = open();
   winsize size{30, 100, 0, 0};

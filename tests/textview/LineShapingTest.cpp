@@ -7,6 +7,7 @@
 
 #include "host/terminal/Utf8.h"
 
+namespace textview {
 namespace {
 
 constexpr TLineColors kColors{0x1E, 0x1F};
@@ -70,6 +71,14 @@ TEST(LineShaping, ShownColumnOfStoredCharacters) {
   EXPECT_EQ(shaped.shownColumn(99), 9u);
 }
 
+TEST(LineShaping, LinuxFormByTheFirstLineEnd) {
+  EXPECT_TRUE(StartsLinuxForm("a\tb\nc\r\n"));
+  EXPECT_FALSE(StartsLinuxForm("a\tb\r\nc\n"));
+  EXPECT_FALSE(StartsLinuxForm("a\rb\n"));
+  EXPECT_FALSE(StartsLinuxForm("a\x1A\n"));
+  EXPECT_FALSE(StartsLinuxForm("no line end"));
+}
+
 TEST(LineShaping, EveryCp437GlyphTakesOneCell) {
   std::string bytes;
   for (int b = 1; b < 256; ++b)
@@ -78,3 +87,4 @@ TEST(LineShaping, EveryCp437GlyphTakesOneCell) {
 }
 
 }  // namespace
+}  // namespace textview

@@ -7,6 +7,8 @@
 #include "textview/TextWindow.h"
 
 using namespace tv;
+using textview::TTextScroller;
+using textview::TTextWindow;
 using viewer_testing::StartOf;
 using viewer_testing::ViewDesk;
 
@@ -31,7 +33,7 @@ TEST(LinuxText, TabsAndOverstrikeAsLinuxToolsShowThem) {
   LinuxDesk d;
   const std::string wide = std::string(11, '\t') + "x";  // 89 columns as shown
   TTextScroller* s = d.open("man.txt", "a\tb\tc\n12345678\tx\nN\bNA\bAM\bME\bE _\bu_\bn_\bt_\be_\br\n" + wide + "\n");
-  EXPECT_TRUE(s->LinuxForm);
+  EXPECT_TRUE(s->Lines->Form().linux);
   EXPECT_EQ(StartOf(d.textRow(0), "a       b       c "), "a       b       c ");
   EXPECT_EQ(StartOf(d.textRow(1), "12345678        x"), "12345678        x");
   EXPECT_EQ(StartOf(d.textRow(2), "NAME unter "), "NAME unter ");
@@ -53,7 +55,7 @@ TEST(LinuxText, DosFilesKeepTheirGlyphs) {
   LinuxDesk d;
   for (const char* text : {"a\tb\b\r\nx\n", "a\tb\b\rx", "a\tb\b"}) {
     TTextScroller* s = d.open("dos.txt", text);
-    EXPECT_FALSE(s->LinuxForm);
+    EXPECT_FALSE(s->Lines->Form().linux);
     EXPECT_EQ(StartOf(d.textRow(0), "a○b◘ "), "a○b◘ ") << testing::PrintToString(std::string(text));
     EXPECT_EQ(s->limit.x, 4);
   }

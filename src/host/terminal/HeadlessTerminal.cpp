@@ -1,5 +1,7 @@
 #include "host/terminal/HeadlessTerminal.h"
 
+#include <poll.h>
+
 #include <algorithm>
 
 #include "host/terminal/Utf8.h"
@@ -32,9 +34,32 @@ char32_t HeadlessDisplay::charAt(int x, int y) const { return frame_.at(y * size
 
 std::optional<InputEvent> HeadlessInput::poll(std::chrono::milliseconds) {
   if (queue_.empty() && onEmpty_) onEmpty_();
+  return pollNow();
+}
+
+std::optional<InputEvent> HeadlessInput::pollNow() {
   if (queue_.empty()) return std::nullopt;
   InputEvent event = queue_.front();
   queue_.pop_front();
+  return event;
+}
+
+namespace {
+
+// Fills in the revents of `watched` without waiting; true when one is ready.
+bool LookAt(std::span<pollfd> watched) {
+  for (pollfd& fd : watched) fd.revents = 0;
+  return !watched.empty() && ::poll(watched.data(), watched.size(), 0) > 0;
+}
+
+}  // namespace
+
+std::optional<InputEvent> HeadlessInput::pollWatching(std::chrono::milliseconds timeout, std::span<pollfd> watched) {
+  lastWait_ = timeout;
+  if (!queue_.empty()) return poll(timeout);
+  if (LookAt(watched) || timeout.count() == 0) return std::nullopt;
+  std::optional<InputEvent> event = poll(timeout);
+  if (!event) LookAt(watched);
   return event;
 }
 

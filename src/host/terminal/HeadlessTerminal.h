@@ -47,7 +47,13 @@ class HeadlessDisplay final : public Display {
 class HeadlessInput final : public Input {
  public:
   std::optional<InputEvent> poll(std::chrono::milliseconds timeout) override;
+  // Looks at `watched` without waiting. With nothing queued and nothing watched ready, a
+  // wait (a timeout above zero) calls onEmpty; a zero timeout only looks (the loop while
+  // background work runs).
+  std::optional<InputEvent> pollWatching(std::chrono::milliseconds timeout, std::span<pollfd> watched) override;
   void flush() override { queue_.clear(); }
+  // Never counts as the queue running dry.
+  std::optional<InputEvent> pollNow() override;
 
   void push(const InputEvent& event) { queue_.push_back(event); }
   void pushKey(std::uint16_t keyCode, char32_t text = 0);
@@ -59,6 +65,8 @@ class HeadlessInput final : public Input {
   // One notch of the wheel at x, y: -1 up, +1 down.
   void pushWheel(int x, int y, int notch);
   bool empty() const { return queue_.empty(); }
+  // The timeout of the last pollWatching.
+  std::chrono::milliseconds lastWait() const { return lastWait_; }
   // Called by poll when the queue is empty, so a test can stop a loop that would
   // otherwise wait forever.
   void onEmpty(std::function<void()> callback) { onEmpty_ = std::move(callback); }
@@ -67,6 +75,7 @@ class HeadlessInput final : public Input {
   EventQueue queue_;
   std::function<void()> onEmpty_;
   std::string typedAhead_;
+  std::chrono::milliseconds lastWait_{0};
 };
 
 }  // namespace host
