@@ -79,8 +79,9 @@ void TTextLines::ReadHead(std::string_view head) {
   check.Feed(head.substr(0, head.find(kEndOfText)));
   form_.utf8 = !form_.convertWri && check.StartsUtf8Text();
   form_.linux = StartsLinuxForm(head);
+  // A line of 255 characters is at most 8 cells each as shown (tabs).
   index_ = std::make_unique<TLineIndex>([this](std::uint64_t start, std::uint64_t bytes) { return WidthAt(start, bytes); },
-                                        form_.MaxCells());
+                                        form_.cut ? 8 * kMaxLineLength : form_.MaxCells());
   // The head is at hand: its lines are counted at once.
   index_->Feed(head);
 }

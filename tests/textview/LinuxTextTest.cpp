@@ -2,8 +2,10 @@
 // search highlight in the columns as shown; DOS files as the DOS program showed them.
 #include <gtest/gtest.h>
 
+#include "MemorySource.h"
 #include "ViewDesk.h"
 #include "textview/TextFind.h"
+#include "textview/TextLines.h"
 #include "textview/TextWindow.h"
 
 using namespace tv;
@@ -58,6 +60,19 @@ TEST(LinuxText, DosFilesKeepTheirGlyphs) {
     EXPECT_FALSE(s->Lines->Form().linux);
     EXPECT_EQ(StartOf(d.textRow(0), "a○b◘ "), "a○b◘ ") << testing::PrintToString(std::string(text));
     EXPECT_EQ(s->limit.x, 4);
+  }
+}
+
+// Read whole or counted through the index of a long text, the widest line as shown.
+TEST(LinuxText, WidestLineAsShownEitherWay) {
+  std::string text = "a\tb\n" + std::string(11, '\t') + "x\nshort\n";
+  for (const std::uint64_t whole : {textview::TTextLines::kWholeText, std::uint64_t{0}}) {
+    textview::TTextLines lines(std::make_unique<viewer_testing::MemorySource>(&text, 7), {}, whole);
+    lines.Open();
+    while (lines.CountSlice()) {
+    }
+    EXPECT_TRUE(lines.Form().linux);
+    EXPECT_EQ(lines.Widest(), 89u) << (whole ? "whole" : "index");
   }
 }
 
