@@ -9,17 +9,15 @@
 #include "textview/TextWindow.h"
 
 using namespace tv;
-using textview::TTextScroller;
-using textview::TTextWindow;
+using namespace textview;
 using viewer_testing::StartOf;
-using viewer_testing::ViewDesk;
 
 namespace {
 
 // The interior of a window over the whole desktop of the 80 x 25 screen.
 constexpr int kLeft = 1, kTop = 2;
 
-struct LinuxDesk : ViewDesk {
+struct LinuxDesk : viewer_testing::ViewDesk {
   TTextScroller* open(const std::string& name, const std::string& text) {
     TTextWindow* window = TProgram::deskTop->insert(std::make_unique<TTextWindow>(write(name, text)));
     return window->Scroller;
@@ -66,8 +64,8 @@ TEST(LinuxText, DosFilesKeepTheirGlyphs) {
 // Read whole or counted through the index of a long text, the widest line as shown.
 TEST(LinuxText, WidestLineAsShownEitherWay) {
   std::string text = "a\tb\n" + std::string(11, '\t') + "x\nshort\n";
-  for (const std::uint64_t whole : {textview::TTextLines::kWholeText, std::uint64_t{0}}) {
-    textview::TTextLines lines(std::make_unique<viewer_testing::MemorySource>(&text, 7), {}, whole);
+  for (const std::uint64_t whole : {TTextLines::kWholeText, std::uint64_t{0}}) {
+    TTextLines lines(std::make_unique<viewer_testing::MemorySource>(&text, 7), {}, whole);
     lines.Open();
     while (lines.CountSlice()) {
     }
