@@ -60,6 +60,7 @@ void TTextLines::ReadWhole(std::string_view text) {
   check.Feed(text);
   form_.utf8 = !form_.convertWri && check.IsUtf8Text();
   form_.linux = StartsLinuxForm(text);
+  formDecided_ = true;
   const auto append = [this, text](std::uint64_t start, std::uint64_t end) {
     if (tv::LowMemory()) return memoryRanOut_ = true, false;
     std::string_view line = text.substr(start, end - start);
@@ -79,6 +80,7 @@ void TTextLines::ReadHead(std::string_view head) {
   check.Feed(head.substr(0, head.find(kEndOfText)));
   form_.utf8 = !form_.convertWri && check.StartsUtf8Text();
   form_.linux = StartsLinuxForm(head);
+  formDecided_ = head.find_first_of("\r\n\x1A") != std::string_view::npos;
   // A line of 255 characters is at most 8 cells each as shown (tabs).
   index_ = std::make_unique<TLineIndex>([this](std::uint64_t start, std::uint64_t bytes) { return WidthAt(start, bytes); },
                                         form_.cut ? 8 * kMaxLineLength : form_.MaxCells());
@@ -113,7 +115,21 @@ bool TTextLines::CountSlice() {
     }
   }
   CheckEndReached();
+  DecideLinuxForm();
   return !Counted();
+}
+
+// A stream may have no line end in its head yet: its form is taken from the first line
+// end once the index has found it.
+void TTextLines::DecideLinuxForm() {
+  if (formDecided_ || !index_ || index_->Lines() < 2) return;
+  const std::uint64_t second = StartOf(1);
+  const std::uint64_t from = second >= 2 ? second - 2 : 0;
+  char ends[2] = {};
+  const auto got = static_cast<std::size_t>(ReadBytes(from, static_cast<std::size_t>(second - from), ends));
+  if (got == 0 || got != second - from) return;
+  form_.linux = ends[got - 1] == '\n' && (got < 2 || ends[0] != '\r');
+  formDecided_ = true;
 }
 
 bool TTextLines::CountTo(std::uint64_t lines, const std::function<bool(std::uint64_t, std::uint64_t)>& progress) {

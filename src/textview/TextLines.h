@@ -92,6 +92,7 @@ class TTextLines {
   std::size_t WidthAt(std::uint64_t start, std::uint64_t bytes);
   void ExtendEnd(std::size_t lines);
   void CheckEndReached();
+  void DecideLinuxForm();
   std::uint64_t ReadBytes(std::uint64_t offset, std::size_t count, char* into);
 
   std::unique_ptr<TTextSource> source_;
@@ -102,6 +103,7 @@ class TTextLines {
   // A short text's lines.
   TLineList list_;
   std::size_t widest_ = 0;
+  bool formDecided_ = false;  // the first line end has been seen (or the text ended)
   // A long text's index, and whether it has found every line.
   std::unique_ptr<TLineIndex> index_;
   bool atEnd_ = false;

@@ -74,4 +74,24 @@ TEST(LinuxText, WidestLineAsShownEitherWay) {
   }
 }
 
+// A pipe whose first line has not ended when the window opens: its form comes with the
+// first line end.
+TEST(LinuxText, AStreamTakesItsFormFromItsFirstLineEnd) {
+  struct Stream : viewer_testing::MemorySource {
+    using MemorySource::MemorySource;
+    bool Complete() const override { return false; }
+  };
+  for (const auto& [rest, linux] : {std::pair{std::string("\nx\n"), true}, std::pair{std::string("\r\nx\n"), false}}) {
+    std::string text = "N\bN";
+    TTextLines lines(std::make_unique<Stream>(&text, 1 << 20), {}, 0);
+    lines.Open();
+    lines.CountSlice();
+    EXPECT_FALSE(lines.Form().linux);
+    text += rest;
+    lines.Reread();
+    lines.CountSlice();
+    EXPECT_EQ(lines.Form().linux, linux) << testing::PrintToString(rest);
+  }
+}
+
 }  // namespace
