@@ -26,6 +26,19 @@ std::vector<InputEvent> DecodeAll(std::string_view bytes) {
   return DecodeAll(decoder, bytes);
 }
 
+// The same, fed a byte at a time 10 ms apart.
+std::vector<InputEvent> DecodeByteByByte(std::string_view bytes) {
+  KeyDecoder decoder;
+  std::vector<InputEvent> events;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const std::vector<InputEvent> got = decoder.feed(bytes.substr(i, 1), Millis{static_cast<long>(i) * 10});
+    events.insert(events.end(), got.begin(), got.end());
+  }
+  const std::vector<InputEvent> late = decoder.expire(Millis{static_cast<long>(bytes.size()) * 10 + 1000});
+  events.insert(events.end(), late.begin(), late.end());
+  return events;
+}
+
 struct KeyCase {
   const char* name;
   std::string bytes;
@@ -292,9 +305,11 @@ TEST(KeyDecoder, TerminalRepliesAreDropped) {
       {"8-bit DCS", "\x90" "1$r0m\x9c"},
   };
   for (const auto& [name, reply] : replies) {
-    std::vector<std::uint16_t> codes;
+    std::vector<std::uint16_t> codes, byByte;
     for (const InputEvent& e : DecodeAll(reply + "x")) codes.push_back(e.keyCode);
     EXPECT_EQ(codes, std::vector<std::uint16_t>{0x2D78}) << name;
+    for (const InputEvent& e : DecodeByteByByte(reply + "x")) byByte.push_back(e.keyCode);
+    EXPECT_EQ(byByte, codes) << name << ", fed byte by byte";
   }
 }
 
@@ -311,11 +326,14 @@ TEST(KeyDecoder, RepliesAndKeysThatLookAlike) {
       {"Alt-P and a letter", "\x1bPa", {0x1900, 0x1E61}},
       {"Alt-]", "\x1b]", {0x1B00}},
       {"a reply split across reads waits for its end", "\x1bP1$r0m", {}},
+      {"rxvt's Shift-Ins", "\x1b[2$", {0x5200}},
   };
   for (const Case& c : cases) {
-    std::vector<std::uint16_t> codes;
+    std::vector<std::uint16_t> codes, byByte;
     for (const InputEvent& e : DecodeAll(c.bytes)) codes.push_back(e.keyCode);
     EXPECT_EQ(codes, c.codes) << c.name;
+    for (const InputEvent& e : DecodeByteByByte(c.bytes)) byByte.push_back(e.keyCode);
+    EXPECT_EQ(byByte, c.codes) << c.name << ", fed byte by byte";
   }
   KeyDecoder decoder;
   EXPECT_TRUE(decoder.feed("\x1b]11;rgb:00", Millis{0}).empty());

@@ -96,7 +96,7 @@ KeyToken ScanChar(std::string_view bytes, bool final, const TerminalCharset& cha
   if (lead < 0x7F) return KeyTokenOf(1, AsciiKeyCode(static_cast<char>(lead)), 0, lead);
   // C1 controls, as bytes or in UTF-8, begin what an 8-bit terminal replies.
   if (lead >= 0x80 && lead < 0xA0) return ScanC1(bytes, 1, lead, final);
-  if (lead == 0xC2 && bytes.size() >= 2 && static_cast<unsigned char>(bytes[1]) >= 0x80 &&
+  if (charset.utf8() && lead == 0xC2 && bytes.size() >= 2 && static_cast<unsigned char>(bytes[1]) >= 0x80 &&
       static_cast<unsigned char>(bytes[1]) < 0xA0)
     return ScanC1(bytes, 2, static_cast<unsigned char>(bytes[1]), final);
   if (!charset.utf8()) return ScanSingleByte(lead, charset);
@@ -300,21 +300,24 @@ KeyToken ConsoleFunctionKey(std::string_view bytes) {
 // The CSI sequence whose parameters begin at bytes[start]. Sequences with a private
 // marker other than the mouse's (CSI ? ... c, CSI > ... c) and those ending in $y
 // (CSI ? ... $y) are what terminals reply, and are dropped.
-KeyToken ScanCsiFrom(std::string_view bytes, std::size_t start) {
+// A '$' waits for the byte after it: rxvt's shifted keys end in it, mode reports go on
+// with 'y'.
+KeyToken ScanCsiFrom(std::string_view bytes, std::size_t start, bool final) {
   if (bytes.size() <= start) return IncompleteToken();
   const Sequence seq = ParseSequence(bytes, start);
   if (seq.status != Sequence::Status::Done) return UnparsedToken(seq);
+  if (seq.final == '$' && seq.length == bytes.size() && !final) return IncompleteToken();
   if (seq.final == '$' && seq.length < bytes.size() && bytes[seq.length] == 'y') return UnknownToken(seq.length + 1);
   if (seq.marker == '<') return SgrMouse(seq);
   if (seq.marker != 0) return UnknownToken(seq.length);
   return CsiKey(seq);
 }
 
-KeyToken ScanCsi(std::string_view bytes) {
+KeyToken ScanCsi(std::string_view bytes, bool final) {
   if (bytes.size() < 3) return IncompleteToken();
   if (bytes[2] == '[') return ConsoleFunctionKey(bytes);
   if (bytes[2] == 'M') return X10Mouse(bytes);
-  return ScanCsiFrom(bytes, 2);
+  return ScanCsiFrom(bytes, 2, final);
 }
 
 // SS3 keypad keys in application mode.
@@ -409,7 +412,7 @@ bool StartsReply(std::string_view bytes) {
 KeyToken ScanC1(std::string_view bytes, std::size_t start, char32_t control, bool final) {
   switch (control) {
     case 0x9B: {
-      const KeyToken token = ScanCsiFrom(bytes, start);
+      const KeyToken token = ScanCsiFrom(bytes, start, final);
       return token.kind == KeyToken::Kind::Incomplete && final ? UnknownToken(bytes.size()) : token;
     }
     case 0x90:
@@ -445,8 +448,11 @@ KeyToken FinishSequence(KeyToken token, std::string_view bytes, bool final) {
 KeyToken ScanEscape(std::string_view bytes, bool final, const TerminalCharset& charset) {
   if (bytes.size() == 1) return final ? KeyTokenOf(1, kEscKey, 0) : IncompleteToken();
   if (StartsReply(bytes)) return ScanControlString(bytes, 2, final);
+  // What may begin a reply waits for the byte after it.
+  if (bytes.size() == 2 && std::string_view("P]_").find(bytes[1]) != std::string_view::npos && !final)
+    return IncompleteToken();
   switch (bytes[1]) {
-    case '[': return FinishSequence(ScanCsi(bytes), bytes, final);
+    case '[': return FinishSequence(ScanCsi(bytes, final), bytes, final);
     case 'O': return FinishSequence(ScanSs3(bytes), bytes, final);
     case kEsc: return ScanEscapeEscape(bytes, final);
     default: return WithAltPrefix(ScanChar(bytes.substr(1), final, charset));
