@@ -17,6 +17,7 @@
 
 using namespace tv;
 using namespace hexview;
+using namespace textview;
 
 namespace {
 

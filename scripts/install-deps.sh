@@ -15,7 +15,7 @@ clang_runtime() {
 if [ "${1:-run}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev tmux zip netpbm imagemagick python3 clang
              "$(clang_runtime)" man-db dpkg-dev libvterm-dev lintian cups-daemon cups-client util-linux
-             chafa)
+             chafa locales)
 fi
 
 missing=()

@@ -87,7 +87,7 @@ void OfferUnpackedFiles() {
   const host::dos::UserFileName chosen = dialog->GetUserFileName();
   services::State().LastFileSpec = chosen.shown;
   if (picture::ShowPhotoFile(chosen.spelled, host::dos::ExtensionOf(chosen.shown))) return;
-  if (auto window = app->validView(std::make_unique<TTextWindow>(chosen)))
+  if (auto window = app->validView(std::make_unique<textview::TTextWindow>(chosen)))
     TProgram::deskTop->insert(std::move(window));
 }
 

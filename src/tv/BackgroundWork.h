@@ -3,8 +3,11 @@
 // never delayed by either: the loop takes input first and runs one slice at a time.
 #pragma once
 
+#include <poll.h>
+
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace tv {
 
@@ -42,7 +45,13 @@ class TDescriptorWatch {
 
 // Runs what is due without waiting: the handlers of readable watched descriptors, then one
 // slice of each running task; true when a task still has work. Called by the event loop,
-// and by tests in place of it.
+// and by tests in place of it. Nothing runs while a slice or handler is on the stack (a
+// dialog it opened has its own loop): the work waits until that returns.
 bool RunBackgroundWork();
+
+// For the event loop: whether a task has work that may run now, and the descriptors
+// whose data should end its wait for input (none while work is on the stack).
+bool BackgroundTasksDue();
+std::vector<pollfd> BackgroundDescriptors();
 
 }  // namespace tv

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "host/dos/DosTime.h"
+#include "host/terminal/CellRow.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Texts.h"
+#include "utf8/Codec.h"
 #include "utf8/Codec.h"
 
 namespace tv {
@@ -39,18 +41,18 @@ std::u32string Describe(const host::dos::DirEntry& entry, const std::string& nam
 std::u32string FileInfoText(const host::dos::DirEntry& entry, int width) {
   const std::u32string whole = Describe(entry, entry.name);
   std::u32string name = utf8::Decode(entry.name);
-  const int excess = static_cast<int>(whole.size()) - width;
-  const int nameLength = static_cast<int>(name.size());
+  const int excess = host::TextWidth(whole) - width;
+  const int nameLength = host::TextWidth(name);
   if (excess <= 0 || nameLength <= kNameField) return whole;
-  name.resize(static_cast<std::size_t>(std::max(nameLength - excess, kNameField) - 1));
+  name.resize(host::LeadingCells(name, std::max(nameLength - excess, kNameField) - 1).size());
   name += kCut;
   return Describe(entry, Utf8(name));
 }
 
 std::u32string PathText(const std::string& path, int width) {
   const std::u32string text = utf8::Decode(path);
-  if (static_cast<int>(text.size()) <= width || width < 1) return text;
-  return kCut + text.substr(text.size() - static_cast<std::size_t>(width - 1));
+  if (host::TextWidth(text) <= width || width < 1) return text;
+  return kCut + std::u32string(host::TrailingCells(text, width - 1));
 }
 
 TFileInfoPane::TFileInfoPane(const TRect& bounds) : TView(bounds) { eventMask |= evBroadcast; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/terminal/CellRow.h"
 #include "tv/Group.h"
 #include "tv/Keys.h"
 #include "tv/MessageBox.h"
@@ -14,14 +15,14 @@ namespace {
 
 constexpr char32_t kCut = U'…';
 
-// A name with a directory's '/', cut with "…" (keeping the '/') when it is longer than
-// maxChars.
+// A name with a directory's '/', cut with "…" (keeping the '/') when it takes more than
+// maxChars cells.
 std::u32string ShownName(const host::dos::DirEntry& entry, int maxChars) {
   std::u32string name = utf8::Decode(entry.name);
   const bool directory = (entry.attributes & host::dos::faDirectory) != 0;
   const std::size_t room = static_cast<std::size_t>(std::max(maxChars - (directory ? 1 : 0), 1));
-  if (name.size() > room) {
-    name.resize(room - 1);
+  if (host::TextWidth(name) > static_cast<int>(room)) {
+    name.resize(host::LeadingCells(name, static_cast<int>(room) - 1).size());
     name += kCut;
   }
   if (directory) name += U'/';

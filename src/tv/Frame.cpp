@@ -1,5 +1,6 @@
 #include "tv/Frame.h"
 
+#include "host/terminal/CellRow.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Window.h"
 #include "utf8/Codec.h"
@@ -70,10 +71,10 @@ void TFrame::drawTitle(TDrawBuffer& b, TWindow& window, uchar color) {
   const int w = size.x;
   const bool numbered = window.number >= 1 && window.number <= 9;
   const int left = 6, right = numbered ? w - 8 : w - 6;
-  std::u32string title = utf8::Decode(window.getTitle(std::max(right - left - 2, 0)));
-  if (static_cast<int>(title.size()) > right - left - 2) title.resize(std::max(right - left - 2, 0));
+  const std::u32string whole = utf8::Decode(window.getTitle(std::max(right - left - 2, 0)));
+  const std::u32string_view title = host::LeadingCells(whole, right - left - 2);
   if (!title.empty()) {
-    const int len = static_cast<int>(title.size()) + 2;
+    const int len = host::TextWidth(title) + 2;
     const int x = std::max(left, std::min((w - len) / 2, right - len));
     b.moveChar(x, U' ', color, 1);
     b.moveStr(x + 1, title, color);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/terminal/CellRow.h"
+
 #include "tv/Screen.h"
 
 namespace tv {
@@ -61,14 +63,20 @@ void TGroup::drawShadow(TView* view) {
   // Two columns to the right and one row below, offset by one row and two columns.
   const TRect clip = view->owner->getClipRect();
   const TRect bounds = view->getBounds();
-  auto darken = [&](int x, int y) {
-    if (!clip.contains({x, y})) return;
-    const TPoint g = view->owner->makeGlobal({x, y});
-    if (TScreen::inside(g.x, g.y)) TScreen::at(g.x, g.y).attr = colors::kShadow;
+  // A wide character the shadow covers in half becomes a blank.
+  auto darken = [&](int left, int right, int y) {
+    if (y < clip.a.y || y >= clip.b.y) return;
+    left = std::max(left, clip.a.x), right = std::min(right, clip.b.x);
+    for (int x = left; x < right; ++x) {
+      const TPoint g = view->owner->makeGlobal({x, y});
+      if (!TScreen::inside(g.x, g.y)) continue;
+      if (x == left) host::SplitWide(TScreen::row(g.y), g.x);
+      if (x == right - 1) host::SplitWide(TScreen::row(g.y), g.x + 1);
+      TScreen::at(g.x, g.y).attr = colors::kShadow;
+    }
   };
-  for (int y = bounds.a.y + kShadowHeight; y < bounds.b.y + kShadowHeight; ++y)
-    for (int x = bounds.b.x; x < bounds.b.x + kShadowWidth; ++x) darken(x, y);
-  for (int x = bounds.a.x + kShadowWidth; x < bounds.b.x; ++x) darken(x, bounds.b.y);
+  for (int y = bounds.a.y + kShadowHeight; y < bounds.b.y + kShadowHeight; ++y) darken(bounds.b.x, bounds.b.x + kShadowWidth, y);
+  darken(bounds.a.x + kShadowWidth, bounds.b.x, bounds.b.y);
 }
 
 void TGroup::doHandle(TView* view, TEvent& event) {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "utf8/Codec.h"
+#include "host/terminal/CellRow.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Keys.h"
+#include "utf8/Codec.h"
 
 namespace tv {
 
@@ -41,7 +42,8 @@ void TInputLine::selectAll(bool enable) {
   selStart_ = 0;
   selEnd_ = enable ? length() : 0;
   curPos_ = selEnd_;
-  firstPos_ = std::max(0, curPos_ - (size.x - 2));
+  firstPos_ = 0;
+  while (cellsBetween(firstPos_, curPos_) > size.x - 2) ++firstPos_;
   drawView();
 }
 
@@ -51,35 +53,32 @@ void TInputLine::setState(ushort aState, bool enable) {
 }
 
 bool TInputLine::canScroll(int delta) const {
-  return delta < 0 ? firstPos_ > 0 : length() - firstPos_ > size.x - 2;
+  return delta < 0 ? firstPos_ > 0 : cellsBetween(firstPos_, length()) > size.x - 2;
 }
 
 void TInputLine::draw() {
   const TColorScheme& c = colors();
   const int width = size.x - 2;
-  const int last = std::min(length(), firstPos_ + width);
   TDrawBuffer b(size.x);
   b.moveChar(0, U' ', c.inputNormal, size.x);
-  b.moveStr(1, std::string_view(data_).substr(starts_[firstPos_], starts_[last] - starts_[firstPos_]), c.inputNormal,
-            width);
+  b.moveStr(1, std::string_view(data_).substr(starts_[firstPos_]), c.inputNormal, width);
   if (canScroll(1)) b.moveChar(size.x - 1, U'►', c.inputArrows, 1);
   if (canScroll(-1)) b.moveChar(0, U'◄', c.inputArrows, 1);
   if (getState(sfSelected) && hasSelection()) {
-    const int left = std::max(selStart_ - firstPos_, 0);
-    const int right = std::min(selEnd_ - firstPos_, width);
+    const int left = cellsBetween(firstPos_, std::max(selStart_, firstPos_));
+    const int right = std::min(cellsBetween(firstPos_, std::max(selEnd_, firstPos_)), width);
     if (left < right) b.moveChar(left + 1, 0, c.inputSelected, right - left);
   }
   writeLine(0, 0, size.x, size.y, b);
-  cursor = {curPos_ - firstPos_ + 1, 0};
+  cursor = {cellsBetween(firstPos_, curPos_) + 1, 0};
 }
 
 void TInputLine::keepCursorVisible() {
   const int width = std::max(size.x - 2, 1);
-  if (curPos_ < firstPos_)
-    firstPos_ = curPos_;
-  else if (curPos_ - firstPos_ > width)
-    firstPos_ = curPos_ - width;
-  firstPos_ = std::min(firstPos_, std::max(0, length() - width));
+  firstPos_ = std::min(firstPos_, curPos_);
+  while (cellsBetween(firstPos_, curPos_) > width) ++firstPos_;
+  // No room left empty after the text while some of it is scrolled out.
+  while (firstPos_ > 0 && cellsBetween(firstPos_ - 1, length()) <= width) --firstPos_;
 }
 
 void TInputLine::moveCursor(int to, bool extend) {
@@ -168,7 +167,24 @@ bool TInputLine::handleKey(const KeyDownEvent& key) {
   return true;
 }
 
-int TInputLine::indexAtColumn(int x) const { return std::clamp(firstPos_ + x - 1, 0, length()); }
+int TInputLine::indexAtColumn(int x) const {
+  if (x < 1) return std::max(firstPos_ + x - 1, 0);
+  int index = firstPos_;
+  for (int column = 1; index < length(); ++index) {
+    column += cellsBetween(index, index + 1);
+    if (column > x) break;
+  }
+  return index;
+}
+
+int TInputLine::cellsBetween(int from, int to) const {
+  int cells = 0;
+  for (int i = from; i < to; ++i) {
+    std::size_t pos = starts_[static_cast<std::size_t>(i)];
+    cells += host::CellWidth(utf8::Decode(data_, pos));
+  }
+  return cells;
+}
 
 void TInputLine::trackMouse(TEvent& event) {
   if (event.mouse.doubleClick) {

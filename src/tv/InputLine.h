@@ -35,6 +35,8 @@ class TInputLine : public TView {
   bool handleKey(const KeyDownEvent& key);
   void trackMouse(TEvent& event);
   int indexAtColumn(int x) const;
+  // The cells characters from..to-1 take.
+  int cellsBetween(int from, int to) const;
   void moveCursor(int to, bool extend);
   void replace(int from, int to, const std::string& bytes);
   void type(char32_t ch);
@@ -47,7 +49,7 @@ class TInputLine : public TView {
   std::string data_;
   std::vector<std::size_t> starts_{0};  // byte offset of every character, then the end
   std::size_t maxBytes_;
-  int curPos_ = 0, firstPos_ = 0, selStart_ = 0, selEnd_ = 0;  // in characters
+  int curPos_ = 0, firstPos_ = 0, selStart_ = 0, selEnd_ = 0;  // in characters, shown in cells
 };
 
 }  // namespace tv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/terminal/CellRow.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Group.h"
 #include "tv/Keys.h"
@@ -44,8 +45,8 @@ void TListViewer::draw() {
       b.moveChar(x, U' ', color, width);
       if (item < range) {
         const std::u32string text = getText(item, textWidth + indent);
-        if (static_cast<int>(text.size()) > indent)
-          b.moveStr(x + 1, std::u32string_view(text).substr(indent), color, textWidth);
+        const std::u32string_view shown = std::u32string_view(text).substr(host::LeadingCells(text, indent).size());
+        b.moveStr(x + 1, shown, color, textWidth);
       }
       b.moveChar(x + width - 1, U'│', divider, 1);
     }

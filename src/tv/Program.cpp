@@ -1,5 +1,8 @@
 #include "tv/Program.h"
 
+#include <algorithm>
+
+#include "tv/BackgroundWork.h"
 #include "tv/HeapBudget.h"
 #include "tv/Keys.h"
 #include "tv/Managers.h"
@@ -108,23 +111,34 @@ void TProgram::getEvent(TEvent& event) {
     }
     if (screenDirty_) paint();
     RecoverMemory();
-    // Held buttons repeat (evMouseAuto); otherwise the loop sleeps until something comes.
-    const auto input = TScreen::poll(mouseButtons_ ? 60ms : std::chrono::milliseconds::max());
-    if (input) {
-      translateInput(*input, event);
-    } else if (mouseButtons_) {
-      event = TEvent{};
-      event.what = evMouseAuto;
-      event.mouse.where = lastMouse_;
-      event.mouse.buttons = mouseButtons_;
-    } else {
-      event = TEvent{};
-      idle();
-    }
+    takeInputOrWork(event);
   }
   if (statusLine && (event.what == evKeyDown ||
                      (event.what == evMouseDown && firstThat([&](TView* v) { return v->containsMouse(event); }) == statusLine)))
     statusLine->handleEvent(event);
+}
+
+// Input comes first. While a background task has work, input is only looked at and one
+// slice of each task runs when none waits; otherwise the loop sleeps until input, a held
+// button's repeat or a watched descriptor's data, and runs that descriptor's handler.
+void TProgram::takeInputOrWork(TEvent& event) {
+  event = TEvent{};
+  const bool working = BackgroundTasksDue();
+  std::vector<pollfd> watched = BackgroundDescriptors();
+  const std::chrono::milliseconds wait = working ? 0ms : mouseButtons_ ? 60ms : std::chrono::milliseconds::max();
+  const auto input = TScreen::input() ? TScreen::input()->pollWatching(wait, watched) : std::nullopt;
+  const bool watchedReady = std::any_of(watched.begin(), watched.end(), [](const pollfd& fd) { return fd.revents != 0; });
+  if (input) {
+    translateInput(*input, event);
+  } else if (working || watchedReady) {
+    RunBackgroundWork();
+  } else if (mouseButtons_) {
+    event.what = evMouseAuto;
+    event.mouse.where = lastMouse_;
+    event.mouse.buttons = mouseButtons_;
+  } else {
+    idle();
+  }
 }
 
 void TProgram::putEvent(TEvent& event) { pending_ = event; }

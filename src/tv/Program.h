@@ -3,7 +3,8 @@
 //
 // The event loop guarantees:
 // - One event at a time. getEvent answers a pending event first (putEvent), else it
-//   paints the screen if anything changed, then waits for input. A handler runs to its
+//   paints the screen if anything changed, then waits for input. Background work
+//   (tv/BackgroundWork.h) runs between events, never while input waits. A handler runs to its
 //   end, including any modal view it executes, before the next event is taken.
 // - Modal execution nests: execView inserts the view, makes it current and runs its own
 //   loop (TGroup::execute) until endModal; events still come through TProgram::getEvent,
@@ -70,6 +71,7 @@ class TProgram : public TGroup {
   static inline TMenuBar* menuBar = nullptr;
 
  private:
+  void takeInputOrWork(TEvent& event);
   void translateInput(const host::InputEvent& input, TEvent& event);
   void placeCursor();
 

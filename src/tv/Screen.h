@@ -25,6 +25,7 @@ class TScreen {
   static int height() { return height_; }
   static Cell& at(int x, int y) { return cells_[static_cast<size_t>(y) * width_ + x]; }
   static const std::vector<Cell>& cells() { return cells_; }
+  static std::span<Cell> row(int y) { return std::span(cells_).subspan(static_cast<size_t>(y) * width_, static_cast<size_t>(width_)); }
   static bool inside(int x, int y) { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   // Takes the display's size (after a resize); the grid is blanked.

@@ -1,7 +1,8 @@
 #include "tv/StaticText.h"
 
-#include "utf8/Codec.h"
+#include "host/terminal/CellRow.h"
 #include "tv/DrawBuffer.h"
+#include "utf8/Codec.h"
 
 namespace tv {
 
@@ -26,11 +27,13 @@ std::vector<TextLine> LayoutText(std::u32string_view s, int width) {
       ++i;
     }
     line.centred = centred;
-    // Take up to the next line break, at most `width` characters, wrapping at a blank.
+    // Take up to the next line break, at most `width` cells, wrapping at a blank.
     size_t end = i;
-    while (end < n && s[end] != U'\r' && end - i < static_cast<size_t>(width)) ++end;
+    for (int used = 0; end < n && s[end] != U'\r' && used + host::CellWidth(s[end]) <= width; ++end)
+      used += host::CellWidth(s[end]);
+    if (end == i && end < n && s[end] != U'\r') ++end;  // a wide character wider than the line
     size_t next = end;
-    if (end < n && s[end] != U'\r' && end - i == static_cast<size_t>(width)) {
+    if (end < n && s[end] != U'\r') {
       size_t p = end;
       while (p > i && s[p] != U' ') --p;
       if (p > i) {
@@ -60,7 +63,7 @@ void TStaticText::draw() {
     b.moveChar(0, U' ', color, size.x);
     if (y < static_cast<int>(lines.size())) {
       const TextLine& line = lines[y];
-      const int len = static_cast<int>(line.text.size());
+      const int len = host::TextWidth(line.text);
       const int x = line.centred ? std::max(0, (size.x - len) / 2) : 0;
       b.moveStr(x, line.text, color, size.x - x);
     }

@@ -1,10 +1,12 @@
 #include "tv/View.h"
 
+#include "host/terminal/CellRow.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Group.h"
 #include "tv/Keys.h"
 #include "tv/Program.h"
 #include "tv/Screen.h"
+#include "utf8/Codec.h"
 
 namespace tv {
 namespace {
@@ -244,7 +246,7 @@ void TView::writeLine(int x, int y, int w, int h, const TDrawBuffer& buffer) {
   for (int row = y; row < y + h; ++row) {
     int gx = x, gy = row, count = std::min(w, buffer.width()), skip = 0;
     if (!writeTarget(gx, gy, count, skip)) continue;
-    for (int i = 0; i < count && gx + i < TScreen::width(); ++i) TScreen::at(gx + i, gy) = buffer[skip + i];
+    host::CopyCells(TScreen::row(gy), gx, std::span(buffer.cells()).subspan(static_cast<std::size_t>(skip), static_cast<std::size_t>(count)));
   }
 }
 

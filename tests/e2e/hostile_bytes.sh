@@ -37,7 +37,8 @@ check "text: the markers as glyphs" wait_for "║A←]0;PWNED•B←[2JQZX C¢2J
 # keep the columns in place.
 through F3 "$WORK/namen/*.txt"
 check "list: names cleaned" wait_for "   n←]0;PWNED•.t…│"
-check "list: wide and combining characters replaced" shows "│ w��.txt "
+check "list: a wide character in two cells" shows "│ w日本.txt "
+check "list: a combining character joined to its letter" shows " é.txt "
 check "list: every row keeps its width" rows_full_width
 # The list runs ../, ←[2J…, c…, e…, i…, n…: five steps down to the OSC name.
 press Tab

@@ -78,7 +78,7 @@ printf 'Grüße aus München, 5 €\nu\xcc\x88ber\n\xe4\xb8\xad|x\n%s\n' "$aa" >
 start -- utf8.txt
 check "UTF-8: umlauts and € as themselves" shows "║Grüße aus München, 5 € "
 check "... a decomposed ü in one cell" shows "║über "
-check "... a CJK character as one replacement cell" shows "║�|x "
+check "... a CJK character in two cells" shows "║中|x "
 keys C-PgDn End
 check "... exactly 255 ä" shows "║$(printf 'ä%.0s' $(seq 1 78))▒"
 stop

@@ -26,6 +26,19 @@ std::vector<InputEvent> DecodeAll(std::string_view bytes) {
   return DecodeAll(decoder, bytes);
 }
 
+// The same, fed a byte at a time 10 ms apart.
+std::vector<InputEvent> DecodeByteByByte(std::string_view bytes) {
+  KeyDecoder decoder;
+  std::vector<InputEvent> events;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const std::vector<InputEvent> got = decoder.feed(bytes.substr(i, 1), Millis{static_cast<long>(i) * 10});
+    events.insert(events.end(), got.begin(), got.end());
+  }
+  const std::vector<InputEvent> late = decoder.expire(Millis{static_cast<long>(bytes.size()) * 10 + 1000});
+  events.insert(events.end(), late.begin(), late.end());
+  return events;
+}
+
 struct KeyCase {
   const char* name;
   std::string bytes;
@@ -262,13 +275,83 @@ TEST(KeyDecoder, UnknownAndMalformedInputIsSkipped) {
       {"\x1b[?1;2cA", {0x1E41}},           // a terminal's answer, not a key
       {"\x1b[1\x01", {0x1E01}},            // a control byte ends the sequence
       {"\xc2\x85" "b", {0x3062}},          // C1 control character
-      {"\x9b" "b", {0x3062}},              // stray byte that is neither UTF-8 nor Latin-1 text
+      {"\x85" "b", {0x3062}},              // stray byte that is neither UTF-8 nor Latin-1 text
   };
   for (const Case& c : cases) {
     std::vector<std::uint16_t> codes;
     for (const InputEvent& e : DecodeAll(c.bytes)) codes.push_back(e.keyCode);
     EXPECT_EQ(codes, c.codes) << testing::PrintToString(c.bytes);
   }
+}
+
+// What terminals reply to queries never becomes a key: each reply is followed by "x",
+// which must come out alone.
+TEST(KeyDecoder, TerminalRepliesAreDropped) {
+  const std::pair<const char*, std::string> replies[] = {
+      {"device attributes", "\x1b[?64;1;2;6;9;15;18;21;22;28c"},
+      {"secondary attributes", "\x1b[>41;379;0c"},
+      {"cursor report", "\x1b[24;80R"},
+      {"cursor report on row 1", "\x1b[1;40R"},
+      {"mode report", "\x1b[?1036;1$y"},
+      {"ANSI mode report", "\x1b[4;2$y"},
+      {"status report", "\x1b[0n"},
+      {"DECRQSS", "\x1bP1$r0;1m\x1b\\"},
+      {"XTVERSION", "\x1bP>|xterm(379)\x1b\\"},
+      {"OSC colour, BEL", "\x1b]11;rgb:0000/0000/0000\a"},
+      {"OSC colour, ST", "\x1b]10;rgb:ffff/ffff/ffff\x1b\\"},
+      {"kitty graphics", "\x1b_Gi=31;OK\x1b\\"},
+      {"8-bit device attributes", "\x9b?64;1;2;28c"},
+      {"8-bit in UTF-8", "\xc2\x9b?64;1;2;28c"},
+      {"8-bit DCS", "\x90" "1$r0m\x9c"},
+  };
+  for (const auto& [name, reply] : replies) {
+    std::vector<std::uint16_t> codes, byByte;
+    for (const InputEvent& e : DecodeAll(reply + "x")) codes.push_back(e.keyCode);
+    EXPECT_EQ(codes, std::vector<std::uint16_t>{0x2D78}) << name;
+    for (const InputEvent& e : DecodeByteByByte(reply + "x")) byByte.push_back(e.keyCode);
+    EXPECT_EQ(byByte, codes) << name << ", fed byte by byte";
+  }
+}
+
+TEST(KeyDecoder, RepliesAndKeysThatLookAlike) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::uint16_t> codes;
+  };
+  const Case cases[] = {
+      {"Ctrl-F3 is no cursor report", "\x1b[1;5R", {0x6000}},
+      {"Shift-F3", "\x1b[1;2R", {0x5600}},
+      {"Alt-P alone", "\x1bP", {0x1900}},
+      {"Alt-P and a letter", "\x1bPa", {0x1900, 0x1E61}},
+      {"Alt-]", "\x1b]", {0x1B00}},
+      {"a reply split across reads waits for its end", "\x1bP1$r0m", {}},
+      {"rxvt's Shift-Ins", "\x1b[2$", {0x5200}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint16_t> codes, byByte;
+    for (const InputEvent& e : DecodeAll(c.bytes)) codes.push_back(e.keyCode);
+    EXPECT_EQ(codes, c.codes) << c.name;
+    for (const InputEvent& e : DecodeByteByByte(c.bytes)) byByte.push_back(e.keyCode);
+    EXPECT_EQ(byByte, c.codes) << c.name << ", fed byte by byte";
+  }
+  KeyDecoder decoder;
+  EXPECT_TRUE(decoder.feed("\x1b]11;rgb:00", Millis{0}).empty());
+  const std::vector<InputEvent> events = decoder.feed("00/0000/0000\x1b\\q", Millis{10});
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].text, U'q');
+}
+
+TEST(KeyDecoder, ALatinTerminalTypesItsOwnBytes) {
+  KeyDecoder decoder;
+  decoder.setCharset(TerminalCharset::ForCodeset("ISO-8859-15"));
+  const std::vector<InputEvent> events = DecodeAll(decoder, "\xe4\xa4\xc3\xa4");
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].text, U'ä');
+  EXPECT_EQ(events[0].keyCode, 0x84);  // its CP437 byte
+  EXPECT_EQ(events[1].text, U'€');
+  EXPECT_EQ(events[2].text, U'Ã');  // two characters there, not UTF-8
+  EXPECT_EQ(events[3].text, U'€');
 }
 
 TEST(KeyDecoder, Utf8CharacterSplitAcrossReads) {

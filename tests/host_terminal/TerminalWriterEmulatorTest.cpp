@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/terminal/CellRow.h"
 #include "host/terminal/TerminalWriter.h"
 #include "host/terminal/PrintableGlyph.h"
 
@@ -30,8 +31,8 @@ int EmulatorColour(int cga) { return ((cga & 1) << 2) | (cga & 2) | ((cga & 4) >
 
 class Emulator {
  public:
-  Emulator() : vt_(vterm_new(kSize.rows, kSize.cols)) {
-    vterm_set_utf8(vt_.get(), 1);
+  explicit Emulator(bool utf8 = true) : vt_(vterm_new(kSize.rows, kSize.cols)) {
+    vterm_set_utf8(vt_.get(), utf8 ? 1 : 0);
     screen_ = vterm_obtain_screen(vt_.get());
     vterm_screen_reset(screen_, 1);
     Feed("\x1b[?7l");  // as the terminal is taken: no automatic margins
@@ -50,8 +51,14 @@ class Emulator {
         const bool colours = VTERM_COLOR_IS_INDEXED(&cell.fg) && VTERM_COLOR_IS_INDEXED(&cell.bg) &&
                              cell.fg.indexed.idx == EmulatorColour(want.attr & 0x0F) &&
                              cell.bg.indexed.idx == EmulatorColour(want.attr >> 4);
-        if (shown != PrintableGlyph(want.ch) || !colours)
-          differences += "(" + std::to_string(x) + "," + std::to_string(y) + ") ";
+        // The rest of a wide character is the emulator's too, and shows nothing of its own.
+        const bool wide = want.style & kWide;
+        const bool same = want.style & kWideRest
+                              ? cell.chars[0] == static_cast<std::uint32_t>(-1)
+                              : shown == (wide ? want.ch : PrintableGlyph(want.ch)) && (cell.width == 2) == wide &&
+                                    cell.chars[1] == want.mark && colours &&
+                                    (cell.attrs.underline != 0) == ((want.style & kUnderline) != 0);
+        if (!same) differences += "(" + std::to_string(x) + "," + std::to_string(y) + ") ";
       }
     }
     return differences;
@@ -165,6 +172,67 @@ TEST(TerminalWriterEmulator, RandomFramesShowExactly) {
   ExpectShownAfterEach(frames, kEverything);
   ExpectShownAfterEach(frames, kScrollAlone);
   ExpectShownAfterEach(frames, kRepeatAlone);
+}
+
+// Rows of a frame written as text through the cell model: wide characters take two
+// cells, and one that a later text covers in half becomes a blank.
+Frame WideFrame(std::mt19937& random) {
+  static const std::u32string kTexts[] = {U"日本語ABC|", U"A😀B|", U"e\u0301x", U"漢字", U"äöü", U"ab"};
+  Frame frame(static_cast<std::size_t>(kSize.cols) * kSize.rows, Cell{U' ', 0x1E});
+  for (int n = 0; n < 12; ++n) {
+    const int y = static_cast<int>(random() % kSize.rows), x = static_cast<int>(random() % kSize.cols);
+    const std::span<Cell> row(frame.data() + static_cast<std::ptrdiff_t>(y) * kSize.cols, kSize.cols);
+    const auto attr = static_cast<std::uint8_t>(0x10 + random() % 0x70);
+    const std::uint8_t style = random() % 3 == 0 ? kUnderline : 0;
+    int cx = x;
+    for (char32_t ch : kTexts[random() % std::size(kTexts)])
+      if (cx < kSize.cols) cx += PutChar(row, cx, x, kSize.cols, ch, attr, style);
+  }
+  return frame;
+}
+
+TEST(TerminalWriterEmulator, WideCharactersAndUnderlineShowExactly) {
+  std::mt19937 random(99);
+  std::vector<Frame> frames;
+  for (int step = 0; step < 60; ++step) frames.push_back(step % 10 == 9 ? TextFrame(step) : WideFrame(random));
+  ExpectShownAfterEach(frames, kEverything);
+  ExpectShownAfterEach(frames, kScrollAlone);
+  ExpectShownAfterEach(frames, kRepeatAlone);
+  ExpectShownAfterEach(frames, {});
+}
+
+// A terminal of the ASCII codeset with the alternate character set of xterm: lines are
+// drawn in it, everything else that ASCII lacks is a question mark, two for a wide
+// character. Not one byte above 7Fh reaches it.
+TEST(TerminalWriterEmulator, AsciiTerminalGetsLinesFromTheAlternateSet) {
+  const TerminalCharset ascii = TerminalCharset::ForCodeset(
+      "ANSI_X3.4-1968", {"``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x1b(0", "\x1b(B"});
+  struct Row {
+    std::u32string drawn, shown;
+  };
+  const Row rows[] = {
+      {U"╔═[■]═╗ Grüße", U"┌─[#]─┐ Gr??e"},
+      {U"║░▒▓ ║ 日本|x", U"│▒▒▒ │ ????|x"},
+      {U"╟──┼─╢ €·A😀B═", U"├──┼─┤ ??A??B─"},
+  };
+  Frame frame(static_cast<std::size_t>(kSize.cols) * kSize.rows, Cell{U' ', 0x1E});
+  Frame expected = frame;
+  for (int y = 0; y < static_cast<int>(std::size(rows)); ++y) {
+    const std::span<Cell> row(frame.data() + static_cast<std::ptrdiff_t>(y) * kSize.cols, kSize.cols);
+    int x = 0;
+    for (char32_t ch : rows[y].drawn) x += PutChar(row, x, 0, kSize.cols, ch, 0x1E);
+    for (std::size_t i = 0; i < rows[y].shown.size(); ++i) expected[static_cast<std::size_t>(y) * kSize.cols + i].ch = rows[y].shown[i];
+  }
+  for (const WriterFeatures features : {kEverything, WriterFeatures{}}) {
+    TerminalWriter writer({}, features, ascii);
+    Emulator emulator(false);
+    const std::string bytes = writer.render(frame, kSize, 3, 4, true);
+    emulator.Feed(bytes);
+    EXPECT_EQ(emulator.Differences(expected), "");
+    EXPECT_EQ(emulator.Cursor().col, 3);
+    EXPECT_TRUE(std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
+    EXPECT_GT(bytes.rfind("\x1b(B"), bytes.rfind("\x1b(0")) << "the normal set at the end of the frame";
+  }
 }
 
 }  // namespace

@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/wait.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <locale.h>
+
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "host/terminal/TerminalRestore.h"
@@ -182,6 +188,21 @@ TEST_F(TtyTerminalTest, FlushDropsKeysTypedSoFar) {
   EXPECT_FALSE(terminal.input->poll(Millis{0}));
 }
 
+TEST_F(TtyTerminalTest, AWatchedDescriptorEndsTheWaitAfterTheKeysWaiting) {
+  const Terminal terminal = open();
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const FileDescriptor readEnd(fds[0]), writeEnd(fds[1]);
+  pollfd watched[1] = {{readEnd.get(), POLLIN, 0}};
+  ASSERT_EQ(write(writeEnd.get(), "x", 1), 1);
+  type("k");
+  const auto key = terminal.input->pollWatching(Millis{60000}, watched);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->keyCode & 0xFF, 'k');
+  EXPECT_FALSE(terminal.input->pollWatching(Millis{60000}, watched));
+  EXPECT_TRUE(watched[0].revents & POLLIN);
+}
+
 TEST_F(TtyTerminalTest, WindowSizeChangeIsAResizeEvent) {
   const Terminal terminal = open();
   winsize size{30, 100, 0, 0};
@@ -211,6 +232,94 @@ TEST_F(TtyTerminalTest, SuspendGivesTheTerminalBackUntilResume) {
   // The screen was someone else's meanwhile: the same frame is drawn in full again.
   terminal.display->present(FrameWith(size, U'X'), 0, 0, false);
   EXPECT_NE(output().find("X\x1b[79b"), std::string::npos);
+}
+
+// Sets environment variables for a test and puts the old values back.
+class ScopedEnvironment {
+ public:
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+  }
+  void set(const std::string& name, const std::string& value) {
+    const char* old = getenv(name.c_str());
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    setenv(name.c_str(), value.c_str(), 1);
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+bool HasLocale(const char* name) {
+  const locale_t locale = newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(nullptr));
+  if (locale) freelocale(locale);
+  return locale != nullptr;
+}
+
+// A frame with text and lines that neither ASCII nor Latin-1 has all of.
+std::vector<Cell> TextAndLines(ScreenSize size) {
+  std::vector<Cell> frame = FrameWith(size, U'░');
+  const std::u32string text = U"╔═ Grüße ═╗ │ ▲ € Σ";
+  for (std::size_t i = 0; i < text.size(); ++i) frame[i].ch = text[i];
+  return frame;
+}
+
+bool NoByteFrom(std::string_view bytes, unsigned char low, unsigned char high) {
+  return std::none_of(bytes.begin(), bytes.end(), [&](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= low && b <= high;
+  });
+}
+
+TEST_F(TtyTerminalTest, UnderTheCLocaleNothingButAsciiIsSent) {
+  ScopedEnvironment environment;
+  environment.set("LC_ALL", "C");
+  {
+    const Terminal terminal = open();
+    terminal.display->present(TextAndLines(terminal.display->size()), 0, 0, false);
+  }
+  const std::string sent = output();
+  EXPECT_NE(sent.find("Gr??e"), std::string::npos);
+  EXPECT_TRUE(NoByteFrom(sent, 0x80, 0xFF));
+}
+
+// The locale is taken in a child of the test: glibc keeps what it allocates for a
+// locale found through LOCPATH, which a leak check would report at the end.
+TEST_F(TtyTerminalTest, UnderALatin1LocaleTextIsSentInLatin1) {
+  constexpr int kNoLocale = 77;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const char* kLocale = "de_DE.ISO-8859-1";
+    if (!HasLocale(kLocale)) {
+      // The system lacks it: generated into a directory of the test's own.
+      const std::string dir = testing::TempDir() + "velutix-locales";
+      const std::string make = "mkdir -p " + dir + " && localedef -i de_DE -f ISO-8859-1 " + dir + "/" + kLocale;
+      if (std::system((make + " >/dev/null 2>&1").c_str()) < 0) _exit(kNoLocale);
+      setenv("LOCPATH", dir.c_str(), 1);
+      if (!HasLocale(kLocale)) _exit(kNoLocale);
+    }
+    setenv("LC_ALL", kLocale, 1);
+    const Terminal terminal = open();
+    terminal.display->present(TextAndLines(terminal.display->size()), 0, 0, false);
+    const auto key = terminal.input->poll(Millis{3000});
+    _exit(key && key->text == U'ä' ? 0 : 1);
+  }
+  std::string sent;
+  int status = 0;
+  bool typed = false;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    sent += output();
+    if (!typed && !sent.empty()) type("\xe4");
+    typed = typed || !sent.empty();
+  }
+  sent += output();
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoLocale) GTEST_SKIP() << "no Latin-1 locale, and localedef could not make one";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "ä typed on the terminal";
+  EXPECT_NE(sent.find("Gr\xfc\xdf" "e"), std::string::npos);
+  EXPECT_NE(sent.find("\x1b(0lq"), std::string::npos) << "lines through the alternate character set";
+  EXPECT_TRUE(NoByteFrom(sent, 0x80, 0x9F));
 }
 
 TEST_F(TtyTerminalTest, RestoreTerminalNowGivesTheTerminalBackOnce) {

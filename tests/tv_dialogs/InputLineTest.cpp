@@ -101,4 +101,18 @@ TEST(InputLineScreen, ControlCharactersAndInvalidBytesShowAsGlyphs) {
   EXPECT_EQ(s.cells(), " a☺■⌂     ");
 }
 
+// Wide characters take two cells each: the view, the cursor and the scrolling count cells.
+TEST(InputLineScreen, WideCharactersTakeTwoCells) {
+  OnScreen s("日本語のファイル.txt");
+  s.press(kbHome);
+  EXPECT_EQ(s.cells(), " 日 本 語 の ►");  // the rest of each wide character is a blank cell
+  s.press(kbRight);
+  s.press(kbRight);
+  s.screen.row(3);
+  EXPECT_EQ(s.screen.display().cursorX(), 2 + 1 + 4);
+  s.press(kbEnd);
+  EXPECT_EQ(s.cells(), "◄イ ル .txt ");
+  EXPECT_EQ(s.screen.display().cursorX(), 2 + 1 + 8);
+}
+
 }  // namespace

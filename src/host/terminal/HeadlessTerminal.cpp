@@ -1,5 +1,7 @@
 #include "host/terminal/HeadlessTerminal.h"
 
+#include <poll.h>
+
 #include <algorithm>
 
 #include "utf8/Codec.h"
@@ -17,7 +19,12 @@ void HeadlessDisplay::present(const std::vector<Cell>& cells, int cursorX, int c
 std::string HeadlessDisplay::row(int y) const {
   std::string text;
   if (y < 0 || y >= size_.rows || frame_.size() < static_cast<size_t>(size_.cols * size_.rows)) return text;
-  for (int x = 0; x < size_.cols; ++x) utf8::Append(text, frame_[y * size_.cols + x].ch);
+  for (int x = 0; x < size_.cols; ++x) {
+    const Cell& cell = frame_[y * size_.cols + x];
+    if (cell.style & kWideRest) continue;
+    utf8::Append(text, cell.ch);
+    if (cell.mark) utf8::Append(text, cell.mark);
+  }
   return text;
 }
 
@@ -34,6 +41,25 @@ std::optional<InputEvent> HeadlessInput::pollNow() {
   if (queue_.empty()) return std::nullopt;
   InputEvent event = queue_.front();
   queue_.pop_front();
+  return event;
+}
+
+namespace {
+
+// Fills in the revents of `watched` without waiting; true when one is ready.
+bool LookAt(std::span<pollfd> watched) {
+  for (pollfd& fd : watched) fd.revents = 0;
+  return !watched.empty() && ::poll(watched.data(), watched.size(), 0) > 0;
+}
+
+}  // namespace
+
+std::optional<InputEvent> HeadlessInput::pollWatching(std::chrono::milliseconds timeout, std::span<pollfd> watched) {
+  lastWait_ = timeout;
+  if (!queue_.empty()) return poll(timeout);
+  if (LookAt(watched) || timeout.count() == 0) return std::nullopt;
+  std::optional<InputEvent> event = poll(timeout);
+  if (!event) LookAt(watched);
   return event;
 }
 

@@ -23,7 +23,8 @@ class HeadlessDisplay final : public Display {
 
   void setSize(ScreenSize size) { size_ = size; }
   const std::vector<Cell>& frame() const { return frame_; }
-  // Row y of the last frame as UTF-8 text.
+  // Row y of the last frame as UTF-8 text, as a terminal shows it: a wide character
+  // once for its two cells, a combining mark after its character.
   std::string row(int y) const;
   std::uint8_t attrAt(int x, int y) const;
   char32_t charAt(int x, int y) const;
@@ -46,6 +47,10 @@ class HeadlessDisplay final : public Display {
 class HeadlessInput final : public Input {
  public:
   std::optional<InputEvent> poll(std::chrono::milliseconds timeout) override;
+  // Looks at `watched` without waiting. With nothing queued and nothing watched ready, a
+  // wait (a timeout above zero) calls onEmpty; a zero timeout only looks (the loop while
+  // background work runs).
+  std::optional<InputEvent> pollWatching(std::chrono::milliseconds timeout, std::span<pollfd> watched) override;
   void flush() override { queue_.clear(); }
   // Never counts as the queue running dry.
   std::optional<InputEvent> pollNow() override;
@@ -60,6 +65,8 @@ class HeadlessInput final : public Input {
   // One notch of the wheel at x, y: -1 up, +1 down.
   void pushWheel(int x, int y, int notch);
   bool empty() const { return queue_.empty(); }
+  // The timeout of the last pollWatching.
+  std::chrono::milliseconds lastWait() const { return lastWait_; }
   // Called by poll when the queue is empty, so a test can stop a loop that would
   // otherwise wait forever.
   void onEmpty(std::function<void()> callback) { onEmpty_ = std::move(callback); }
@@ -68,6 +75,7 @@ class HeadlessInput final : public Input {
   EventQueue queue_;
   std::function<void()> onEmpty_;
   std::string typedAhead_;
+  std::chrono::milliseconds lastWait_{0};
 };
 
 }  // namespace host

@@ -37,7 +37,7 @@ void KeyDecoder::reset() {
 void KeyDecoder::decode(std::vector<InputEvent>& out, bool final) {
   std::string_view rest = pending_;
   while (!rest.empty()) {
-    const KeyToken token = ScanKey(rest, final);
+    const KeyToken token = ScanKey(rest, final, charset_);
     if (token.kind == KeyToken::Kind::Key) {
       out.push_back(token.key);
     } else if (token.kind == KeyToken::Kind::Mouse) {

@@ -12,6 +12,7 @@
 
 #include "host/terminal/MouseTracker.h"
 #include "host/terminal/TerminalBackend.h"
+#include "host/terminal/TerminalCharset.h"
 
 namespace host {
 
@@ -23,6 +24,8 @@ class KeyDecoder {
   // A key string of the terminal's description, used for sequences the built-in
   // grammar does not know.
   void addKeyString(std::string sequence, const InputEvent& key);
+  // The terminal's character set (UTF-8 unless set).
+  void setCharset(TerminalCharset charset) { charset_ = std::move(charset); }
 
   // Decodes bytes that arrived at `now` (on any steady clock).
   std::vector<InputEvent> feed(std::string_view bytes, Millis now);
@@ -47,6 +50,7 @@ class KeyDecoder {
   Millis lastArrival_{};
   std::vector<KeyString> keyStrings_;
   MouseTracker mouse_;
+  TerminalCharset charset_;
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "utf8/Codec.h"
 #include "utf8/Cp437.h"
@@ -65,7 +66,15 @@ KeyToken ScanUtf8(std::string_view bytes, bool final) {
   return CharToken(length, ch);
 }
 
-KeyToken ScanChar(std::string_view bytes, bool final) {
+// A byte of a codeset of single bytes: its character, or nothing.
+KeyToken ScanSingleByte(unsigned char byte, const TerminalCharset& charset) {
+  const char32_t ch = charset.decode(byte);
+  return ch ? CharToken(1, ch) : UnknownToken(1);
+}
+
+KeyToken ScanC1(std::string_view bytes, std::size_t start, char32_t control, bool final);
+
+KeyToken ScanChar(std::string_view bytes, bool final, const TerminalCharset& charset) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
   switch (lead) {
     case 0x08:
@@ -76,6 +85,12 @@ KeyToken ScanChar(std::string_view bytes, bool final) {
   }
   if (lead < 0x20) return KeyTokenOf(1, CtrlKeyCode(lead), kCtrlDown);
   if (lead < 0x7F) return KeyTokenOf(1, AsciiKeyCode(static_cast<char>(lead)), 0, lead);
+  // C1 controls, as bytes or in UTF-8, begin what an 8-bit terminal replies.
+  if (lead >= 0x80 && lead < 0xA0) return ScanC1(bytes, 1, lead, final);
+  if (charset.utf8() && lead == 0xC2 && bytes.size() >= 2 && static_cast<unsigned char>(bytes[1]) >= 0x80 &&
+      static_cast<unsigned char>(bytes[1]) < 0xA0)
+    return ScanC1(bytes, 2, static_cast<unsigned char>(bytes[1]), final);
+  if (!charset.utf8()) return ScanSingleByte(lead, charset);
   return ScanUtf8(bytes, final);
 }
 
@@ -212,12 +227,19 @@ std::optional<NamedKey> LowerLetterArrow(char final) {
   return LetterKey(static_cast<char>(final - 'a' + 'A'));
 }
 
+// CSI row ; column R reports the cursor; only row 1 with a modifier (2-16) is a key
+// (CSI 1;5R is Ctrl-F3).
+bool IsCursorReport(const Sequence& seq) {
+  return seq.final == 'R' && seq.count >= 2 && (seq.count > 2 || seq.params[0] != 1 || seq.params[1] < 2 || seq.params[1] > 16);
+}
+
 KeyToken CsiKey(const Sequence& seq) {
+  if (IsCursorReport(seq)) return UnknownToken(seq.length);
   const std::uint8_t state = ModifierState(seq.params[1]);
   if (seq.final == '~' || seq.final == '^' || seq.final == '$' || seq.final == '@') return TildeKey(seq);
   if (seq.final == 'Z') return KeyTokenOf(seq.length, kShiftTabKey, kShiftDown);
   if (const auto key = LetterKey(seq.final)) return NamedToken(seq.length, *key, state);
-  if (const auto key = LowerLetterArrow(seq.final)) return NamedToken(seq.length, *key, kShiftDown);
+  if (const auto key = LowerLetterArrow(seq.final); key && seq.count == 0) return NamedToken(seq.length, *key, kShiftDown);
   return UnknownToken(seq.length);
 }
 
@@ -266,15 +288,27 @@ KeyToken ConsoleFunctionKey(std::string_view bytes) {
   return NamedToken(4, static_cast<NamedKey>(bytes[3] - 'A'), 0);
 }
 
-KeyToken ScanCsi(std::string_view bytes) {
-  if (bytes.size() < 3) return IncompleteToken();
-  if (bytes[2] == '[') return ConsoleFunctionKey(bytes);
-  if (bytes[2] == 'M') return X10Mouse(bytes);
-  const Sequence seq = ParseSequence(bytes, 2);
+// The CSI sequence whose parameters begin at bytes[start]. Sequences with a private
+// marker other than the mouse's (CSI ? ... c, CSI > ... c) and those ending in $y
+// (CSI ? ... $y) are what terminals reply, and are dropped.
+// A '$' waits for the byte after it: rxvt's shifted keys end in it, mode reports go on
+// with 'y'.
+KeyToken ScanCsiFrom(std::string_view bytes, std::size_t start, bool final) {
+  if (bytes.size() <= start) return IncompleteToken();
+  const Sequence seq = ParseSequence(bytes, start);
   if (seq.status != Sequence::Status::Done) return UnparsedToken(seq);
+  if (seq.final == '$' && seq.length == bytes.size() && !final) return IncompleteToken();
+  if (seq.final == '$' && seq.length < bytes.size() && bytes[seq.length] == 'y') return UnknownToken(seq.length + 1);
   if (seq.marker == '<') return SgrMouse(seq);
   if (seq.marker != 0) return UnknownToken(seq.length);
   return CsiKey(seq);
+}
+
+KeyToken ScanCsi(std::string_view bytes, bool final) {
+  if (bytes.size() < 3) return IncompleteToken();
+  if (bytes[2] == '[') return ConsoleFunctionKey(bytes);
+  if (bytes[2] == 'M') return X10Mouse(bytes);
+  return ScanCsiFrom(bytes, 2, final);
 }
 
 // SS3 keypad keys in application mode.
@@ -321,7 +355,67 @@ KeyToken WithAltPrefix(KeyToken inner) {
   return inner;
 }
 
-KeyToken ScanEscape(std::string_view bytes, bool final);
+// ---- control strings: what terminals reply in DCS, OSC and APC ----
+
+constexpr std::size_t kLongestControlString = 4096;
+
+// The end of a control string whose text begins at bytes[start]: after its ST (ESC \,
+// 9Ch alone or in UTF-8) or BEL; before an ESC that starts something else. Nothing while
+// it is unfinished.
+std::optional<std::size_t> ControlStringEnd(std::string_view bytes, std::size_t start) {
+  for (std::size_t i = start; i < bytes.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c == 0x07 || c == 0x9C) return i + 1;
+    if (c == 0xC2 && i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i + 1]) == 0x9C) return i + 2;
+    if (c == kEsc) {
+      if (i + 1 == bytes.size()) return std::nullopt;
+      return bytes[i + 1] == '\\' ? i + 2 : i;
+    }
+  }
+  return std::nullopt;
+}
+
+// A control string, dropped whole; unfinished ones wait for the rest (at most
+// kLongestControlString bytes) unless no more bytes come.
+KeyToken ScanControlString(std::string_view bytes, std::size_t start, bool final) {
+  if (const auto end = ControlStringEnd(bytes, start)) return UnknownToken(*end);
+  if (final || bytes.size() >= kLongestControlString) return UnknownToken(bytes.size());
+  return IncompleteToken();
+}
+
+// ESC P, ESC ] and ESC _ followed by what begins a reply (DECRQSS and XTGETTCAP "1$r",
+// "0+r", DA3 "!|", XTVERSION ">|"; OSC colour and title reports; kitty's "G"). Anything
+// else after them is an Alt key.
+bool StartsReply(std::string_view bytes) {
+  if (bytes.size() < 3) return false;
+  const char next = bytes[2];
+  switch (bytes[1]) {
+    case 'P': return std::string_view("01!>").find(next) != std::string_view::npos;
+    case ']': return (next >= '0' && next <= '9') || next == 'l' || next == 'L';
+    case '_': return next == 'G';
+    default: return false;
+  }
+}
+
+// A C1 control at bytes[0] (as the byte `control`, alone or in UTF-8), whose sequence
+// begins at bytes[start]: CSI and SS3 as their ESC forms, DCS, SOS, OSC, PM and APC as
+// control strings; other C1 controls are dropped.
+KeyToken ScanC1(std::string_view bytes, std::size_t start, char32_t control, bool final) {
+  switch (control) {
+    case 0x9B: {
+      const KeyToken token = ScanCsiFrom(bytes, start, final);
+      return token.kind == KeyToken::Kind::Incomplete && final ? UnknownToken(bytes.size()) : token;
+    }
+    case 0x90:
+    case 0x98:
+    case 0x9D:
+    case 0x9E:
+    case 0x9F: return ScanControlString(bytes, start, final);
+    default: return UnknownToken(start);
+  }
+}
+
+KeyToken ScanEscape(std::string_view bytes, bool final, const TerminalCharset& charset);
 
 // ESC ESC [ ... and ESC ESC O ...: a sequence with Alt, as rxvt sends it. A sequence
 // that carries its modifiers itself (xterm's parameter) takes no prefix: the first ESC
@@ -329,7 +423,7 @@ KeyToken ScanEscape(std::string_view bytes, bool final);
 KeyToken ScanEscapeEscape(std::string_view bytes, bool final) {
   if (bytes.size() == 2) return final ? KeyTokenOf(1, kEscKey, 0) : IncompleteToken();
   if (bytes[2] != '[' && bytes[2] != 'O') return KeyTokenOf(1, kEscKey, 0);
-  const KeyToken inner = ScanEscape(bytes.substr(1), final);
+  const KeyToken inner = ScanEscape(bytes.substr(1), final, Utf8Charset());
   if (inner.kind == KeyToken::Kind::Key && inner.key.shiftState != 0) return KeyTokenOf(1, kEscKey, 0);
   return WithAltPrefix(inner);
 }
@@ -338,24 +432,33 @@ KeyToken ScanEscapeEscape(std::string_view bytes, bool final) {
 // Alt-O, anything longer is dropped.
 KeyToken FinishSequence(KeyToken token, std::string_view bytes, bool final) {
   if (token.kind != KeyToken::Kind::Incomplete || !final) return token;
-  if (bytes.size() == 2) return WithAltPrefix(ScanChar(bytes.substr(1), true));
+  if (bytes.size() == 2) return WithAltPrefix(ScanChar(bytes.substr(1), true, Utf8Charset()));
   return UnknownToken(bytes.size());
 }
 
-KeyToken ScanEscape(std::string_view bytes, bool final) {
+KeyToken ScanEscape(std::string_view bytes, bool final, const TerminalCharset& charset) {
   if (bytes.size() == 1) return final ? KeyTokenOf(1, kEscKey, 0) : IncompleteToken();
+  if (StartsReply(bytes)) return ScanControlString(bytes, 2, final);
+  // What may begin a reply waits for the byte after it.
+  if (bytes.size() == 2 && std::string_view("P]_").find(bytes[1]) != std::string_view::npos && !final)
+    return IncompleteToken();
   switch (bytes[1]) {
-    case '[': return FinishSequence(ScanCsi(bytes), bytes, final);
+    case '[': return FinishSequence(ScanCsi(bytes, final), bytes, final);
     case 'O': return FinishSequence(ScanSs3(bytes), bytes, final);
     case kEsc: return ScanEscapeEscape(bytes, final);
-    default: return WithAltPrefix(ScanChar(bytes.substr(1), final));
+    default: return WithAltPrefix(ScanChar(bytes.substr(1), final, charset));
   }
 }
 
 }  // namespace
 
-KeyToken ScanKey(std::string_view bytes, bool final) {
-  return bytes[0] == kEsc ? ScanEscape(bytes, final) : ScanChar(bytes, final);
+const TerminalCharset& Utf8Charset() {
+  static const TerminalCharset utf8;
+  return utf8;
+}
+
+KeyToken ScanKey(std::string_view bytes, bool final, const TerminalCharset& charset) {
+  return bytes[0] == kEsc ? ScanEscape(bytes, final, charset) : ScanChar(bytes, final, charset);
 }
 
 }  // namespace host

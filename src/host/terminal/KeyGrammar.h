@@ -1,6 +1,8 @@
-// The grammar of what terminals send for keys and mouse reports: plain bytes, UTF-8,
-// ESC-prefixed Alt keys, CSI and SS3 sequences with the xterm modifier parameter, the
-// Linux console's and rxvt's forms, SGR 1006 and X10 mouse reports.
+// The grammar of what terminals send for keys and mouse reports: plain bytes, UTF-8 or the
+// locale's single bytes, ESC-prefixed Alt keys, CSI and SS3 sequences with the xterm
+// modifier parameter, the Linux console's and rxvt's forms, SGR 1006 and X10 mouse
+// reports. Terminal replies (device attributes, cursor and mode reports, DCS, OSC and
+// APC strings, also in 8-bit form) are recognised as such and come out Unknown.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +11,7 @@
 
 #include "host/terminal/BiosKeys.h"
 #include "host/terminal/MouseTracker.h"
+#include "host/terminal/TerminalCharset.h"
 #include "host/terminal/TerminalBackend.h"
 
 namespace host {
@@ -27,9 +30,11 @@ struct KeyToken {
   MouseReport mouse;               // for Mouse
 };
 
+const TerminalCharset& Utf8Charset();
+
 // Scans the token at the start of `bytes` (not empty). With `final` no more bytes will
 // follow, so nothing is Incomplete: a lone ESC is the Esc key, ESC and one byte is Alt
 // with that byte, and an unfinished sequence is Unknown.
-KeyToken ScanKey(std::string_view bytes, bool final);
+KeyToken ScanKey(std::string_view bytes, bool final, const TerminalCharset& charset = Utf8Charset());
 
 }  // namespace host

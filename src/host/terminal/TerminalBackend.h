@@ -2,20 +2,31 @@
 // whole frames of cells, and an input source that yields decoded events.
 #pragma once
 
+#include <poll.h>
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace host {
 
+// Cell styles beside the attribute.
+inline constexpr std::uint8_t kUnderline = 0x01;  // drawn with the terminal's underline
+inline constexpr std::uint8_t kWide = 0x02;       // ch takes this cell and the next
+inline constexpr std::uint8_t kWideRest = 0x04;   // the second cell of the wide character before it
+
 // One screen cell: a Unicode code point and a text-mode attribute byte
-// (background high nibble, foreground low nibble).
+// (background high nibble, foreground low nibble), its style, and a combining mark
+// drawn with the character. Eight bytes.
 struct Cell {
   char32_t ch = U' ';
   std::uint8_t attr = 0x07;
+  std::uint8_t style = 0;
+  char16_t mark = 0;  // a combining mark of the BMP; 0 for none
   bool operator==(const Cell&) const = default;
 };
 
@@ -60,6 +71,9 @@ class Input {
   virtual ~Input() = default;
   // Waits at most `timeout` for an event; nothing when none came.
   virtual std::optional<InputEvent> poll(std::chrono::milliseconds timeout) = 0;
+  // As poll, and the wait also ends, with nothing, when one of `watched` is readable or
+  // hung up: their revents tell which. Input that is waiting comes first.
+  virtual std::optional<InputEvent> pollWatching(std::chrono::milliseconds timeout, std::span<pollfd> watched) = 0;
   // An event already there, without waiting: a look at the keyboard while work runs.
   virtual std::optional<InputEvent> pollNow() { return poll(std::chrono::milliseconds(0)); }
   // Drops every event typed so far.

@@ -26,6 +26,8 @@ struct Strings {
   std::string cursorOff = "\x1B[?25l", cursorOn = "\x1B[?25h";
   std::string plain = "\x1B[0m";
   std::string alert = "\a";
+  TerminalCharset::AlternateSet alternate = {"``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x1B(0", "\x1B(B"};
+  std::string enableAlternate;
 };
 
 // A string capability without its padding ("$<5>"); empty when the terminal lacks it.
@@ -56,7 +58,8 @@ Strings TerminfoStrings() {
   const Strings xterm;
   Strings s{Capability("smcup"), Capability("rmcup"), Capability("smkx"),  Capability("rmkx"),
             CapabilityOr("rmam", xterm.wrapOff), CapabilityOr("smam", xterm.wrapOn),
-            Capability("civis"), Capability("cnorm"), CapabilityOr("sgr0", xterm.plain), Capability("bel")};
+            Capability("civis"), Capability("cnorm"), CapabilityOr("sgr0", xterm.plain), Capability("bel"),
+            {Capability("acsc"), Capability("smacs"), Capability("rmacs")}, Capability("enacs")};
   // Without an alternate screen the program's screen is cleared when it ends.
   if (s.altScreenOff.empty()) s.altScreenOff = Capability("clear");
   return s;
@@ -107,11 +110,17 @@ void AddKeys(TerminalCaps& caps) {
   AddFunctionKeys(caps);
 }
 
+// Under a codeset other than UTF-8 the alternate character set is enabled where the
+// terminal needs that, and the terminal is always left in its normal set.
 TerminalCaps Compose(const Strings& s) {
   TerminalCaps caps;
-  caps.enter = s.altScreenOn + s.keypadOn + s.wrapOff + s.cursorOff + std::string(kMouseOn) + std::string(kEscapeAltOn);
-  caps.leave =
-      std::string(kEscapeAltOff) + std::string(kMouseOff) + s.plain + s.cursorOn + s.wrapOn + s.keypadOff + s.altScreenOff;
+  caps.charset = TerminalCharset::ForCodeset(TerminalCharset::LocaleCodeset(), s.alternate);
+  const std::string alternateOn = caps.charset.utf8() ? "" : s.enableAlternate;
+  const std::string alternateOff = caps.charset.utf8() ? "" : caps.charset.leaveAlternate();
+  caps.enter = s.altScreenOn + s.keypadOn + s.wrapOff + s.cursorOff + std::string(kMouseOn) + std::string(kEscapeAltOn) +
+               alternateOn;
+  caps.leave = alternateOff + std::string(kEscapeAltOff) + std::string(kMouseOff) + s.plain + s.cursorOn + s.wrapOn +
+               s.keypadOff + s.altScreenOff;
   caps.cursor = {s.cursorOff, s.cursorOn};
   caps.alert = s.alert;
   return caps;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/terminal/TerminalBackend.h"
+#include "host/terminal/TerminalCharset.h"
 #include "host/terminal/TerminalWriter.h"
 
 namespace host {
@@ -20,11 +21,12 @@ struct TerminalCaps {
   CursorStrings cursor;
   WriterFeatures features;
   std::string alert = "\a";
+  TerminalCharset charset;  // the locale's, with the terminal's alternate character set
   std::vector<std::pair<std::string, InputEvent>> keys;
 };
 
-// The capabilities of terminal type `termType` (nullptr: $TERM). A type terminfo does not
-// know gets xterm's strings.
+// The capabilities of terminal type `termType` (nullptr: $TERM) under the locale's
+// codeset. A type terminfo does not know gets xterm's strings.
 TerminalCaps LoadTerminalCaps(const char* termType, int outFd);
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #include "host/terminal/TerminalWriter.h"
 
+#include "host/terminal/CellRow.h"
 #include "host/terminal/PrintableGlyph.h"
 #include "utf8/Codec.h"
 
@@ -103,6 +104,16 @@ Band MovedBand(const std::vector<Cell>& now, const std::vector<Cell>& before, Sc
   return best.gain > kScrollCost ? best : Band{};
 }
 
+// A wide character that the writer sends once for its two cells; the cells of one that
+// is not whole are drawn one by one.
+bool WideAt(const std::vector<Cell>& cells, int cols, int x, int y) {
+  const std::span<const Cell> row(cells.data() + static_cast<std::ptrdiff_t>(y) * cols, static_cast<std::size_t>(cols));
+  return IsWideStart(row, x) && CellWidth(row[static_cast<std::size_t>(x)].ch) == 2;
+}
+
+// The glyph of a cell drawn alone: the rest of a wide character that is not whole is a blank.
+char32_t NarrowGlyph(const Cell& cell) { return cell.style & kWideRest ? U' ' : PrintableGlyph(cell.ch); }
+
 }  // namespace
 
 void TerminalWriter::invalidate() {
@@ -111,6 +122,8 @@ void TerminalWriter::invalidate() {
   size_ = {0, 0};
   at_ = {};
   attr_ = -1;
+  underline_ = false;
+  alternate_ = -1;
   cursorState_ = -1;
 }
 
@@ -129,6 +142,7 @@ std::string TerminalWriter::render(const std::vector<Cell>& cells, ScreenSize si
     out += kResetAndClear;
     at_ = {0, 0};
     attr_ = -1;
+    underline_ = false;
     size_ = size;
     shown_.assign(cells.size(), Cell{});
   }
@@ -138,6 +152,7 @@ std::string TerminalWriter::render(const std::vector<Cell>& cells, ScreenSize si
     for (int x = 0; x < size.cols; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * size.cols + x;
       if (!full && !unknownRows_[static_cast<std::size_t>(y)] && cells[i] == shown_[i]) continue;
+      if (x > 0 && WideAt(cells, size.cols, x - 1, y)) --x;  // drawn with its first cell
       if (const int erased = eraseBlanks(out, cells, x, y)) {
         x += erased - 1;
         continue;
@@ -148,6 +163,8 @@ std::string TerminalWriter::render(const std::vector<Cell>& cells, ScreenSize si
   }
   shown_ = cells;
   std::fill(unknownRows_.begin(), unknownRows_.end(), false);
+  // Whatever writes to the terminal next starts in its normal character set.
+  if (alternate_ == 1) useAlternate(out, false);
   if (visible) {
     moveTo(out, cells, cursorX, cursorY);
     if (cursorState_ != 1) out += cursor_.show;
@@ -177,14 +194,14 @@ void TerminalWriter::scrollMovedBand(std::string& out, const std::vector<Cell>& 
 
 int TerminalWriter::eraseBlanks(std::string& out, const std::vector<Cell>& cells, int x, int y) {
   const auto at = [&](int cx) -> const Cell& { return cells[static_cast<std::size_t>(y) * size_.cols + cx]; };
-  if (!features_.backColorErase || at(x).ch != U' ') return 0;
+  if (!features_.backColorErase || at(x).ch != U' ' || at(x).style != 0 || at(x).mark != 0) return 0;
   int end = x;
   while (end < size_.cols && at(end) == at(x)) ++end;
   const int run = end - x;
   const bool toRowEnd = end == size_.cols;
   if (run < (toRowEnd ? kShortestErase : kShortestEraseInRow)) return 0;
   moveTo(out, cells, x, y);
-  setAttribute(out, at(x).attr);
+  setAttribute(out, at(x).attr, false);
   out += toRowEnd ? std::string("\x1B[K") : Csi(run, 'X');
   std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(y) * size_.cols + x, run,
               shown_.begin() + static_cast<std::ptrdiff_t>(y) * size_.cols + x);
@@ -194,9 +211,11 @@ int TerminalWriter::eraseBlanks(std::string& out, const std::vector<Cell>& cells
 int TerminalWriter::drawRun(std::string& out, const std::vector<Cell>& cells, int x, int y, bool full) {
   const std::size_t row = static_cast<std::size_t>(y) * size_.cols;
   const Cell& cell = cells[row + x];
-  drawCell(out, cell);
+  const int width = WideAt(cells, size_.cols, x, y) ? 2 : 1;
+  drawCell(out, cell, width);
   // Tmux and others repeat nothing but ASCII, whatever the terminal type says.
-  if (!features_.repeatCharacter || cell.ch < 0x20 || cell.ch >= 0x7F) return 1;
+  if (width == 2) return 2;
+  if (!features_.repeatCharacter || cell.ch < 0x20 || cell.ch >= 0x7F || cell.style != 0 || cell.mark != 0) return 1;
   // The equal cells after it, up to the last one that needs drawing.
   const bool rowUnknown = full || unknownRows_[static_cast<std::size_t>(y)];
   int repeats = 0;
@@ -209,10 +228,19 @@ int TerminalWriter::drawRun(std::string& out, const std::vector<Cell>& cells, in
   return repeats + 1;
 }
 
-void TerminalWriter::drawCell(std::string& out, const Cell& cell) {
-  setAttribute(out, cell.attr);
-  utf8::Append(out, PrintableGlyph(cell.ch));
-  advance(1);
+void TerminalWriter::drawCell(std::string& out, const Cell& cell, int width) {
+  setAttribute(out, cell.attr, cell.style & kUnderline);
+  const TerminalCharset::Glyph glyph = charset_.encode(width == 2 ? cell.ch : NarrowGlyph(cell), width);
+  useAlternate(out, glyph.alternate);
+  out += glyph.view();
+  if (cell.mark && charset_.utf8() && IsCombiningMark(cell.mark) && !(cell.style & kWideRest)) utf8::Append(out, cell.mark);
+  advance(width);
+}
+
+void TerminalWriter::useAlternate(std::string& out, bool alternate) {
+  if (charset_.utf8() || alternate_ == (alternate ? 1 : 0)) return;
+  out += alternate ? charset_.enterAlternate() : charset_.leaveAlternate();
+  alternate_ = alternate ? 1 : 0;
 }
 
 // At the last column the terminal's cursor stays, or wraps depending on the terminal.
@@ -246,25 +274,29 @@ bool TerminalWriter::redrawGap(std::string& out, const std::vector<Cell>& cells,
   std::string gap;
   for (int gx = at_.x; gx < x; ++gx) {
     const Cell& cell = cells[static_cast<std::size_t>(y) * size_.cols + gx];
-    if (cell.attr != attr_) return false;
-    utf8::Append(gap, PrintableGlyph(cell.ch));
+    if (cell.attr != attr_ || cell.style != (underline_ ? kUnderline : 0) || cell.mark != 0) return false;
+    const TerminalCharset::Glyph glyph = charset_.encode(PrintableGlyph(cell.ch), 1);
+    if (glyph.alternate != (alternate_ == 1)) return false;
+    gap += glyph.view();
   }
   if (gap.size() > limit) return false;
   out += gap;
   return true;
 }
 
-void TerminalWriter::setAttribute(std::string& out, std::uint8_t attr) {
-  if (attr == attr_) return;
+void TerminalWriter::setAttribute(std::string& out, std::uint8_t attr, bool underline) {
+  if (attr == attr_ && underline == underline_) return;
   const int fg = attr & 0x0F, bg = attr >> 4;
   const bool fgChanged = attr_ < 0 || fg != (attr_ & 0x0F);
   const bool bgChanged = attr_ < 0 || bg != (attr_ >> 4);
-  out += "\x1B[";
-  if (fgChanged) out += std::to_string(ColourCode(fg, false));
-  if (fgChanged && bgChanged) out += ';';
-  if (bgChanged) out += std::to_string(ColourCode(bg, true));
-  out += 'm';
+  std::string codes;
+  const auto add = [&](int code) { codes += (codes.empty() ? "" : ";") + std::to_string(code); };
+  if (underline != underline_) add(underline ? 4 : 24);
+  if (fgChanged) add(ColourCode(fg, false));
+  if (bgChanged) add(ColourCode(bg, true));
+  out += "\x1B[" + codes + 'm';
   attr_ = attr;
+  underline_ = underline;
 }
 
 }  // namespace host

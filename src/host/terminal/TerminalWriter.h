@@ -1,6 +1,7 @@
 // Turns frames of cells into the bytes that bring a terminal from the frame shown last to
 // the new one: only changed cells, cursor moves only where a cell is skipped, colour codes
-// only where the attribute changes. Pure: the caller writes the bytes.
+// only where the attribute changes, each glyph in the terminal's character set (a wide
+// character once, for its two cells). Pure: the caller writes the bytes.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "host/terminal/TerminalBackend.h"
+#include "host/terminal/TerminalCharset.h"
 
 namespace host {
 
@@ -28,8 +30,8 @@ struct WriterFeatures {
 
 class TerminalWriter {
  public:
-  explicit TerminalWriter(CursorStrings cursor = {}, WriterFeatures features = {})
-      : cursor_(std::move(cursor)), features_(features) {}
+  explicit TerminalWriter(CursorStrings cursor = {}, WriterFeatures features = {}, TerminalCharset charset = {})
+      : cursor_(std::move(cursor)), features_(features), charset_(std::move(charset)) {}
 
   // The bytes that show `cells` (row by row, size.cols * size.rows of them) with the
   // cursor at (cursorX, cursorY) when visible. Empty when nothing changed.
@@ -53,20 +55,24 @@ class TerminalWriter {
   // Draws the cell at (x, y) and, by repeating an ASCII glyph, the equal cells after it
   // that need drawing where that is shorter; the cells drawn.
   int drawRun(std::string& out, const std::vector<Cell>& cells, int x, int y, bool full);
-  void drawCell(std::string& out, const Cell& cell);
+  void drawCell(std::string& out, const Cell& cell, int width);
+  void useAlternate(std::string& out, bool alternate);
   void advance(int cells);
   void moveTo(std::string& out, const std::vector<Cell>& cells, int x, int y);
   std::string ShortestMove(int x, int y) const;
   bool redrawGap(std::string& out, const std::vector<Cell>& cells, int x, int y, std::size_t limit);
-  void setAttribute(std::string& out, std::uint8_t attr);
+  void setAttribute(std::string& out, std::uint8_t attr, bool underline);
 
   CursorStrings cursor_;
   WriterFeatures features_;
+  TerminalCharset charset_;
   std::vector<Cell> shown_;
   std::vector<bool> unknownRows_;  // rows scrolled in: what they show is not known
   ScreenSize size_{0, 0};
   Position at_;  // where the terminal's cursor stands
   int attr_ = -1;  // the attribute the terminal draws with; -1: not known
+  bool underline_ = false;  // whether it underlines (known with attr_)
+  int alternate_ = -1;  // 1 in the alternate character set, 0 not, -1 not known
   int cursorState_ = -1;  // 0 hidden, 1 visible, -1 not known
 };
 

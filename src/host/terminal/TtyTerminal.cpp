@@ -44,14 +44,16 @@ class TtyInput final : public Input {
  public:
   explicit TtyInput(std::shared_ptr<TerminalSession> session);
   // Keys and mouse events from the terminal, Resize when its size changed.
-  std::optional<InputEvent> poll(std::chrono::milliseconds timeout) override;
+  std::optional<InputEvent> poll(std::chrono::milliseconds timeout) override { return pollWatching(timeout, {}); }
+  std::optional<InputEvent> pollWatching(std::chrono::milliseconds timeout, std::span<pollfd> watched) override;
   void flush() override;
   bool takeQueuedKey() override { return TakeFirstKey(queue_); }
   void typeAhead(std::string_view bytes) override;
 
  private:
   std::optional<InputEvent> ready();
-  void waitAndRead(std::chrono::milliseconds wait);
+  // True when one of `watched` became ready.
+  bool waitAndRead(std::chrono::milliseconds wait, std::span<pollfd> watched);
   void readInput();
 
   std::shared_ptr<TerminalSession> session_;
@@ -62,7 +64,7 @@ class TtyInput final : public Input {
 };
 
 TtyDisplay::TtyDisplay(std::shared_ptr<TerminalSession> session)
-    : session_(std::move(session)), writer_(session_->caps().cursor, session_->caps().features) {}
+    : session_(std::move(session)), writer_(session_->caps().cursor, session_->caps().features, session_->caps().charset) {}
 
 void TtyDisplay::present(const std::vector<Cell>& cells, int cursorX, int cursorY, bool cursorVisible) {
   if (!session_->held()) return;
@@ -82,9 +84,10 @@ void TtyDisplay::resume() {
 
 TtyInput::TtyInput(std::shared_ptr<TerminalSession> session) : session_(std::move(session)) {
   for (const auto& [sequence, key] : session_->caps().keys) decoder_.addKeyString(sequence, key);
+  decoder_.setCharset(session_->caps().charset);
 }
 
-std::optional<InputEvent> TtyInput::poll(Millis timeout) {
+std::optional<InputEvent> TtyInput::pollWatching(Millis timeout, std::span<pollfd> watched) {
   // poll(2) counts in int milliseconds; a longer wait is cut to that.
   const Millis end = Now() + std::clamp(timeout, Millis{0}, Millis{std::numeric_limits<int>::max()});
   for (;;) {
@@ -92,9 +95,9 @@ std::optional<InputEvent> TtyInput::poll(Millis timeout) {
     const Millis now = Now();
     Millis wait = std::max(end - now, Millis{0});
     if (const auto deadline = decoder_.deadline()) wait = std::clamp(*deadline - now, Millis{0}, wait);
-    waitAndRead(wait);
+    const bool watchedReady = waitAndRead(wait, watched);
     if (auto event = ready()) return event;
-    if (Now() >= end) return std::nullopt;
+    if (watchedReady || Now() >= end) return std::nullopt;
   }
 }
 
@@ -127,12 +130,26 @@ std::optional<InputEvent> TtyInput::ready() {
   return event;
 }
 
-// Waits for input or a resize; input is read only while the terminal is held.
-void TtyInput::waitAndRead(Millis wait) {
-  pollfd fds[2] = {{session_->resizeFd(), POLLIN, 0}, {session_->inputFd(), POLLIN, 0}};
+// Waits for input, a resize or a watched descriptor; input is read only while the
+// terminal is held.
+bool TtyInput::waitAndRead(Millis wait, std::span<pollfd> watched) {
   const bool watchInput = inputOpen_ && session_->held();
-  const int count = ::poll(fds, watchInput ? 2 : 1, static_cast<int>(wait.count()));
-  if (count > 0 && watchInput && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) readInput();
+  std::vector<pollfd> fds = {{session_->resizeFd(), POLLIN, 0}};
+  if (watchInput) fds.push_back({session_->inputFd(), POLLIN, 0});
+  const std::size_t firstWatched = fds.size();
+  for (pollfd& fd : watched) {
+    fd.revents = 0;
+    fds.push_back(fd);
+  }
+  const int count = ::poll(fds.data(), fds.size(), static_cast<int>(wait.count()));
+  if (count <= 0) return false;
+  if (watchInput && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) readInput();
+  bool watchedReady = false;
+  for (std::size_t i = 0; i < watched.size(); ++i) {
+    watched[i].revents = fds[firstWatched + i].revents;
+    watchedReady |= watched[i].revents != 0;
+  }
+  return watchedReady;
 }
 
 void TtyInput::readInput() {

@@ -1,0 +1,93 @@
+#include "host/dos/StreamSpool.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+
+#include "host/dos/UnlinkedTempFile.h"
+
+namespace host::dos {
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+
+bool MakeNonBlocking(int fd) {
+  const int flags = fcntl(fd, F_GETFL);
+  return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+}  // namespace
+
+std::optional<StreamSpool> StreamSpool::Open(UniqueFd stream, const std::string& directory, std::uint64_t readAhead) {
+  UniqueFd spool = OpenUnlinkedTempFile(directory);
+  if (!spool.Valid()) return std::nullopt;
+  StreamSpool result(std::move(stream), std::move(spool), readAhead);
+  if (!MakeNonBlocking(result.stream_.Get())) result.End(errno);
+  return result;
+}
+
+StreamSpool::StreamSpool(UniqueFd stream, UniqueFd spool, std::uint64_t readAhead)
+    : stream_(std::move(stream)), spool_(std::move(spool)), readAhead_(readAhead),
+      buffer_(std::make_unique<char[]>(kBufferSize)) {}
+
+std::uint64_t StreamSpool::Limit() const {
+  const std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+  return wanted_ > most - readAhead_ ? most : wanted_ + readAhead_;
+}
+
+std::uint64_t StreamSpool::Pump() {
+  const std::uint64_t before = size_;
+  while (Wanting() && size_ - before < kPumpLimit) {
+    const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, Limit() - size_));
+    const ssize_t got = ::read(stream_.Get(), buffer_.get(), count);
+    if (got > 0) {
+      if (!Append(buffer_.get(), static_cast<std::size_t>(got))) break;
+    } else if (got == 0) {
+      End(0);
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      break;
+    } else if (errno != EINTR) {
+      End(errno);
+    }
+  }
+  return size_ - before;
+}
+
+bool StreamSpool::Append(const char* bytes, std::size_t count) {
+  while (count > 0) {
+    const ssize_t put = ::pwrite(spool_.Get(), bytes, count, static_cast<off_t>(size_));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      End(put < 0 ? errno : ENOSPC);
+      return false;
+    }
+    size_ += static_cast<std::uint64_t>(put);
+    bytes += put;
+    count -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+void StreamSpool::End(int error) {
+  ended_ = true;
+  error_ = error;
+  buffer_.reset();
+}
+
+std::size_t StreamSpool::ReadAt(std::uint64_t offset, std::span<char> into) const {
+  if (offset >= size_) return 0;
+  const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), size_ - offset));
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::pread(spool_.Get(), into.data() + done, count - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+}  // namespace host::dos

@@ -1,0 +1,97 @@
+#include "textview/LineShaping.h"
+
+#include <algorithm>
+
+#include "host/terminal/CellRow.h"
+#include "textview/TextCells.h"
+#include "utf8/Cp437.h"
+
+namespace textview {
+namespace {
+
+constexpr std::size_t kTabStop = 8;
+
+class Shaper {
+ public:
+  Shaper(bool utf8, TLineColors colors)
+      : tab_(utf8 ? U'\t' : utf8::Cp437Glyph(0x09)), backspace_(utf8 ? U'\b' : utf8::Cp437Glyph(0x08)), colors_(colors) {}
+
+  TShapedLine shape(std::u32string_view chars, bool linuxForm) {
+    line_.columns.reserve(chars.size() + 1);
+    for (std::size_t i = 0; i < chars.size();) {
+      if (!linuxForm) {
+        mapTo(1);
+        put(chars[i++], colors_.normal, 0);
+      } else if (chars[i] == tab_) {
+        mapTo(1);
+        ++i;
+        const std::size_t stop = (line_.cells.size() / kTabStop + 1) * kTabStop;
+        while (line_.cells.size() < stop) put(U' ', colors_.normal, 0);
+      } else {
+        i += overstrike(chars.substr(i));
+      }
+    }
+    line_.columns.push_back(line_.cells.size());
+    return std::move(line_);
+  }
+
+ private:
+  // A character with the backspaces and characters struck over it: bold where it is
+  // struck again, underlined where it is struck over an underscore. The characters taken.
+  std::size_t overstrike(std::u32string_view chars) {
+    char32_t ch = chars[0];
+    bool bold = false, underline = false;
+    std::size_t end = 1;
+    for (; end + 1 < chars.size() && chars[end] == backspace_; end += 2) {
+      const char32_t over = chars[end + 1];
+      if (over == backspace_ || over == tab_) break;
+      if (over == ch) {
+        bold = true;
+      } else if (ch == U'_' && !underline) {
+        underline = true;
+        ch = over;
+      } else {
+        break;
+      }
+    }
+    mapTo(end);
+    put(ch, bold ? colors_.bold : colors_.normal, underline ? host::kUnderline : 0);
+    return end;
+  }
+
+  // The next `count` stored characters are shown at the current column.
+  void mapTo(std::size_t count) { line_.columns.insert(line_.columns.end(), count, line_.cells.size()); }
+
+  void put(char32_t ch, std::uint8_t attr, std::uint8_t style) {
+    std::vector<host::Cell>& cells = line_.cells;
+    const int x = static_cast<int>(cells.size());
+    cells.resize(cells.size() + 2);
+    const int taken = host::PutChar(cells, x, 0, x + 2, ch, attr, style);
+    cells.resize(static_cast<std::size_t>(x + taken));
+  }
+
+  const char32_t tab_, backspace_;
+  const TLineColors colors_;
+  TShapedLine line_;
+};
+
+bool HasTabOrBackspace(std::string_view line) { return line.find_first_of("\t\b") != std::string_view::npos; }
+
+}  // namespace
+
+TShapedLine ShapeLine(std::string_view line, bool utf8, bool linuxForm, TLineColors colors, std::size_t maxCharacters) {
+  return Shaper(utf8, colors).shape(TextCharacters(line, utf8, maxCharacters), linuxForm);
+}
+
+std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::size_t maxCharacters) {
+  // CP437 glyphs and ASCII take one cell each.
+  if (!(linuxForm && HasTabOrBackspace(line)) && (!utf8 || IsAsciiText(line))) return std::min(line.size(), maxCharacters);
+  return ShapeLine(line, utf8, linuxForm, {0x07, 0x0F}, maxCharacters).cells.size();
+}
+
+bool StartsLinuxForm(std::string_view text) {
+  const std::size_t end = text.find_first_of("\r\n\x1A");
+  return end != std::string_view::npos && text[end] == '\n';
+}
+
+}  // namespace textview

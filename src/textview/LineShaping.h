@@ -1,0 +1,45 @@
+// A stored line as the text window shows it, cell by cell. Text in Linux form is shown
+// the way Linux tools show it: a tab advances to the next multiple of 8 columns; a
+// character, a backspace and the same character is that character in bold, and an
+// underscore, a backspace and a character is that character underlined. Text in DOS form
+// shows every character as its glyph. Wide characters take two cells, zero-width ones
+// join the cell before them.
+#pragma once
+
+#include <cstddef>
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "host/terminal/TerminalBackend.h"
+
+namespace textview {
+
+struct TLineColors {
+  std::uint8_t normal;
+  std::uint8_t bold;
+};
+
+struct TShapedLine {
+  std::vector<host::Cell> cells;  // from column 0
+  // columns[i]: the column at which stored character i (as TextCells counts them) is
+  // shown; one more entry, the line's width, at the end.
+  std::vector<std::size_t> columns;
+
+  // The column of stored character `index`; the line's width for one past its end.
+  std::size_t shownColumn(std::size_t index) const { return columns[std::min(index, columns.size() - 1)]; }
+};
+
+// CP437 text shows at most `maxCharacters` of its bytes.
+TShapedLine ShapeLine(std::string_view line, bool utf8, bool linuxForm, TLineColors colors,
+                      std::size_t maxCharacters = std::string_view::npos);
+
+// The line's width as shown, in cells.
+std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::size_t maxCharacters = std::string_view::npos);
+
+// Whether a text is in Linux form: its first line ends in a line feed alone (not in a
+// carriage return, nor at a Ctrl-Z or the end).
+bool StartsLinuxForm(std::string_view text);
+
+}  // namespace textview
