@@ -1,12 +1,16 @@
 // Searching a text window of 16,380 lines and a hex window of 1 MiB for something that
-// does not occur, with and without case, beside a plain memmem over the same bytes.
+// does not occur, with and without case, beside a plain memmem over the same bytes; and
+// FindInBlocks over a generated log of 1 GB beside memmem over the same reads and
+// `grep -ci` on the same file.
+#include <fcntl.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchFile.h"
 #include "HeadlessApp.h"
-#include "search/FileSearch.h"
+#include "search/BlockSearch.h"
 #include "textview/TextFind.h"
 #include "textview/TextWindow.h"
 
@@ -57,8 +61,11 @@ BENCHMARK(BM_TextMemmem)->Unit(benchmark::kMillisecond);
 void BM_HexSearch(benchmark::State& state) {
   const BenchFile file(HexFile());
   host::dos::File opened = *host::dos::File::OpenRead(file.Path());
-  const search::THexPattern pattern{{"GRENZE"}, state.range(0) == 0};
-  for (auto _ : state) benchmark::DoNotOptimize(search::FindInFile(opened, kHexSize, pattern, 0, false));
+  const search::TBytePattern pattern{{"GRENZE"}, state.range(0) == 0};
+  const search::BlockReader read = [&opened](std::uint64_t offset, std::span<char> into) {
+    return static_cast<std::size_t>(std::max<std::int64_t>(0, opened.ReadAt(static_cast<std::int64_t>(offset), into.data(), into.size())));
+  };
+  for (auto _ : state) benchmark::DoNotOptimize(search::FindInBlocks(read, 0, kHexSize, pattern, false, {}, {}));
 }
 BENCHMARK(BM_HexSearch)->ArgName("case_sensitive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -68,6 +75,77 @@ void BM_HexMemmem(benchmark::State& state) {
 }
 BENCHMARK(BM_HexMemmem)->Unit(benchmark::kMillisecond);
 
+// A log of about 10 million lines, 1 GB, under /tmp for the run.
+constexpr std::uint64_t kLogBytes = std::uint64_t{1} << 30;
+const char* const kLogPath = "/tmp/velutix-bench-search-1g.log";
+
+void WriteLog() {
+  const int fd = open(kLogPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) return;
+  std::string chunk;
+  std::uint64_t written = 0;
+  for (std::uint64_t line = 0; written < kLogBytes; ++line) {
+    chunk += "2026-12-25 19:" + std::to_string(10 + line % 50) + ":" + std::to_string(10 + line % 47) +
+             " INFO  [worker-" + std::to_string(line % 32) + "] request " + std::to_string(line) +
+             " served in " + std::to_string(line % 997) + " ms from 10.0.0." + std::to_string(line % 251) + "\n";
+    if (chunk.size() >= (1 << 20) || written + chunk.size() >= kLogBytes) {
+      chunk.resize(std::min<std::uint64_t>(chunk.size(), kLogBytes - written));
+      if (write(fd, chunk.data(), chunk.size()) != static_cast<ssize_t>(chunk.size())) break;
+      written += chunk.size();
+      chunk.clear();
+    }
+  }
+  close(fd);
+}
+
+std::size_t ReadLog(int fd, std::uint64_t offset, std::span<char> into) {
+  const ssize_t got = pread(fd, into.data(), into.size(), static_cast<off_t>(offset));
+  return got > 0 ? static_cast<std::size_t>(got) : 0;
+}
+
+void BM_FindInBlocks1G(benchmark::State& state) {
+  const int fd = open(kLogPath, O_RDONLY);
+  const search::TBytePattern pattern{{"Fundstelle"}, state.range(0) == 0};
+  const search::BlockReader read = [fd](std::uint64_t offset, std::span<char> into) { return ReadLog(fd, offset, into); };
+  for (auto _ : state)
+    benchmark::DoNotOptimize(search::FindInBlocks(read, 0, kLogBytes, pattern, state.range(1) != 0, {}, {}));
+  close(fd);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kLogBytes));
+}
+BENCHMARK(BM_FindInBlocks1G)->ArgNames({"case_sensitive", "backwards"})->Args({0, 0})->Args({1, 0})->Args({0, 1})
+    ->Args({1, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The peer of the case-sensitive search: memmem over the same 1 MiB reads.
+void BM_Memmem1G(benchmark::State& state) {
+  const int fd = open(kLogPath, O_RDONLY);
+  std::vector<char> block(search::kSearchBlockBytes + 9);
+  for (auto _ : state) {
+    for (std::uint64_t at = 0; at < kLogBytes; at += search::kSearchBlockBytes) {
+      const std::size_t got = ReadLog(fd, at, block);
+      benchmark::DoNotOptimize(memmem(block.data(), got, "Fundstelle", 10));
+    }
+  }
+  close(fd);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kLogBytes));
+}
+BENCHMARK(BM_Memmem1G)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The peer of the search without case.
+void BM_GrepCi1G(benchmark::State& state) {
+  const std::string command = std::string("grep -ci Fundstelle ") + kLogPath + " > /dev/null";
+  for (auto _ : state) benchmark::DoNotOptimize(std::system(command.c_str()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kLogBytes));
+}
+BENCHMARK(BM_GrepCi1G)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  WriteLog();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  unlink(kLogPath);
+  return 0;
+}

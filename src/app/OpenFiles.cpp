@@ -1,5 +1,7 @@
 #include "app/OpenFiles.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 
@@ -10,6 +12,7 @@
 #include "host/dos/FindFiles.h"
 #include "host/dos/Wildcard.h"
 #include "picture/Picture.h"
+#include "textview/StreamTextSource.h"
 #include "textview/TextWindow.h"
 #include "tv/FileDialog.h"
 #include "tv/FileDialogPaths.h"
@@ -17,6 +20,7 @@
 #include "tv/Program.h"
 
 using namespace tv;
+using textview::TTextWindow;
 
 std::uint16_t WildcardCount = 0;
 
@@ -42,9 +46,11 @@ void ShowPictureFile(const std::string& name) {
 constexpr std::string_view kStandardInput = "-";
 constexpr const char* kInputTitle = "(Standardeingabe)";
 
-// Reads piped input to its end (or the line capacity) into a window of its own.
+// Piped input in a window of its own, filled as the input arrives.
 void OpenInputWindow(host::dos::File& input) {
-  auto window = std::make_unique<TTextWindow>(kInputTitle, std::move(input));
+  auto source = textview::TStreamTextSource::Open(host::dos::UniqueFd(dup(input.Descriptor())));
+  if (!source) return;
+  auto window = std::make_unique<TTextWindow>(kInputTitle, std::move(source));
   if (!window->valid(cmValid)) return;
   TProgram::deskTop->insert(std::move(window));
   TProgram::deskTop->cascade(TProgram::deskTop->getExtent());
@@ -60,7 +66,7 @@ void OpenTextWindowFromDialog(const host::dos::UserFileName& name) {
 // of its file is shown with what it holds.
 void OpenCommandLineWindow(const host::dos::UserFileName& name) {
   auto window = std::make_unique<TTextWindow>(name);
-  if (LoadFailed || !window) return;
+  if (!window->Loaded()) return;
   TProgram::deskTop->insert(std::move(window));
   TProgram::deskTop->cascade(TProgram::deskTop->getExtent());
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "host/dos/Limits.h"
 #include "host/video/AdapterKind.h"
 #include "tv/HeapBudget.h"
 
@@ -17,12 +18,14 @@ bool IsAdapter(const char* value) { return host::video::AdapterKindFromSetting(v
 bool IsHeapBudget(const char* value) { return tv::HeapBudgetFromSetting(value).has_value(); }
 bool IsPrinter(const char* value) { return *value != '\0' && std::string_view(value) != "|"; }
 bool IsFileName(const char* value) { return *value != '\0'; }
+bool IsLimits(const char* value) { return host::dos::ParseLimits(value).has_value(); }
 
 const Setting kSettings[] = {
     {"VELUTIX_VIDEO", IsAdapter, host::video::kAdapterNames},
     {"VELUTIX_HEAP_KB", IsHeapBudget, "eine ganze Zahl von Kilobyte ab 1"},
     {"VELUTIX_PRINTER", IsPrinter, "ein Gerät, eine Datei oder |Befehl"},
     {"VELUTIX_SNAPSHOT", IsFileName, "ein Dateiname"},
+    {"VELUTIX_LIMITS", IsLimits, host::dos::kLimitsNames},
 };
 
 }  // namespace

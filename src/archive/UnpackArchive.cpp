@@ -87,7 +87,7 @@ void OfferUnpackedFiles() {
   if (!dialog || app->execView(dialog.get()) == tv::cmCancel) return;
   const host::dos::UserFileName chosen = dialog->GetUserFileName();
   LastFileSpec = chosen.shown;
-  if (auto window = app->validView(std::make_unique<TTextWindow>(chosen)))
+  if (auto window = app->validView(std::make_unique<textview::TTextWindow>(chosen)))
     TProgram::deskTop->insert(std::move(window));
 }
 

@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "hexview/HexScroller.h"
-#include "search/FileSearch.h"
+#include "search/BlockSearch.h"
 #include "search/HexPattern.h"
+#include "services/ProgressNotice.h"
 #include "tv/MessageBox.h"
-#include "tv/ScrollBar.h"
 
 namespace {
 
@@ -23,15 +23,38 @@ std::string_view WithoutAffixes(std::string_view typed) {
   return typed;
 }
 
-// The vertical scroll value whose top row holds the offset: rows, or at scale 2 steps.
-int ScrollValueFor(const THexScroller& scroller, std::int64_t offset) {
-  return static_cast<int>(offset / kHexRowBytes / scroller.Scale);
+// The bytes a search looks through: [begin, end).
+struct SearchRange {
+  std::uint64_t begin = 0;
+  std::uint64_t end = 0;
+};
+
+SearchRange RangeFor(const THexScroller& scroller, const search::TSearchRequest& request) {
+  const auto fileEnd = static_cast<std::uint64_t>(scroller.FileLen);
+  const std::optional<THexMatch>& match = scroller.Match;
+  if (request.fromMatch && match) {
+    const auto at = static_cast<std::uint64_t>(match->offset);
+    return request.backwards ? SearchRange{0, at + match->length - 1} : SearchRange{at + 1, fileEnd};
+  }
+  return request.backwards ? SearchRange{0, static_cast<std::uint64_t>(scroller.EndPos + 1)}
+                           : SearchRange{static_cast<std::uint64_t>(scroller.TopPos), fileEnd};
+}
+
+search::TBlockSearchResult Search(THexScroller& scroller, const search::TBytePattern& pattern, SearchRange range,
+                                  bool backwards) {
+  const search::BlockReader read = [&scroller](std::uint64_t offset, std::span<char> into) -> std::size_t {
+    const std::int64_t got = scroller.DataFile->ReadAt(static_cast<std::int64_t>(offset), into.data(), into.size());
+    return got > 0 ? static_cast<std::size_t>(got) : 0;
+  };
+  services::TProgressNotice notice("Suche...");
+  return search::FindInBlocks(read, range.begin, range.end, pattern, backwards, {},
+                              [&notice](std::uint64_t done, std::uint64_t total) { return notice.Update(done, total); });
 }
 
 // The row holding offset comes to the top, unless it is on the screen already.
 void BringIntoView(THexScroller& scroller, std::int64_t offset, bool toTop) {
   const bool visible = offset >= scroller.TopPos && offset <= scroller.EndPos;
-  if (scroller.vScrollBar && (toTop || !visible)) scroller.vScrollBar->setValue(ScrollValueFor(scroller, offset));
+  if (toTop || !visible) scroller.ShowAtTop(offset);
   scroller.drawView();
 }
 
@@ -48,22 +71,21 @@ std::int64_t ParseHexOffset(std::string_view typed) {
 void FindInHex(THexScroller& scroller, const search::TSearchRequest& request) {
   if (request.text.empty()) return;
   scroller.LastSearch = request;
-  const std::optional<search::THexPattern> pattern = search::HexPatternFor(request);
+  const std::optional<search::TBytePattern> pattern = search::HexPatternFor(request);
   if (!pattern) {
     ShowError(kBadHexBytes);
     return;
   }
-  if (pattern->alternatives.empty()) return;
-  const std::int64_t start = scroller.Match ? scroller.Match->offset : scroller.TopPos;
-  const std::int64_t from = request.backwards ? start - 1 : start + (scroller.Match ? 1 : 0);
-  const std::optional<search::TByteMatch> match =
-      search::FindInFile(*scroller.DataFile, scroller.FileLen, *pattern, from, request.backwards);
-  if (!match) {
+  if (pattern->forms.empty()) return;
+  const search::TBlockSearchResult result =
+      Search(scroller, *pattern, RangeFor(scroller, request), request.backwards);
+  if (result.end == search::TBlockSearchResult::End::stopped) return;
+  if (result.end == search::TBlockSearchResult::End::absent) {
     tv::MessageBox(kNotFound, tv::mfInformation | tv::mfOKButton);
     return;
   }
-  scroller.Match = *match;
-  BringIntoView(scroller, match->offset, false);
+  scroller.Match = THexMatch{static_cast<std::int64_t>(result.offset), result.length};
+  BringIntoView(scroller, scroller.Match->offset, false);
 }
 
 void GoToOffset(THexScroller& scroller, std::string_view typed) {
@@ -72,6 +94,6 @@ void GoToOffset(THexScroller& scroller, std::string_view typed) {
     ShowError(kBadPosition);
     return;
   }
-  scroller.Match = search::TByteMatch{offset, 1};
+  scroller.Match = THexMatch{offset, 1};
   BringIntoView(scroller, offset, true);
 }

@@ -2,6 +2,7 @@
 // holds it) is brought into view, its bytes highlighted in both columns.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -9,9 +10,17 @@
 
 class THexScroller;
 
-// From just after the current match (or the top row's first byte) through the file, in
-// the request's direction. "Ungültige Hex-Bytes!" for malformed hex digits, "Suchtext
-// nicht gefunden!" when there is no match; an empty text does nothing.
+struct THexMatch {
+  std::int64_t offset = 0;
+  std::size_t length = 0;
+  bool operator==(const THexMatch&) const = default;
+};
+
+// Through the file in the request's direction, from the top of the view (backward: its
+// bottom) or, on from a match (Shift-F7), after the current match (backward: before
+// it); never round. "Ungültige Hex-Bytes!" for malformed hex digits, "Suchtext nicht
+// gefunden!" when there is no match; an empty text does nothing. A long search shows
+// its progress and stops on Esc, leaving the view as it was.
 void FindInHex(THexScroller& scroller, const search::TSearchRequest& request);
 
 // An offset in hex as the offset column shows it ("FFFF0", "0xFFFF0", "$FFFF0",

@@ -1,5 +1,8 @@
 #include "hexview/HexFormat.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace {
 
 constexpr char kDigits[] = "0123456789ABCDEF";
@@ -10,19 +13,24 @@ constexpr std::string_view kSeparator = "\xB3 ";
 
 std::string HexByte(std::uint8_t b) { return {kDigits[b >> 4], kDigits[b & 0x0F]}; }
 
-std::string HexLong(std::uint32_t value, std::uint8_t digits) {
+std::string HexLong(std::uint64_t value, std::uint8_t digits) {
   std::string all;
-  for (int shift = 24; shift >= 0; shift -= 8) all += HexByte(static_cast<std::uint8_t>(value >> shift));
+  for (int shift = 56; shift >= 0; shift -= 8) all += HexByte(static_cast<std::uint8_t>(value >> shift));
   return digits >= all.size() ? all : all.substr(all.size() - digits);
 }
 
-int HexDigitsColumn(int j) { return 7 + 3 * j + 2 * (j / kGroupBytes); }
+int HexOffsetDigits(std::uint64_t length) {
+  const int bits = length > 1 ? std::bit_width(length - 1) : 0;
+  return std::max(kHexOffsetDigits, (bits + 3) / 4);
+}
 
-int HexCharColumn(int j) { return kHexRowWidth - kHexRowBytes + j; }
+int HexDigitsColumn(int j, int digits) { return digits + 2 + 3 * j + 2 * (j / kGroupBytes); }
 
-std::string HexRow(std::uint32_t offset, const HexRowBytes& bytes) {
-  std::string row = HexLong(offset, 5) + "  ";
-  row.reserve(kHexRowWidth);
+int HexCharColumn(int j, int digits) { return HexRowWidth(digits) - kHexRowBytes + j; }
+
+std::string HexRow(std::uint64_t offset, int digits, const HexRowBytes& bytes) {
+  std::string row = HexLong(offset, static_cast<std::uint8_t>(digits)) + "  ";
+  row.reserve(static_cast<std::size_t>(HexRowWidth(digits)));
   for (int j = 0; j < kHexRowBytes; ++j) {
     if (j > 0 && j % kGroupBytes == 0) row += kSeparator;
     row += bytes[j] == kNoByte ? "   " : HexByte(static_cast<std::uint8_t>(bytes[j])) + ' ';

@@ -1,14 +1,15 @@
 #include "hexview/HexScroller.h"
 
 #include <algorithm>
-#include <limits>
 #include <new>
+#include <vector>
 
+#include "host/dos/Limits.h"
+#include "services/ProgressNotice.h"
 #include "tv/DrawBuffer.h"
 #include "tv/HeapBudget.h"
 #include "tv/MessageBox.h"
 #include "tv/Program.h"
-#include "tv/ScrollBar.h"
 
 using namespace tv;
 
@@ -17,9 +18,39 @@ std::string HexFileName;
 namespace {
 
 constexpr std::int64_t kLargestBuffer = 65518;
-constexpr std::int64_t kHighestTop = std::numeric_limits<std::int32_t>::max() / kHexRowBytes * kHexRowBytes;
+constexpr std::size_t kMeasureBlock = 64 * 1024;
 constexpr std::string_view kOpenFailed = "FEHLER: Datei konnte nicht geöffnet werden!";
 constexpr std::string_view kTooLong = "FEHLER: Datei größer 512 kB!";
+
+// The longest file a window shows under the limits in force.
+std::int64_t LongestFile() {
+  return host::dos::CurrentLimits() == host::dos::Limits::dos ? THexScroller::kMaxFileLen
+                                                              : std::numeric_limits<std::int64_t>::max();
+}
+
+// Rows per scroll step: 1, 2 from 512 KB on (the DOS scale, kept at every length up to
+// 1 MiB), and beyond that as many as keep the steps within the scroll bar's range.
+std::int64_t ScaleFor(std::int64_t length) {
+  if (length <= THexScroller::kMaxUnscaledLen) return 1;
+  if (length <= THexScroller::kMaxFileLen) return 2;
+  const std::int64_t rows = (length + kHexRowBytes - 1) / kHexRowBytes;
+  return (rows + THexScroller::kMaxSteps - 1) / THexScroller::kMaxSteps;
+}
+
+// What reading the file to its end gives, stopped once it is longer than `longest`;
+// nothing when the user stopped it with Esc.
+std::optional<std::int64_t> LengthByReading(host::dos::File& file, std::int64_t longest) {
+  std::vector<char> block(kMeasureBlock);
+  services::TProgressNotice notice("Lese Datei...");
+  std::int64_t length = 0;
+  while (length <= longest) {
+    const std::int64_t got = file.ReadAt(length, block.data(), block.size());
+    if (got <= 0) break;
+    length += got;
+    if (!notice.Update(0, 0)) return std::nullopt;
+  }
+  return length;
+}
 
 }  // namespace
 
@@ -36,21 +67,24 @@ std::unique_ptr<THexScroller> THexScroller::Create(const TRect& bounds, TScrollB
 THexScroller::THexScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar)
     : TScroller(bounds, aHScrollBar, aVScrollBar) {}
 
+std::optional<std::int64_t> THexScroller::Length() {
+  DataFile = host::dos::File::OpenRead(HexFileName);
+  if (!DataFile) return -1;
+  const std::int64_t size = DataFile->Size();
+  return size == 0 ? LengthByReading(*DataFile, LongestFile()) : size;
+}
+
 void THexScroller::OpenFile() {
   FileLen = 0;
-  DataFile = host::dos::File::OpenRead(HexFileName);
-  const std::int64_t length = DataFile ? DataFile->Size() : -1;
-  if (length < 0 || length > kMaxFileLen) {
+  const std::optional<std::int64_t> length = Length();
+  if (!length || *length <= 0 || *length > LongestFile()) {
     DataFile.reset();
-    MessageBox(length < 0 ? kOpenFailed : kTooLong, mfError | mfOKButton);
+    if (length && *length != 0) MessageBox(*length < 0 ? kOpenFailed : kTooLong, mfError | mfOKButton);
     return;
   }
-  if (length == 0) {
-    DataFile.reset();
-    return;
-  }
-  Scale = length > kMaxUnscaledLen ? 2 : 1;
-  BufSize = static_cast<std::uint16_t>(std::min({kLargestBuffer, length, std::int64_t{HexBufferKB} * 1024}));
+  Scale = ScaleFor(*length);
+  OffsetDigits = HexOffsetDigits(static_cast<std::uint64_t>(*length));
+  BufSize = static_cast<std::uint16_t>(std::min({kLargestBuffer, *length, std::int64_t{HexBufferKB} * 1024}));
   BufStart = 0;
   BufEnd = BufSize;
   if (!AllocateBuffer()) {
@@ -58,7 +92,7 @@ void THexScroller::OpenFile() {
     if (TProgram::application) TProgram::application->outOfMemory();
     return;
   }
-  FileLen = static_cast<std::int32_t>(length);
+  FileLen = *length;
 }
 
 bool THexScroller::AllocateBuffer() {
@@ -71,43 +105,60 @@ void THexScroller::Start() {
   TopPos = 0;
   ReadBlock(0);
   ScrollLines(0);
-  const std::int32_t step = kHexRowBytes * Scale;
-  RowCount = static_cast<std::uint16_t>((FileLen + step - 1) / step);
+  const std::int64_t step = kHexRowBytes * Scale;
+  RowCount = static_cast<ScrollValue>((FileLen + step - 1) / step);
   growMode = gfGrowHiX | gfGrowHiY;
-  setLimit(kHexRowWidth, RowCount);
+  setLimit(HexRowWidth(OffsetDigits), RowCount);
   ApplyScaledRange();
 }
 
-void THexScroller::ReadBlock(std::int32_t pos) {
+void THexScroller::ReadBlock(std::int64_t pos) {
   BufStart = pos;
   BufEnd = FileLen - pos > BufSize ? pos + BufSize : FileLen;
-  const std::int64_t wanted = std::max(0, BufEnd - pos);
+  const std::int64_t wanted = std::max<std::int64_t>(0, BufEnd - pos);
   const std::int64_t got = DataFile->ReadAt(pos, Buffer.get(), static_cast<std::size_t>(wanted));
-  ReadEnd = pos + static_cast<std::int32_t>(std::clamp<std::int64_t>(got, 0, wanted));
+  ReadEnd = pos + std::clamp<std::int64_t>(got, 0, wanted);
   ++BlockReads;
 }
 
-void THexScroller::ScrollLines(std::int32_t lines) {
-  TopPos = static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(std::int64_t{TopPos} + std::int64_t{kHexRowBytes} * lines, 0, kHighestTop));
-  const std::int64_t screenEnd = std::int64_t{TopPos} + std::int64_t{kHexRowBytes} * size.y;
-  EndPos = static_cast<std::int32_t>(std::min<std::int64_t>(screenEnd, FileLen) - 1);
+void THexScroller::ScrollLines(std::int64_t lines) {
+  const std::int64_t lastRow = std::max<std::int64_t>(0, FileLen - 1) / kHexRowBytes * kHexRowBytes;
+  if (lines >= 0)
+    TopPos = lines > (lastRow - TopPos) / kHexRowBytes ? lastRow : TopPos + kHexRowBytes * lines;
+  else
+    TopPos = -lines > TopPos / kHexRowBytes ? 0 : TopPos + kHexRowBytes * lines;
+  const std::int64_t screenEnd = TopPos + std::int64_t{kHexRowBytes} * size.y;
+  EndPos = std::min(screenEnd, FileLen) - 1;
   if (TopPos < BufStart || EndPos >= BufEnd) ReadBlock(TopPos);
 }
 
 void THexScroller::ApplyScaledRange() {
-  if (Scale > 1 && vScrollBar) vScrollBar->setRange(0, RowCount - size.y / 2);
+  if (Scale > 1 && vScrollBar) vScrollBar->setRange(0, static_cast<ScrollValue>(RowCount - size.y / Scale));
 }
 
 void THexScroller::scrollDraw() {
   ApplyScaledRange();
-  const int value = vScrollBar ? vScrollBar->value : delta.y;
-  ScrollLines((value - delta.y) * Scale);
+  const std::int64_t value = vScrollBar ? vScrollBar->value : delta.y;
+  std::int64_t lines = (value - delta.y) * Scale;
+  // Where a step is more rows than the DOS scales, the range's ends are the file's.
+  if (Scale > 2 && vScrollBar && value == vScrollBar->minVal) lines = -TopPos / kHexRowBytes;
+  if (Scale > 2 && vScrollBar && value == vScrollBar->maxVal) {
+    const std::int64_t lastTop = (FileLen - 1) / kHexRowBytes - (size.y - 1);
+    lines = std::max<std::int64_t>(0, lastTop) - TopPos / kHexRowBytes;
+  }
+  ScrollLines(lines);
   TScroller::scrollDraw();
 }
 
+void THexScroller::ShowAtTop(std::int64_t offset) {
+  if (vScrollBar) vScrollBar->setValue(static_cast<ScrollValue>(offset / kHexRowBytes / Scale));
+  // A step of more rows than the view holds may have left the row out.
+  const std::int64_t row = offset / kHexRowBytes * kHexRowBytes;
+  if (row < TopPos || row > EndPos) ScrollLines((row - TopPos) / kHexRowBytes);
+}
+
 void THexScroller::changeBounds(const TRect& bounds) {
-  const int value = vScrollBar ? vScrollBar->value : 0;
+  const ScrollValue value = vScrollBar ? vScrollBar->value : 0;
   TScroller::changeBounds(bounds);
   ApplyScaledRange();
   if (vScrollBar) vScrollBar->setValue(value);
@@ -132,20 +183,21 @@ void THexScroller::HighlightMatch(TDrawBuffer& b, std::int64_t offset) {
   for (int j = 0; j < kHexRowBytes; ++j) {
     const std::int64_t at = offset + j;
     if (at < Match->offset || at >= Match->offset + static_cast<std::int64_t>(Match->length) || at >= FileLen) continue;
-    mark(HexDigitsColumn(j), 2);
-    mark(HexCharColumn(j), 1);
+    mark(HexDigitsColumn(j, OffsetDigits), 2);
+    mark(HexCharColumn(j, OffsetDigits), 1);
   }
 }
 
 void THexScroller::draw() {
   ScrollLines(0);
   const uchar color = getColor(1);
+  const int width = HexRowWidth(OffsetDigits);
   TDrawBuffer b(size.x);
   for (int y = 0; y < size.y; ++y) {
-    const std::int64_t offset = std::int64_t{TopPos} + std::int64_t{kHexRowBytes} * y;
-    const std::string row = HexRow(static_cast<std::uint32_t>(offset), RowBytes(offset));
+    const std::int64_t offset = TopPos + std::int64_t{kHexRowBytes} * y;
+    const std::string row = HexRow(static_cast<std::uint64_t>(offset), OffsetDigits, RowBytes(offset));
     b.moveChar(0, U' ', color, size.x);
-    if (delta.x < kHexRowWidth) b.moveBytes(0, std::string_view(row).substr(delta.x), color, size.x);
+    if (delta.x < width) b.moveBytes(0, std::string_view(row).substr(static_cast<std::size_t>(delta.x)), color, size.x);
     if (Match) HighlightMatch(b, offset);
     writeLine(0, y, size.x, 1, b);
   }

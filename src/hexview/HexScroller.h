@@ -4,16 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "hexview/HexFind.h"
 #include "hexview/HexFormat.h"
-#include "search/FileSearch.h"
-#include "search/Searchable.h"
 #include "host/dos/File.h"
+#include "search/Searchable.h"
 #include "tv/DrawBuffer.h"
+#include "tv/ScrollBar.h"
 #include "tv/Scroller.h"
 
 // The file OpenFile opens; the constructor stores its name here.
@@ -23,9 +24,14 @@ inline constexpr std::uint16_t HexBufferKB = 8;
 
 class THexScroller : public tv::TScroller, public search::TSearchable {
  public:
-  // Files above this length are refused; above half of it two rows make one scroll step.
-  static constexpr std::int32_t kMaxFileLen = 0x100000;
-  static constexpr std::int32_t kMaxUnscaledLen = 0x80000;
+  // Under the DOS limits files above this length are refused; above half of it two rows
+  // make one scroll step, whatever the limits.
+  static constexpr std::int64_t kMaxFileLen = 0x100000;
+  static constexpr std::int64_t kMaxUnscaledLen = 0x80000;
+  using ScrollValue = decltype(tv::TScrollBar::value);
+  // The most vertical steps: half the scroll bar's range, so that a value plus a step or
+  // a page stays in it. Rows beyond that make more rows a step.
+  static constexpr std::int64_t kMaxSteps = std::numeric_limits<ScrollValue>::max() / 2;
 
   // The scroller for `fileName`, or nothing when the file cannot be opened, is too long
   // (both reported), is empty, or its buffer cannot be had (the out-of-memory path).
@@ -40,40 +46,49 @@ class THexScroller : public tv::TScroller, public search::TSearchable {
   const std::optional<search::TSearchRequest>& PreviousSearch() const override { return LastSearch; }
   void GoTo(std::string_view typed) override { GoToOffset(*this, typed); }
   // The bytes shown highlighted, and the search that found them.
-  std::optional<search::TByteMatch> Match;
+  std::optional<THexMatch> Match;
   std::optional<search::TSearchRequest> LastSearch;
+
+  // Brings the row holding `offset` to the top of the view (at a scale above 1 the
+  // step holding it).
+  void ShowAtTop(std::int64_t offset);
 
   virtual void OpenFile();
   // Moves the top row by `lines` rows (negative moves up) and refills the buffer when
   // the rows on screen leave it.
-  virtual void ScrollLines(std::int32_t lines);
+  virtual void ScrollLines(std::int64_t lines);
   // Fills the buffer from file offset pos.
-  virtual void ReadBlock(std::int32_t pos);
+  virtual void ReadBlock(std::int64_t pos);
 
-  std::int32_t TopPos = 0;    // offset of the top row, a multiple of 16
-  std::int32_t EndPos = 0;    // offset of the last byte on screen
-  std::int32_t BufStart = 0;  // offset of the buffer's first byte
-  std::int32_t BufEnd = 0;    // offset just past the buffer's block
-  std::int32_t FileLen = 0;   // 0 marks a scroller without a usable file
-  std::uint8_t Scale = 1;     // rows per vertical scroll step
-  std::uint16_t RowCount = 0;
+  std::int64_t TopPos = 0;    // offset of the top row, a multiple of 16
+  std::int64_t EndPos = 0;    // offset of the last byte on screen
+  std::int64_t BufStart = 0;  // offset of the buffer's first byte
+  std::int64_t BufEnd = 0;    // offset just past the buffer's block
+  std::int64_t FileLen = 0;   // 0 marks a scroller without a usable file
+  std::int64_t Scale = 1;     // rows per vertical scroll step
+  ScrollValue RowCount = 0;
   std::uint16_t BufSize = 0;
+  int OffsetDigits = kHexOffsetDigits;
   std::unique_ptr<unsigned char[]> Buffer;
   std::optional<host::dos::File> DataFile;
   // Offset just past the bytes the last read delivered. Below BufEnd only after a read
   // error or when the file shrank; the bytes up to BufEnd then show as blanks.
-  std::int32_t ReadEnd = 0;
+  std::int64_t ReadEnd = 0;
   // Block reads so far.
   std::uint64_t BlockReads = 0;
 
  private:
   THexScroller(const tv::TRect& bounds, tv::TScrollBar* aHScrollBar, tv::TScrollBar* aVScrollBar);
 
+  // The file's length: its size, or for a file whose size reads as 0 what reading it to
+  // its end gives (past the limit at most one byte more); nothing when the user stopped
+  // that reading, -1 when the file cannot be opened.
+  std::optional<std::int64_t> Length();
   // Fills the buffer for the top of the file and sets the scroll limits.
   void Start();
   bool AllocateBuffer();
-  // At scale 2 the vertical range goes on to RowCount - height div 2, so that the last
-  // row can be reached at every view height.
+  // At a scale above 1 the vertical range goes on to RowCount - height div Scale, so
+  // that the last row can be reached at every view height.
   void ApplyScaledRange();
   HexRowBytes RowBytes(std::int64_t offset) const;
   // The match's bytes in the row at offset, in both columns.

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,7 +17,8 @@ using BlockReader = std::function<std::size_t(std::uint64_t offset, std::span<ch
 // Told now and then how far the search has come, as bytes done of bytes in all;
 // answers false to stop the search (Esc).
 using SearchProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
-// Answers whether a candidate at `offset` is a real match (the exact check).
+// Answers whether a candidate at `offset` is a real match (the exact check); an empty
+// check accepts every place where a form stands.
 using CandidateCheck = std::function<bool(std::uint64_t offset)>;
 
 // The bytes sought: one byte string, compared exactly or, without case, with ASCII
@@ -34,10 +34,17 @@ struct TBlockSearchResult {
   End end = End::absent;
   std::uint64_t offset = 0;  // of the match found
   std::size_t length = 0;    // its length in bytes
+  bool operator==(const TBlockSearchResult&) const = default;
 };
 
-// Searches [begin, end) forward from `begin`, or backward for the last match that
-// ends at or before `end`, for a candidate that `check` accepts.
+// The blocks read at a time, and how often progress is told (in bytes searched).
+inline constexpr std::size_t kSearchBlockBytes = std::size_t{1} << 20;
+inline constexpr std::uint64_t kSearchProgressBytes = std::uint64_t{4} << 20;
+
+// Searches [begin, end) forward from `begin` for the first match, or backward for the
+// last match that ends at or before `end`, for a candidate that `check` accepts. Where
+// forms match at the same offset, the first of them in the pattern wins. Reading stops
+// early where the reader gives fewer bytes than asked (the file ended sooner).
 TBlockSearchResult FindInBlocks(const BlockReader& read, std::uint64_t begin, std::uint64_t end,
                                 const TBytePattern& pattern, bool backwards, const CandidateCheck& check,
                                 const SearchProgress& progress);

@@ -46,18 +46,18 @@ std::optional<std::string> ParseHexBytes(std::string_view text) {
   return bytes;
 }
 
-std::optional<THexPattern> HexPatternFor(const TSearchRequest& request) {
-  THexPattern pattern;
+std::optional<TBytePattern> HexPatternFor(const TSearchRequest& request) {
+  TBytePattern pattern;
   if (request.hexBytes) {
     const std::optional<std::string> bytes = ParseHexBytes(request.text);
     if (!bytes) return std::nullopt;
-    if (!bytes->empty()) pattern.alternatives.push_back(*bytes);
+    if (!bytes->empty()) pattern.forms.push_back(*bytes);
     return pattern;
   }
-  pattern.ignoreCase = !request.caseSensitive;
+  pattern.ignoreAsciiCase = !request.caseSensitive;
   if (request.text.empty()) return pattern;
-  pattern.alternatives.push_back(request.text);
-  if (const auto cp437 = Cp437Bytes(request.text); cp437 && *cp437 != request.text) pattern.alternatives.push_back(*cp437);
+  pattern.forms.push_back(request.text);
+  if (const auto cp437 = Cp437Bytes(request.text); cp437 && *cp437 != request.text) pattern.forms.push_back(*cp437);
   return pattern;
 }
 

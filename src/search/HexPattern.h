@@ -1,4 +1,5 @@
-// What a hex window searches for: byte strings, from a text or from hex digits.
+// What a hex window searches for: byte strings, from a text or from hex digits; any of
+// them is a match.
 #pragma once
 
 #include <optional>
@@ -6,14 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "search/BlockSearch.h"
 #include "search/SearchRequest.h"
 
 namespace search {
-
-struct THexPattern {
-  std::vector<std::string> alternatives;  // any of them is a match; never empty strings
-  bool ignoreCase = false;                // ASCII letters match in either case
-};
 
 // Byte values in hex, with or without blanks between them ("4D 5A 90", "4d5a90");
 // nothing for an odd number of digits or a character that is no hex digit.
@@ -22,6 +19,6 @@ std::optional<std::string> ParseHexBytes(std::string_view text);
 // The bytes of the request: hex digits, or the text's bytes, ASCII as it stands, any
 // other text as its UTF-8 bytes and, where every character has one, its CP437 bytes.
 // Nothing when hex digits are malformed.
-std::optional<THexPattern> HexPatternFor(const TSearchRequest& request);
+std::optional<TBytePattern> HexPatternFor(const TSearchRequest& request);
 
 }  // namespace search

@@ -18,7 +18,8 @@ namespace {
 
 void SearchFromDialog(WindowKind kind, TSearchable& target) {
   TSearchRequest& last = LastSearchOf(kind);
-  if (const auto request = RunSearchDialog(kind, last)) {
+  if (auto request = RunSearchDialog(kind, last)) {
+    request->fromMatch = false;
     last = *request;
     target.Find(*request);
   }
@@ -32,10 +33,13 @@ bool HandleSearchCommand(tv::ushort command, WindowKind kind, TSearchable& targe
       SearchFromDialog(kind, target);
       return true;
     case cmSearchAgain:
-      if (const auto& previous = target.PreviousSearch())
-        target.Find(*previous);
-      else
+      if (const auto& previous = target.PreviousSearch()) {
+        TSearchRequest again = *previous;
+        again.fromMatch = true;
+        target.Find(again);
+      } else {
         SearchFromDialog(kind, target);
+      }
       return true;
     case cmGoTo:
       if (const auto typed = RunGoToDialog(kind)) target.GoTo(*typed);

@@ -4,24 +4,56 @@
 // waiting, so the work goes on at full speed.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "host/terminal/EventQueue.h"
+
+namespace tv {
+class TDialog;
+class TStaticText;
+}  // namespace tv
 
 namespace services {
 
 class TProgressNotice {
  public:
+  // Work that ends sooner shows no notice at all.
+  static constexpr std::chrono::milliseconds kDefaultDelay{200};
+
   // `label` is the text before the percentage ("Suche...", "Zähle Zeilen...").
-  explicit TProgressNotice(std::string_view label);
+  explicit TProgressNotice(std::string_view label, std::chrono::milliseconds delay = kDefaultDelay);
   ~TProgressNotice();
   TProgressNotice(const TProgressNotice&) = delete;
   TProgressNotice& operator=(const TProgressNotice&) = delete;
 
-  // Shows `done` of `total` as a percentage (the notice appears only once the work has
-  // taken a moment); false once the user pressed Esc, which is consumed. Other keys stay
-  // queued for afterwards.
+  // Shows `done` of `total` as a percentage, or the label alone for a total of 0 (not
+  // known); the notice appears only once the work has taken a moment. False once the
+  // user pressed Esc, which is consumed. Other keys stay queued for afterwards.
   bool Update(std::uint64_t done, std::uint64_t total);
+
+  bool Shown() const { return box_ != nullptr; }
+
+ private:
+  // Takes what was typed meanwhile; true when Esc was among it.
+  bool EscTyped();
+  void Show();
+  void ShowPercent(int percent);  // kNoPercent: the label alone
+  void Hide();
+
+  std::string label_;
+  std::chrono::steady_clock::time_point showAt_;
+  tv::TDialog* box_ = nullptr;
+  tv::TStaticText* text_ = nullptr;
+  static constexpr int kNoPercent = -1;
+  int percent_ = -2;  // none shown yet
+  bool stopped_ = false;
+  host::EventQueue typed_;  // events other than Esc, given back at the end
 };
+
+// The whole part of done / total in percent, 0 to 100 (100 for an empty total).
+int Percent(std::uint64_t done, std::uint64_t total);
 
 }  // namespace services

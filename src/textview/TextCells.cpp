@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "host/terminal/Utf8.h"
-#include "textview/LineList.h"
 #include "textview/Utf8Check.h"
+
+namespace textview {
 
 namespace {
 
@@ -16,15 +17,15 @@ struct FreeDeleter {
   void operator()(utf8proc_uint8_t* p) const { std::free(p); }
 };
 
-std::u32string Cp437Cells(std::string_view line) {
-  line = line.substr(0, TLineList::kMaxLineLength);
+std::u32string Cp437Cells(std::string_view line, std::size_t maxCells) {
+  line = line.substr(0, maxCells);
   std::u32string cells(line.size(), U' ');
   std::transform(line.begin(), line.end(), cells.begin(),
                  [](char c) { return host::Cp437Glyph(static_cast<unsigned char>(c)); });
   return cells;
 }
 
-// The line composed to NFC (it is valid UTF-8: the file was checked whole).
+// The line composed to NFC (it is valid UTF-8).
 std::string Composed(std::string_view line) {
   if (IsAsciiText(line)) return std::string(line);
   utf8proc_uint8_t* mapped = nullptr;
@@ -42,14 +43,11 @@ bool IsAsciiText(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-std::u32string TextCells(std::string_view line, bool utf8) {
-  if (!utf8) return Cp437Cells(line);
+std::u32string TextCells(std::string_view line, bool utf8, std::size_t maxCells) {
+  if (!utf8) return Cp437Cells(line, maxCells);
   std::u32string cells = host::DecodeUtf8(Composed(line));
   std::transform(cells.begin(), cells.end(), cells.begin(), host::PrintableGlyph);
   return cells;
 }
 
-std::size_t TextCellCount(std::string_view line, bool utf8) {
-  if (!utf8) return std::min(line.size(), TLineList::kMaxLineLength);
-  return CountUtf8Characters(line);
-}
+}  // namespace textview

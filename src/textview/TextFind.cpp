@@ -2,50 +2,136 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
+#include "search/BlockSearch.h"
 #include "search/TextMatcher.h"
+#include "services/ProgressNotice.h"
 #include "textview/TextCells.h"
+#include "textview/TextPattern.h"
 #include "textview/TextScroller.h"
+#include "textview/Utf8Check.h"
 #include "tv/MessageBox.h"
+
+namespace textview {
 
 namespace {
 
 constexpr std::string_view kNotFound = "Suchtext nicht gefunden!";
 constexpr std::string_view kBadLine = "Ungültige Zeilennummer!";
+constexpr std::string_view kSearching = "Suche...";
+constexpr std::string_view kCounting = "Zähle Zeilen...";
 
-// The match in stored line n at or after `from` (or the last at or before it).
-std::optional<std::size_t> FindInLine(const search::TTextMatcher& matcher, const TTextScroller& scroller,
-                                      std::size_t n, std::size_t from, bool backwards) {
-  const std::string_view line = scroller.Lines->At(n);
-  if (!scroller.Utf8Text) return matcher.FindInBytes(line.substr(0, TLineList::kMaxLineLength), from, backwards);
+// The match in kept line n at or after cell `from` (or the last at or before it).
+std::optional<std::size_t> FindInLine(const search::TTextMatcher& matcher, TTextLines& lines, std::uint64_t n,
+                                      std::size_t from, bool backwards) {
+  const std::string_view line = lines.Line(n);
+  const std::size_t maxCells = lines.Form().MaxCells();
+  if (!lines.Form().ShowsUtf8(line)) return matcher.FindInBytes(line.substr(0, maxCells), from, backwards);
   if (IsAsciiText(line)) return matcher.FindInBytes(line, from, backwards);
-  return matcher.FindInCells(TextCells(line, true), from, backwards);
+  return matcher.FindInCells(TextCells(line, true, maxCells), from, backwards);
+}
+
+// Where a search starts: a line, and the cell at which (forward) or up to which
+// (backward) a match may stand.
+struct TSearchStart {
+  std::uint64_t line = 0;
+  std::size_t column = 0;
+};
+
+std::optional<TSearchStart> StartOf(const TTextScroller& scroller, const search::TSearchRequest& request,
+                                    std::uint64_t count) {
+  if (count == 0) return std::nullopt;
+  const std::optional<TTextMatch>& match = scroller.Match;
+  if (request.fromMatch && match) {
+    if (!request.backwards) return TSearchStart{match->line, match->column + 1};
+    if (match->column > 0) return TSearchStart{match->line, match->column - 1};
+    if (match->line == 0) return std::nullopt;
+    return TSearchStart{match->line - 1, std::string::npos};
+  }
+  const auto top = static_cast<std::uint64_t>(scroller.delta.y);
+  if (!request.backwards) return TSearchStart{std::min(top, count - 1), 0};
+  return TSearchStart{std::min(top + static_cast<std::uint64_t>(std::max(scroller.size.y, 1)) - 1, count - 1),
+                      std::string::npos};
+}
+
+// Line by line, over a text held whole.
+std::optional<TTextMatch> FindInLines(const search::TTextMatcher& matcher, TTextLines& lines, TSearchStart from,
+                                      bool backwards) {
+  const std::uint64_t count = lines.Count();
+  if (!backwards) {
+    for (std::uint64_t n = from.line; n < count; ++n) {
+      if (const auto at = FindInLine(matcher, lines, n, n == from.line ? from.column : 0, false))
+        return TTextMatch{n, *at, matcher.Length()};
+    }
+    return std::nullopt;
+  }
+  for (std::uint64_t n = from.line + 1; n-- > 0;) {
+    if (const auto at = FindInLine(matcher, lines, n, n == from.line ? from.column : std::string::npos, true))
+      return TTextMatch{n, *at, matcher.Length()};
+  }
+  return std::nullopt;
+}
+
+// The cell of kept line n at which the byte at `offset` of the text stands; nothing
+// when it lies past what the line keeps.
+std::optional<std::size_t> CellAt(TTextLines& lines, std::uint64_t n, std::uint64_t offset) {
+  std::uint64_t start = lines.StartOf(n);
+  const std::string_view line = lines.Line(n);
+  const bool utf8 = lines.Form().ShowsUtf8(line);
+  if (n == 0 && utf8 && offset >= kByteOrderMark.size()) {
+    char head[3] = {};
+    if (lines.Source().ReadAt(0, head) == 3 && std::string_view(head, 3) == kByteOrderMark) start += 3;
+  }
+  if (offset < start || offset - start >= line.size()) return std::nullopt;
+  const auto bytes = static_cast<std::size_t>(offset - start);
+  return utf8 ? CountUtf8Characters(line.substr(0, bytes)) : bytes;
+}
+
+// In large blocks of the bytes, each candidate checked on its line.
+std::optional<TTextMatch> FindInBytes(const search::TTextMatcher& matcher, const search::TBytePattern& pattern,
+                                      TTextLines& lines, TSearchStart from, bool backwards, bool* stopped) {
+  TTextSource& source = lines.Source();
+  const std::uint64_t size = source.Size();
+  const std::uint64_t begin = backwards ? 0 : lines.StartOf(from.line);
+  const std::uint64_t end = !backwards ? size : from.line + 1 < lines.Count() ? lines.StartOf(from.line + 1) : size;
+  std::optional<TTextMatch> found;
+  const auto check = [&](std::uint64_t offset) {
+    while (lines.CountedBytes() <= offset && lines.CountSlice()) {
+    }
+    const std::uint64_t n = lines.LineOf(offset);
+    if (backwards ? n > from.line : n < from.line) return false;
+    const std::optional<std::size_t> cell = CellAt(lines, n, offset);
+    if (!cell) return false;
+    std::size_t at = *cell;
+    if (n == from.line) at = backwards ? std::min(at, from.column) : std::max(at, from.column);
+    const auto match = FindInLine(matcher, lines, n, at, backwards);
+    if (match) found = TTextMatch{n, *match, matcher.Length()};
+    return match.has_value();
+  };
+  services::TProgressNotice notice(kSearching);
+  const search::TBlockSearchResult result = search::FindInBlocks(
+      [&source](std::uint64_t offset, std::span<char> into) { return source.ReadAt(offset, into); }, begin, end,
+      pattern, backwards, check, [&notice](std::uint64_t done, std::uint64_t total) { return notice.Update(done, total); });
+  if (stopped) *stopped = result.end == search::TBlockSearchResult::End::stopped;
+  return result.end == search::TBlockSearchResult::End::found ? found : std::nullopt;
 }
 
 int Clamp(long value, int low, int high) { return static_cast<int>(std::clamp<long>(value, low, std::max(low, high))); }
 
 }  // namespace
 
-std::optional<TTextMatch> NextTextMatch(const TTextScroller& scroller, const search::TSearchRequest& request) {
-  const search::TTextMatcher matcher(TextCells(request.text, true), request.caseSensitive);
-  const std::size_t count = scroller.Lines->Count();
-  // Forward from just after the current match, or from the top line's start; backward
-  // from just before either.
-  const std::size_t line = scroller.Match ? scroller.Match->line : static_cast<std::size_t>(scroller.delta.y);
-  const std::size_t column = scroller.Match ? scroller.Match->column : 0;
-  if (!request.backwards) {
-    for (std::size_t n = line; n < count; ++n) {
-      const std::size_t from = n == line ? column + (scroller.Match ? 1 : 0) : 0;
-      if (const auto at = FindInLine(matcher, scroller, n, from, false)) return TTextMatch{n, *at, matcher.Length()};
-    }
-    return std::nullopt;
-  }
-  for (std::size_t n = std::min(line + 1, count); n-- > 0;) {
-    if (n == line && column == 0) continue;
-    const std::size_t from = n == line ? column - 1 : std::string::npos;
-    if (const auto at = FindInLine(matcher, scroller, n, from, true)) return TTextMatch{n, *at, matcher.Length()};
-  }
-  return std::nullopt;
+std::optional<TTextMatch> NextTextMatch(TTextScroller& scroller, const search::TSearchRequest& request, bool* stopped) {
+  if (stopped) *stopped = false;
+  TTextLines& lines = *scroller.Lines;
+  const std::u32string cells = TextCells(request.text, true, std::string::npos);
+  const search::TTextMatcher matcher(cells, request.caseSensitive);
+  const std::optional<TSearchStart> from = StartOf(scroller, request, lines.Count());
+  if (!from || matcher.Empty()) return std::nullopt;
+  if (lines.Whole()) return FindInLines(matcher, lines, *from, request.backwards);
+  const search::TBytePattern pattern = BytePatternFor(cells, request.caseSensitive, lines.Utf8Text());
+  if (pattern.forms.empty()) return std::nullopt;
+  return FindInBytes(matcher, pattern, lines, *from, request.backwards, stopped);
 }
 
 tv::TPoint DeltaToShow(const TTextMatch& match, tv::TPoint delta, tv::TPoint size, tv::TPoint limit) {
@@ -63,7 +149,10 @@ tv::TPoint DeltaToShow(const TTextMatch& match, tv::TPoint delta, tv::TPoint siz
 void FindInText(TTextScroller& scroller, const search::TSearchRequest& request) {
   if (request.text.empty()) return;
   scroller.LastSearch = request;
-  const std::optional<TTextMatch> match = NextTextMatch(scroller, request);
+  bool stopped = false;
+  const std::optional<TTextMatch> match = NextTextMatch(scroller, request, &stopped);
+  scroller.UpdateLimits();
+  if (stopped) return;
   if (!match) {
     tv::MessageBox(kNotFound, tv::mfInformation | tv::mfOKButton);
     return;
@@ -75,12 +164,22 @@ void FindInText(TTextScroller& scroller, const search::TSearchRequest& request) 
 }
 
 void GoToLine(TTextScroller& scroller, std::string_view text) {
-  long number = 0;
+  std::uint64_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || number < 1 ||
-      number > static_cast<long>(scroller.Lines->Count())) {
+  const bool isNumber = error == std::errc() && end == text.data() + text.size() && number >= 1;
+  TTextLines& lines = *scroller.Lines;
+  if (isNumber && number > lines.Count() && !lines.Counted()) {
+    services::TProgressNotice notice(kCounting);
+    const bool done =
+        lines.CountTo(number, [&notice](std::uint64_t counted, std::uint64_t total) { return notice.Update(counted, total); });
+    scroller.UpdateLimits();
+    if (!done) return;
+  }
+  if (!isNumber || number > lines.Count()) {
     tv::MessageBox(kBadLine, tv::mfError | tv::mfOKButton);
     return;
   }
-  scroller.scrollTo(scroller.delta.x, static_cast<int>(number - 1));
+  scroller.scrollTo(scroller.delta.x, static_cast<int>(std::min<std::uint64_t>(number - 1, INT32_MAX)));
 }
+
+}  // namespace textview

@@ -1,111 +1,131 @@
 #include "textview/TextScroller.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "app/BusyNotice.h"
-#include "host/dos/BufferedReader.h"
 #include "host/dos/File.h"
+#include "host/dos/Limits.h"
+#include "textview/FileTextSource.h"
 #include "textview/TextCells.h"
-#include "textview/TextLineReader.h"
 #include "textview/WriUmlauts.h"
 #include "tv/DrawBuffer.h"
-#include "tv/HeapBudget.h"
+#include "tv/Keys.h"
 #include "tv/MessageBox.h"
+#include "tv/ScrollBar.h"
 
 using namespace tv;
 
-bool LoadFailed = false;
+namespace textview {
 
 namespace {
 
 constexpr int kNoticeWidth = 21;
 constexpr int kNoticeHeight = 5;
 constexpr std::string_view kLoadingNotice = "\r\x03Lade Datei...\r\x03";
-constexpr std::size_t kReaderBuffer = 64 * 1024;
 
-// Loading reads through this buffer, outside the heap, so that memory running low is
-// judged by the lines alone. One load at a time: loading never nests.
-unsigned char ReadBuffer[kReaderBuffer];
-
-void ReportEarlyEnd(const std::string& fileName, bool full) {
-  if (full)
-    MessageBox("Datei " + fileName + " ist zu lang; nur die ersten " + std::to_string(TLineList::kCapacity) +
-                   " Zeilen werden gezeigt.",
-               mfWarning | mfOKButton);
-  else
-    MessageBox("Lesefehler in Datei " + fileName + "; nur die bis dahin gelesenen Zeilen werden gezeigt.",
-               mfError | mfOKButton);
-}
+// Scroll values are ints: a text of more lines shows its first INT_MAX / 2.
+int ScrollRange(std::uint64_t value) { return static_cast<int>(std::min<std::uint64_t>(value, INT_MAX / 2)); }
 
 }  // namespace
 
 TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
                              const host::dos::UserFileName& fileName)
-    : TScroller(bounds, aHScrollBar, aVScrollBar), Lines(std::make_unique<TLineList>()) {
+    : TScroller(bounds, aHScrollBar, aVScrollBar) {
   growMode = gfGrowHiX | gfGrowHiY;
-  LoadFailed = false;
-  Load(fileName);
-}
-
-TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
-                             const std::string& shown, host::dos::File file)
-    : TScroller(bounds, aHScrollBar, aVScrollBar), Lines(std::make_unique<TLineList>()) {
-  growMode = gfGrowHiX | gfGrowHiY;
-  LoadFailed = false;
-  LoadFrom(file, shown, false);
-}
-
-void TTextScroller::Load(const host::dos::UserFileName& fileName) {
   std::optional<host::dos::File> file = host::dos::File::OpenRead(fileName.spelled);
   if (!file) {
     MessageBox("Kann Datei " + fileName.shown + " nicht öffnen!", mfError | mfOKButton);
     Loaded = false;
-    LoadFailed = true;
     return;
   }
-  LoadFrom(*file, fileName.shown, IsWriFileName(fileName.shown));
+  auto source = std::make_unique<TFileTextSource>(std::move(*file));
+  file_ = source.get();
+  Start(fileName.shown, std::move(source), IsWriFileName(fileName.shown));
 }
 
-void TTextScroller::LoadFrom(host::dos::File& file, const std::string& shown, bool convertWri) {
-  std::size_t longest = 0;
-  const LoadEnd end = ReadLines(file, convertWri, longest);
-  { host::dos::File closed = std::move(file); }  // closed before any message
-  if (end != LoadEnd::complete) ReportEarlyEnd(shown, end == LoadEnd::full);
-  setLimit(static_cast<int>(longest), static_cast<int>(Lines->Count()));
+TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
+                             const std::string& shown, std::unique_ptr<TTextSource> source)
+    : TScroller(bounds, aHScrollBar, aVScrollBar) {
+  growMode = gfGrowHiX | gfGrowHiY;
+  Start(shown, std::move(source), false);
 }
 
-TTextScroller::LoadEnd TTextScroller::ReadLines(host::dos::File& file, bool convertWri, std::size_t& longest) {
-  const BusyScope busy(kNoticeWidth, kNoticeHeight, kLoadingNotice);
-  host::dos::BufferedReader input(file, ReadBuffer);
-  TTextLineReader reader(input);
-  std::string converted;
-  std::size_t longestBytes = 0, longestCharacters = 0;
-  LoadEnd end = LoadEnd::complete;
-  while (!reader.AtEnd() && !LowMemory()) {
-    if (Lines->Full()) {
-      end = LoadEnd::full;
-      break;
-    }
-    std::string_view line = reader.ReadLine();
-    if (convertWri) {
-      converted.assign(line);
-      ConvertWriUmlauts(converted);
-      line = converted;
-    }
-    Lines->Append(line);
-    longestBytes = std::max(longestBytes, TextCellCount(line, false));
-    // A line has no more characters than bytes: only longer ones are counted, and only
-    // while the text may be UTF-8 text.
-    if (line.size() > longestCharacters && reader.MayBeUtf8Text())
-      longestCharacters = std::max(longestCharacters, reader.LineCharacters());
+TTextScroller::~TTextScroller() {
+  counting_.reset();
+  if (Lines) Lines->Source().OnGrowth({});
+}
+
+void TTextScroller::Start(const std::string& shown, std::unique_ptr<TTextSource> source, bool convertWri) {
+  TLineForm form;
+  form.convertWri = convertWri;
+  form.cut = host::dos::CurrentLimits() == host::dos::Limits::dos;
+  Lines = std::make_unique<TTextLines>(std::move(source), form);
+  {
+    const BusyScope busy(kNoticeWidth, kNoticeHeight, kLoadingNotice);
+    Lines->Open();
   }
-  if (end == LoadEnd::complete && input.Failed()) end = LoadEnd::readError;
-  // Write files are converted to CP437 glyphs, so they stay CP437 text.
-  Utf8Text = !convertWri && reader.IsUtf8Text();
-  longest = Utf8Text ? longestCharacters : longestBytes;
-  if (Utf8Text && Lines->Count() > 0 && Lines->At(0).starts_with(kByteOrderMark)) {
-    Lines->DropFront(0, kByteOrderMark.size());
-    if (Lines->Count() == 1) longest = TextCellCount(Lines->At(0), true);
+  if (file_ && file_->Failed())
+    MessageBox("Lesefehler in Datei " + shown + "; nur die bis dahin gelesenen Zeilen werden gezeigt.",
+               mfError | mfOKButton);
+  Lines->Source().OnGrowth([this] {
+    if (Lines->Reread() && counting_) counting_->Resume();
+  });
+  Lines->Source().Want(TTextLines::kWholeText);
+  counting_ = std::make_unique<TBackgroundTask>([this] { return CountStep(); });
+  UpdateLimits();
+}
+
+bool TTextScroller::CountStep() {
+  const bool wasAtEnd = AtEnd();
+  const bool more = Lines->CountSlice();
+  UpdateLimits();
+  if (wasAtEnd && !AtEnd() && !Lines->Source().Complete()) {
+    // A stream's new lines follow while the view is at the end.
+    scrollTo(delta.x, limit.y - size.y);
   }
-  return end;
+  return more;
+}
+
+void TTextScroller::UpdateLimits() {
+  const std::int64_t moved = Lines->TakeRenumbering();
+  const int top = ScrollRange(static_cast<std::uint64_t>(std::max<std::int64_t>(0, delta.y + moved)));
+  setLimit(ScrollRange(Lines->Widest()), ScrollRange(Lines->Count()));
+  if (moved != 0 && vScrollBar) vScrollBar->setValue(top);
+  drawView();
+}
+
+bool TTextScroller::AtEnd() const { return delta.y + size.y >= limit.y; }
+
+bool TTextScroller::TakeGrowth() {
+  const std::uint64_t before = Lines->Count();
+  if (Lines->Reread() && counting_) counting_->Resume();
+  Lines->CountSlice();
+  UpdateLimits();
+  return Lines->Count() != before;
+}
+
+void TTextScroller::ShowEnd() {
+  TakeGrowth();
+  if (!Lines->Counted()) {
+    Lines->ReadEnd(static_cast<std::size_t>(std::max(size.y, 1)));
+    UpdateLimits();
+  }
+  scrollTo(delta.x, limit.y - size.y);
+}
+
+void TTextScroller::handleEvent(TEvent& event) {
+  if (event.what == evKeyDown && Lines) {
+    const ushort key = event.keyDown.keyCode;
+    if (key == kbCtrlPgDn || key == kbCtrlEnd) {
+      ShowEnd();
+      clearEvent(event);
+      return;
+    }
+    // Down past the last line looks for lines appended meanwhile.
+    if ((key == kbDown || key == kbPgDn) && AtEnd()) TakeGrowth();
+  }
+  TScroller::handleEvent(event);
 }
 
 void TTextScroller::draw() {
@@ -113,23 +133,18 @@ void TTextScroller::draw() {
   TDrawBuffer b(size.x);
   for (int y = 0; y < size.y; ++y) {
     b.moveChar(0, U' ', color, size.x);
-    const auto n = static_cast<std::size_t>(delta.y + y);
-    if (n < Lines->Count()) DrawLine(b, Lines->At(n), color);
+    const auto n = static_cast<std::uint64_t>(delta.y + y);
+    if (Lines && n < Lines->Count()) DrawLine(b, n, color);
     if (Match && Match->line == n) HighlightMatch(b);
     writeLine(0, y, size.x, 1, b);
   }
+  if (Lines && AtEnd()) Lines->Source().Want(Lines->CountedBytes() + 1);
 }
 
-// CP437 text byte by byte, as stored; UTF-8 text through its cells.
-void TTextScroller::DrawLine(TDrawBuffer& b, std::string_view line, uchar color) const {
-  const auto skip = static_cast<std::size_t>(delta.x);
-  if (!Utf8Text) {
-    line = line.substr(0, TLineList::kMaxLineLength);
-    if (skip < line.size()) b.moveBytes(0, line.substr(skip), color, size.x);
-    return;
-  }
-  const std::u32string cells = TextCells(line, true);
-  if (skip < cells.size()) b.moveStr(0, std::u32string_view(cells).substr(skip), color, size.x);
+// The cells of line n from the horizontal offset on, as wide as the view.
+void TTextScroller::DrawLine(TDrawBuffer& b, std::uint64_t n, uchar color) {
+  const std::u32string cells = Lines->Cells(n, static_cast<std::size_t>(delta.x), static_cast<std::size_t>(size.x));
+  if (!cells.empty()) b.moveStr(0, cells, color, size.x);
 }
 
 void TTextScroller::HighlightMatch(TDrawBuffer& b) {
@@ -141,3 +156,5 @@ void TTextScroller::HighlightMatch(TDrawBuffer& b) {
 }
 
 bool TTextScroller::valid(ushort) { return Loaded; }
+
+}  // namespace textview

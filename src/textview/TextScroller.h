@@ -1,59 +1,71 @@
-// The interior of a text window: holds the whole file as lines and draws them from the
-// scroll offsets.
+// The interior of a text window: draws the lines of its text from the scroll offsets.
+// A short text is read whole when the window is made; of a long one the first screen is
+// read, and the rest of its lines are counted on the event loop while the user reads.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "host/dos/File.h"
 #include "host/dos/FileNames.h"
 #include "search/SearchRequest.h"
 #include "search/Searchable.h"
-#include "textview/LineList.h"
 #include "textview/TextFind.h"
+#include "textview/TextLines.h"
+#include "textview/TextSource.h"
+#include "tv/BackgroundWork.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Scroller.h"
 
-// Set by a scroller whose file could not be opened; cleared by every new scroller.
-extern bool LoadFailed;
+namespace textview {
+
+class TFileTextSource;
 
 class TTextScroller : public tv::TScroller, public search::TSearchable {
  public:
-  // Loads the file. A file that cannot be opened is reported, and valid() then answers
-  // false. Loading stops early when memory runs low, after the collection's 16,380
-  // lines (with a notice) and on a read error (with a message, keeping what was read).
+  // Opens the file. One that cannot be opened is reported, and valid() then answers
+  // false. Reading a short text stops early when memory runs low, and on a read error
+  // (with a message, keeping what was read).
   TTextScroller(const tv::TRect& bounds, tv::TScrollBar* aHScrollBar, tv::TScrollBar* aVScrollBar,
                 const host::dos::UserFileName& fileName);
-  // Loads an opened file (standard input), named `shown` in messages.
+  // The text of any byte source, named `shown` in messages.
   TTextScroller(const tv::TRect& bounds, tv::TScrollBar* aHScrollBar, tv::TScrollBar* aVScrollBar,
-                const std::string& shown, host::dos::File file);
+                const std::string& shown, std::unique_ptr<TTextSource> source);
+  ~TTextScroller() override;
 
   void draw() override;
+  void handleEvent(tv::TEvent& event) override;
   bool valid(tv::ushort command) override;
 
   void Find(const search::TSearchRequest& request) override { FindInText(*this, request); }
   const std::optional<search::TSearchRequest>& PreviousSearch() const override { return LastSearch; }
   void GoTo(std::string_view typed) override { GoToLine(*this, typed); }
 
-  std::unique_ptr<TLineList> Lines;
+  // One slice of counting lines (the event loop's task); true while more remains.
+  bool CountStep();
+  // Shows the last screen: the end read back at once when lines are still being counted,
+  // after looking for lines appended meanwhile.
+  void ShowEnd();
+  // Takes the lines found so far into the limits and the view.
+  void UpdateLimits();
+
+  std::unique_ptr<TTextLines> Lines;  // null when the file could not be opened
   bool Loaded = true;
-  // The file is UTF-8 text (decided once, for the whole file, while loading); otherwise
-  // every byte is shown as its CP437 glyph.
-  bool Utf8Text = false;
   // The match shown highlighted, and the search that found it (for "Weitersuchen").
   std::optional<TTextMatch> Match;
   std::optional<search::TSearchRequest> LastSearch;
 
  private:
-  enum class LoadEnd { complete, full, readError };
-
-  void Load(const host::dos::UserFileName& fileName);
-  void LoadFrom(host::dos::File& file, const std::string& shown, bool convertWri);
-  // Reads lines under the busy notice until the text ends, memory runs low, the list is
-  // full or a read fails, and decides whether it is UTF-8 text; `longest` receives the
-  // longest line's length in cells.
-  LoadEnd ReadLines(host::dos::File& file, bool convertWri, std::size_t& longest);
-  void DrawLine(tv::TDrawBuffer& b, std::string_view line, tv::uchar color) const;
+  void Start(const std::string& shown, std::unique_ptr<TTextSource> source, bool convertWri);
+  // Looks for lines appended to the text; true when some came.
+  bool TakeGrowth();
+  void DrawLine(tv::TDrawBuffer& b, std::uint64_t n, tv::uchar color);
   void HighlightMatch(tv::TDrawBuffer& b);
+  bool AtEnd() const;
+
+  TFileTextSource* file_ = nullptr;  // the source, when it is a file
+  std::unique_ptr<tv::TBackgroundTask> counting_;
 };
+
+}  // namespace textview

@@ -10,12 +10,15 @@ using namespace tv;
 
 std::uint16_t TextWindowNo = 1;
 
+namespace textview {
+
 TTextWindow::TTextWindow(const host::dos::UserFileName& fileName) : TTextWindow(fileName.shown, WithoutInterior{}) {
   Scroller = insert(std::make_unique<TTextScroller>(Interior(), hBar_, vBar_, fileName));
 }
 
-TTextWindow::TTextWindow(const std::string& title, host::dos::File file) : TTextWindow(title, WithoutInterior{}) {
-  Scroller = insert(std::make_unique<TTextScroller>(Interior(), hBar_, vBar_, title, std::move(file)));
+TTextWindow::TTextWindow(const std::string& title, std::unique_ptr<TTextSource> source)
+    : TTextWindow(title, WithoutInterior{}) {
+  Scroller = insert(std::make_unique<TTextScroller>(Interior(), hBar_, vBar_, title, std::move(source)));
 }
 
 TTextWindow::TTextWindow(const std::string& title, WithoutInterior)
@@ -42,3 +45,5 @@ void TTextWindow::setState(ushort aState, bool enable) {
   TWindow::setState(aState, enable);
   if (aState & sfSelected) search::EnableSearchCommands(enable);
 }
+
+}  // namespace textview

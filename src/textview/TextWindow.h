@@ -1,4 +1,4 @@
-// A desktop window showing one text file, loaded whole when the window is made.
+// A desktop window showing one text: a file, or any other source of bytes.
 #pragma once
 
 #include <cstdint>
@@ -6,18 +6,24 @@
 
 #include "host/dos/FileNames.h"
 #include "textview/TextScroller.h"
+#include "textview/TextSource.h"
 #include "tv/Window.h"
 
 // The number the next text window takes; starts at 1 and only ever grows.
 extern std::uint16_t TextWindowNo;
 
+namespace textview {
+
 class TTextWindow : public tv::TWindow {
  public:
   // Covers the whole desktop, titled with the name as shown. When the file cannot be
-  // opened, LoadFailed is set and valid() answers false.
+  // opened, Loaded() and valid() answer false.
   explicit TTextWindow(const host::dos::UserFileName& fileName);
-  // The text of an opened file (standard input) under the given title.
-  TTextWindow(const std::string& title, host::dos::File file);
+  // The text of a byte source (standard input, a pipe) under the given title.
+  TTextWindow(const std::string& title, std::unique_ptr<TTextSource> source);
+
+  // The text could be opened (the message why not has been shown).
+  bool Loaded() const { return Scroller->Loaded; }
 
   // The search commands are the window's while it is selected.
   void handleEvent(tv::TEvent& event) override;
@@ -34,3 +40,5 @@ class TTextWindow : public tv::TWindow {
   tv::TScrollBar* hBar_ = nullptr;
   tv::TScrollBar* vBar_ = nullptr;
 };
+
+}  // namespace textview

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace textview {
+
 namespace {
 
 using namespace byte_words;
@@ -119,3 +121,5 @@ std::string_view TUtf8Check::CompletePending(std::string_view bytes) {
   }
   return bytes.substr(taken);
 }
+
+}  // namespace textview

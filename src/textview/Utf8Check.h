@@ -8,6 +8,8 @@
 
 // The bytes of text that continue a UTF-8 sequence (10xxxxxx): in valid UTF-8, its
 // length less these is its number of characters.
+namespace textview {
+
 std::size_t CountContinuationBytes(std::string_view text);
 // The characters of valid UTF-8 text.
 inline std::size_t CountUtf8Characters(std::string_view text) { return text.size() - CountContinuationBytes(text); }
@@ -17,6 +19,8 @@ class TUtf8Check {
   void Feed(std::string_view bytes);
   // After the last piece.
   bool IsUtf8Text() const { return valid_ && multiByte_ && pendingLength_ == 0; }
+  // Whether the bytes so far are UTF-8 text, a sequence cut by their end aside.
+  bool StartsUtf8Text() const { return valid_ && multiByte_; }
   // False once a byte was found that no UTF-8 text holds.
   bool MayBeUtf8Text() const { return valid_; }
 
@@ -29,3 +33,5 @@ class TUtf8Check {
   unsigned char pending_[4] = {};
   std::size_t pendingLength_ = 0;
 };
+
+}  // namespace textview

@@ -10,6 +10,8 @@ constexpr std::array<std::pair<unsigned char, unsigned char>, 7> kAnsiToCp437 = 
 
 }  // namespace
 
+namespace textview {
+
 bool IsWriFileName(std::string_view fileName) { return fileName.find(".WRI") != std::string_view::npos; }
 
 void ConvertWriUmlauts(std::string& line) {
@@ -22,3 +24,5 @@ void ConvertWriUmlauts(std::string& line) {
     }
   }
 }
+
+}  // namespace textview

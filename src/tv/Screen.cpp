@@ -29,6 +29,7 @@ void TScreen::attach(host::Display* display, host::Input* input) {
 void TScreen::detach() {
   display_ = nullptr;
   input_ = nullptr;
+  givenBack_.clear();
 }
 
 void TScreen::resize() {
@@ -90,15 +91,30 @@ void TScreen::bell() {
 }
 
 std::optional<host::InputEvent> TScreen::poll(std::chrono::milliseconds timeout) {
+  if (!givenBack_.empty()) return pollNow();
   if (!input_) return std::nullopt;
   return input_->poll(timeout);
 }
 
+std::optional<host::InputEvent> TScreen::pollNow() {
+  if (!givenBack_.empty()) {
+    const host::InputEvent event = givenBack_.front();
+    givenBack_.pop_front();
+    return event;
+  }
+  return input_ ? input_->pollNow() : std::nullopt;
+}
+
+void TScreen::giveBack(const host::EventQueue& events) {
+  givenBack_.insert(givenBack_.begin(), events.begin(), events.end());
+}
+
 void TScreen::flushInput() {
+  givenBack_.clear();
   if (input_) input_->flush();
 }
 
-bool TScreen::takeQueuedKey() { return input_ && input_->takeQueuedKey(); }
+bool TScreen::takeQueuedKey() { return host::TakeFirstKey(givenBack_) || (input_ && input_->takeQueuedKey()); }
 
 void TScreen::typeAhead(std::string_view bytes) {
   if (input_) input_->typeAhead(bytes);

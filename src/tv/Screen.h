@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "host/terminal/EventQueue.h"
 #include "host/terminal/TerminalBackend.h"
 #include "tv/Objects.h"
 
@@ -36,7 +37,12 @@ class TScreen {
   // True when the whole grid was sent.
   static bool flushAreas(std::span<const TRect> areas);
   static void bell();
+  // Events given back come first, then the input's.
   static std::optional<host::InputEvent> poll(std::chrono::milliseconds timeout);
+  // An event already there, given back or typed, without waiting.
+  static std::optional<host::InputEvent> pollNow();
+  // Gives events taken with poll back, to be polled again before any others, in order.
+  static void giveBack(const host::EventQueue& events);
   static void flushInput();
   // See host::Input.
   static bool takeQueuedKey();
@@ -52,6 +58,7 @@ class TScreen {
  private:
   static inline host::Display* display_ = nullptr;
   static inline host::Input* input_ = nullptr;
+  static inline host::EventQueue givenBack_;
   static inline int width_ = 80;
   static inline int height_ = 25;
   static inline std::vector<Cell> cells_ = std::vector<Cell>(80 * 25);

@@ -14,7 +14,7 @@ TEST(SettingsCheck, UnknownOrMalformedValuesAreNamedWithTheValidOnes) {
   const Case cases[] = {
       {{}, std::nullopt},
       {{{"VELUTIX_VIDEO", "hercules"}, {"VELUTIX_HEAP_KB", "400"}, {"VELUTIX_PRINTER", "|lp -o raw"},
-        {"VELUTIX_SNAPSHOT", "/tmp/bild.ppm"}, {"VELUTIX_FUZZ_SECONDS", "x"}},
+        {"VELUTIX_SNAPSHOT", "/tmp/bild.ppm"}, {"VELUTIX_LIMITS", "none"}, {"VELUTIX_FUZZ_SECONDS", "x"}},
        std::nullopt},
       {{{"VELUTIX_VIDEO", "bogus"}},
        "velutix: Ungültiger Wert \"bogus\" für VELUTIX_VIDEO; gültig: vga, ega, hercules, cga, vga-mono."},
@@ -32,6 +32,9 @@ TEST(SettingsCheck, UnknownOrMalformedValuesAreNamedWithTheValidOnes) {
       {{{"VELUTIX_PRINTER", "|"}},
        "velutix: Ungültiger Wert \"|\" für VELUTIX_PRINTER; gültig: ein Gerät, eine Datei oder |Befehl."},
       {{{"VELUTIX_SNAPSHOT", ""}}, "velutix: Ungültiger Wert \"\" für VELUTIX_SNAPSHOT; gültig: ein Dateiname."},
+      {{{"VELUTIX_LIMITS", "dos"}}, std::nullopt},
+      {{{"VELUTIX_LIMITS", "keine"}}, "velutix: Ungültiger Wert \"keine\" für VELUTIX_LIMITS; gültig: dos, none."},
+      {{{"VELUTIX_LIMITS", ""}}, "velutix: Ungültiger Wert \"\" für VELUTIX_LIMITS; gültig: dos, none."},
   };
   for (const Case& c : cases) {
     const auto lookup = [&c](const char* name) -> const char* {

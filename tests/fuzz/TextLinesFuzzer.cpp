@@ -1,21 +1,21 @@
-// The text viewer's line reader on any file, through buffers of any size, with and
-// without the conversion of Windows Write umlauts, into the line list: the lines must
-// follow the line rules and come back from the list as they were stored. The first byte
-// of an input sets the buffer size and the conversion; the rest is the file.
+// The text viewer's lines of any text, read whole or counted through the sparse index
+// in reads of any size, with and without the conversion of Windows Write umlauts: every
+// line must follow the line rules, each line start and the line of each offset must
+// agree with a plain list of the starts, and the end read back must show the last
+// lines. The first byte of an input sets the read size, the conversion and the way of
+// reading; the rest is the text.
 #include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "ScratchFile.h"
-#include "host/dos/BufferedReader.h"
-#include "host/dos/File.h"
-#include "textview/LineList.h"
-#include "textview/TextLineReader.h"
-#include "textview/WriUmlauts.h"
+#include "textview/LineForm.h"
+#include "textview/TextLines.h"
+#include "textview/TextSource.h"
 
 namespace {
 
@@ -36,56 +36,81 @@ bool Continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 
 // bytes that do after it), at most 1,020 bytes.
 std::string Kept(std::string_view line) {
   std::size_t characters = 0, pos = 0;
-  for (; pos < line.size() && pos < TLineList::kMaxLineBytes; ++pos) {
-    if (!Continues(line[pos]) && characters++ == TTextLineReader::kMaxLineLength) break;
+  for (; pos < line.size() && pos < textview::kMaxLineBytes; ++pos) {
+    if (!Continues(line[pos]) && characters++ == textview::kMaxLineLength) break;
   }
   return std::string(line.substr(0, pos));
 }
 
+struct ModelLine {
+  std::uint64_t start;
+  std::string kept;
+};
+
 // The rules read directly: the text ends at Ctrl-Z; a line ends at CR, LF or CR LF.
-Lines ExpectedLines(std::string_view text, bool convertWri) {
+std::vector<ModelLine> ExpectedLines(std::string_view text, bool convertWri) {
   text = text.substr(0, text.find('\x1A'));
-  Lines lines;
+  std::vector<ModelLine> lines;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
     std::string line = Kept(text.substr(pos, end - pos));
     if (convertWri) std::transform(line.begin(), line.end(), line.begin(), Converted);
-    lines.push_back(std::move(line));
+    lines.push_back({pos, std::move(line)});
     pos = end + 1;
     if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
   }
   return lines;
 }
 
-Lines ReadLines(const std::string& path, std::size_t bufferSize, bool convertWri) {
-  std::optional<host::dos::File> file = host::dos::File::OpenRead(path);
-  Check(file.has_value(), "the scratch file opens");
-  host::dos::BufferedReader input(*file, bufferSize);
-  TTextLineReader reader(input);
-  TLineList list;
-  Lines lines;
-  while (!reader.AtEnd() && !list.Full()) {
-    std::string line(reader.ReadLine());
-    if (convertWri) ConvertWriUmlauts(line);
-    list.Append(line);
-    lines.push_back(line);
+class ChunkedSource : public textview::TTextSource {
+ public:
+  ChunkedSource(std::string_view bytes, std::size_t chunk) : bytes_(bytes), chunk_(chunk) {}
+  std::uint64_t Size() const override { return bytes_.size(); }
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override {
+    if (offset >= bytes_.size()) return 0;
+    const std::size_t n = std::min({into.size(), chunk_, bytes_.size() - static_cast<std::size_t>(offset)});
+    std::memcpy(into.data(), bytes_.data() + offset, n);
+    return n;
   }
-  Check(!input.Failed(), "a regular file reads without error");
-  Check(list.Count() == lines.size(), "the list counts every line");
-  for (std::size_t i = 0; i < lines.size(); ++i) Check(list.At(i) == lines[i], "the list gives back every line");
-  return lines;
-}
+  bool Refresh() override { return false; }
+  bool Complete() const override { return true; }
+
+ private:
+  std::string_view bytes_;
+  std::size_t chunk_;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  static const fuzz::ScratchFile scratch("TEXT.TXT");
-  const std::size_t bufferSize = 1 + (data[0] & 0x3F);
+  const std::size_t chunk = 1 + (data[0] & 0x1F);
   const bool convertWri = (data[0] & 0x40) != 0;
-  scratch.Write(data + 1, size - 1);
+  const bool whole = (data[0] & 0x80) != 0;
+  const bool readEnd = (data[0] & 0x20) != 0;
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-  Check(ReadLines(scratch.Path(), bufferSize, convertWri) == ExpectedLines(text, convertWri),
-        "the lines follow the line rules");
+  textview::TLineForm form;
+  form.convertWri = convertWri;
+  textview::TTextLines lines(std::make_unique<ChunkedSource>(text, chunk), form, whole ? textview::TTextLines::kWholeText : 0);
+  lines.Open();
+  // The BOM of UTF-8 text is not part of its first line: only texts without one compare.
+  if (lines.Utf8Text() && text.starts_with("\xEF\xBB\xBF")) return 0;
+  const std::vector<ModelLine> expected = ExpectedLines(text, convertWri);
+  if (readEnd && !lines.Counted()) {
+    lines.ReadEnd(3);
+    const std::uint64_t count = lines.Count();
+    for (std::uint64_t k = 0; k < std::min<std::uint64_t>(3, expected.size()); ++k)
+      Check(lines.Line(count - 1 - k) == expected[expected.size() - 1 - k].kept, "the end read back shows the last lines");
+  }
+  while (lines.CountSlice()) {
+  }
+  if (readEnd) lines.TakeRenumbering();
+  Check(lines.Count() == expected.size(), "every line is counted");
+  for (std::size_t n = 0; n < expected.size(); ++n) {
+    Check(lines.Line(n) == expected[n].kept, "each line follows the line rules");
+    if (whole) continue;
+    Check(lines.StartOf(n) == expected[n].start, "each line starts where the rules say");
+    Check(lines.LineOf(expected[n].start) == n, "a line's start lies in that line");
+  }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "HexDesk.h"
 #include "HexRows.h"
 #include "ViewDesk.h"
 #include "hexview/HexWindow.h"
@@ -19,7 +20,7 @@
 using namespace tv;
 using hex_testing::ExpectedRow;
 using viewer_testing::StartOf;
-using viewer_testing::ViewDesk;
+using hex_testing::HexDesk;
 
 namespace {
 
@@ -33,30 +34,6 @@ std::string Pattern(std::size_t length) {
   for (std::size_t i = 0; i < length; ++i) bytes[i] = PatternByte(i);
   return bytes;
 }
-
-struct HexDesk : ViewDesk {
-  // A window whose interior has `height` rows, at the desktop's top left.
-  THexWindow* open(const std::string& path, int height = 21, int width = 80) {
-    auto window = THexWindow::Create(TRect(0, 0, width, height + 2), path, 1);
-    return window ? TProgram::deskTop->insert(std::move(window)) : nullptr;
-  }
-  static THexScroller* scrollerOf(THexWindow* window) {
-    THexScroller* found = nullptr;
-    window->forEach([&](TView* v) {
-      if (auto* s = dynamic_cast<THexScroller*>(v)) found = s;
-    });
-    return found;
-  }
-  // The interior's rows as shown, after one paint.
-  std::vector<std::string> dumpRows(const THexScroller* s) {
-    std::istringstream screenText(screen.text());
-    std::vector<std::string> rows;
-    std::string line;
-    for (int y = 0; std::getline(screenText, line); ++y)
-      if (y >= 2 && y < 2 + s->size.y) rows.push_back(line.substr(std::string("║").size()));
-    return rows;
-  }
-};
 
 // Every row on screen equals the expected one for its offset.
 void ExpectRowsFrom(HexDesk& d, const THexScroller* s, const std::vector<std::string>& expected) {

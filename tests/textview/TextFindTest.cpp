@@ -6,6 +6,7 @@
 #include "textview/TextWindow.h"
 
 using namespace tv;
+using namespace textview;
 using viewer_testing::ViewDesk;
 
 namespace {
@@ -37,12 +38,14 @@ TEST(TextFind, EachWindowKeepsItsOwnSearchAndMatch) {
   auto* first = TProgram::deskTop->insert(std::make_unique<TTextWindow>(d.write("a.txt", text)));
   auto* second = TProgram::deskTop->insert(std::make_unique<TTextWindow>(d.write("b.txt", text)));
   FindInText(*first->Scroller, {"treffer", false, false, false});
-  FindInText(*first->Scroller, *first->Scroller->LastSearch);
+  search::TSearchRequest again = *first->Scroller->LastSearch;
+  again.fromMatch = true;
+  FindInText(*first->Scroller, again);
   EXPECT_EQ(first->Scroller->Match, (TTextMatch{19, 9, 7})) << "the second hit: line 20";
   FindInText(*second->Scroller, {"Zeile 5", true, false, false});
   EXPECT_EQ(second->Scroller->Match, (TTextMatch{4, 0, 7}));
   EXPECT_EQ(first->Scroller->LastSearch->text, "treffer");
-  FindInText(*first->Scroller, {"treffer", false, true, false});
+  FindInText(*first->Scroller, {"treffer", false, true, false, true});
   EXPECT_EQ(first->Scroller->Match, (TTextMatch{9, 9, 7})) << "backwards again";
   FindInText(*first->Scroller, {"nirgends", false, false, false});
   EXPECT_EQ(d.messages, std::vector<std::string>{"Suchtext nicht gefunden!"});

@@ -7,11 +7,15 @@
 #include "ViewDesk.h"
 #include "app/BusyNotice.h"
 #include "host/dos/DosStrings.h"
+#include "host/dos/Limits.h"
+#include "tv/BackgroundWork.h"
 #include "tv/HeapBudget.h"
 #include "tv/Keys.h"
 #include "tv/ScrollBar.h"
 
 using namespace tv;
+using textview::TTextScroller;
+using textview::TTextWindow;
 using viewer_testing::StartOf;
 using viewer_testing::ViewDesk;
 
@@ -68,7 +72,7 @@ TEST(TextWindow, LimitsFollowTheLongestLineAndTheLineCount) {
   TTextScroller* wide = d.scrollerOf(d.open(d.write("breit.txt", std::string(300, 'x') + "\r\nkurz\r\n")));
   EXPECT_EQ(wide->limit, (TPoint{255, 2}));
   EXPECT_EQ(wide->hScrollBar->maxVal, 255 - 78);
-  EXPECT_EQ(wide->Lines->At(0), std::string(255, 'x'));
+  EXPECT_EQ(wide->Lines->Line(0), std::string(255, 'x'));
   wide->scrollTo(255, 0);
   EXPECT_EQ(wide->delta.x, 255 - 78);
   EXPECT_EQ(d.textRow(0), std::string(78, 'x') + "▲");
@@ -94,7 +98,7 @@ TEST(TextWindow, Utf8TextOneCellPerCharacter) {
                            "\x01\xC2\x85\xEE\x80\x80\xCC\x81|\n"  // C0, C1, private use, lone combining mark
                            + aa + "\n";
   TTextScroller* s = d.scrollerOf(d.open(d.write("u.txt", text)));
-  EXPECT_TRUE(s->Utf8Text);
+  EXPECT_TRUE(s->Lines->Utf8Text());
   EXPECT_EQ(StartOf(d.textRow(0), "Grüße aus München: 5 €|"), "Grüße aus München: 5 €|") << "no byte-order mark";
   EXPECT_EQ(StartOf(d.textRow(1), "über| "), "über| ");
   EXPECT_EQ(StartOf(d.textRow(2), "\uFFFD|x "), "\uFFFD|x ");
@@ -104,13 +108,13 @@ TEST(TextWindow, Utf8TextOneCellPerCharacter) {
   std::string shown;
   for (int i = 0; i < 78; ++i) shown += "ä";
   EXPECT_EQ(d.textRow(4).substr(0, shown.size()), shown) << "exactly 255 ä: the last 78 fill the row";
-  EXPECT_EQ(s->Lines->At(4), aa.substr(0, 510));
+  EXPECT_EQ(s->Lines->Line(4), aa.substr(0, 510));
 }
 
 TEST(TextWindow, OneInvalidByteMakesTheWholeFileCp437) {
   TextDesk d;
   TTextScroller* s = d.scrollerOf(d.open(d.write("k.txt", "Gr\xC3\xBC\xC3\x9F" "e\n\xFF\n")));
-  EXPECT_FALSE(s->Utf8Text);
+  EXPECT_FALSE(s->Lines->Utf8Text());
   EXPECT_EQ(StartOf(d.textRow(0), "Gr├╝├ƒe "), "Gr├╝├ƒe ");
   EXPECT_EQ(StartOf(d.textRow(1), "\u00A0 "), "\u00A0 ");
 }
@@ -140,7 +144,7 @@ TEST(TextWindow, OpensTheNameAsSpelled) {
     const auto name = host::dos::UserFileName::Given(d.dir / c.given);
     auto window = std::make_unique<TTextWindow>(name);
     if (*c.shown == '\0') {
-      EXPECT_TRUE(LoadFailed);
+      EXPECT_FALSE(window->Loaded());
       EXPECT_EQ(d.messages, std::vector<std::string>{"Kann Datei " + host::dos::UpperStr(d.dir / c.given) + " nicht öffnen!"});
       continue;
     }
@@ -190,12 +194,11 @@ TEST(TextWindow, NumbersAreConsecutiveAndAFailedOpenUsesOneUp) {
   const std::string name = d.write("a.txt", "x");
   const std::uint16_t first = TextWindowNo;
   EXPECT_EQ(TTextWindow(name).number, first);
-  LoadFailed = true;
   TTextWindow second(name);
-  EXPECT_FALSE(LoadFailed);
+  EXPECT_TRUE(second.Loaded());
   EXPECT_EQ(second.number, first + 1);
   TTextWindow missing(d.dir / "fehlt.txt");
-  EXPECT_TRUE(LoadFailed);
+  EXPECT_FALSE(missing.Loaded());
   EXPECT_FALSE(missing.valid(cmValid));
   EXPECT_EQ(TTextWindow(name).number, first + 3);
   ASSERT_EQ(d.messages.size(), 1u);
@@ -211,25 +214,76 @@ TEST(TextWindow, DevicesDirectoriesAndFifosAreRefusedWithoutWaiting) {
   for (const std::string& name : {d.dir / "ordner", d.dir / "fifo", std::string("/dev/zero")}) {
     d.messages.clear();
     TTextWindow w(name);
-    EXPECT_TRUE(LoadFailed) << name;
+    EXPECT_FALSE(w.Loaded()) << name;
     ASSERT_EQ(d.messages.size(), 1u) << name;
     EXPECT_EQ(d.messages[0], "Kann Datei " + name + " nicht öffnen!");
   }
 }
 
-TEST(TextWindow, StopsAtTheCollectionsCapacityWithANotice) {
+TEST(TextWindow, EveryLineOfAShortTextIsThere) {
   TextDesk d;
   d.answerDialogs();
-  TTextScroller* exact = d.scrollerOf(d.open(d.write("voll.txt", NumberedLines(16380, 20))));
-  EXPECT_EQ(exact->Lines->Count(), 16380u);
+  TTextScroller* s = d.scrollerOf(d.open(d.write("lang.txt", NumberedLines(16381, 20))));
+  EXPECT_EQ(s->Lines->Count(), 16381u);
+  EXPECT_EQ(s->limit.y, 16381);
   EXPECT_TRUE(d.messages.empty());
-  TTextScroller* over = d.scrollerOf(d.open(d.write("lang.txt", NumberedLines(16381, 20))));
-  EXPECT_EQ(over->Lines->Count(), 16380u);
-  EXPECT_TRUE(over->valid(cmValid));
-  EXPECT_EQ(over->limit.y, 16380);
-  ASSERT_EQ(d.messages.size(), 1u);
-  EXPECT_EQ(d.messages[0], "Datei " + (d.dir / "lang.txt") + " ist zu lang; nur die ersten 16380 Zeilen werden gezeigt.");
   EXPECT_FALSE(BusyShown);
+}
+
+// A long text shows its first screen at once, its end at Ctrl-PgDn before its lines are
+// counted, and the lines it counts on the loop.
+TEST(TextWindow, ALongTextIsCountedOnTheLoopAndItsEndShownAtOnce) {
+  TextDesk d;
+  TTextWindow* w = d.open(d.write("gross.txt", NumberedLines(100000, 30)));
+  TTextScroller* s = d.scrollerOf(w);
+  EXPECT_EQ(d.textRow(0).substr(0, 8), "Zeile 0 ");
+  EXPECT_FALSE(s->Lines->Counted());
+  EXPECT_LT(s->limit.y, 100000);
+  TEvent key;
+  key.what = evKeyDown;
+  key.keyDown.keyCode = kbCtrlPgDn;
+  w->handleEvent(key);
+  EXPECT_EQ(d.textRow(20).substr(0, 12), "Zeile 99999 ");
+  EXPECT_EQ(d.textRow(0).substr(0, 12), "Zeile 99979 ");
+  while (RunBackgroundWork()) {
+  }
+  EXPECT_TRUE(s->Lines->Counted());
+  EXPECT_EQ(s->limit.y, 100000);
+  EXPECT_EQ(s->delta.y, 100000 - 21) << "the same lines, with their real numbers";
+  EXPECT_EQ(d.textRow(20).substr(0, 12), "Zeile 99999 ");
+}
+
+TEST(TextWindow, LinesAppendedAppearAtTheEnd) {
+  TextDesk d;
+  const std::string name = d.write("log.txt", NumberedLines(30, 20));
+  TTextWindow* w = d.open(name);
+  TTextScroller* s = d.scrollerOf(w);
+  const auto press = [w](ushort keyCode) {
+    TEvent key;
+    key.what = evKeyDown;
+    key.keyDown.keyCode = keyCode;
+    w->handleEvent(key);
+  };
+  d.dir.WriteFile("log.txt", NumberedLines(31, 20));
+  press(kbCtrlPgDn);
+  EXPECT_EQ(s->limit.y, 31);
+  EXPECT_EQ(d.textRow(20).substr(0, 9), "Zeile 30 ");
+  d.dir.WriteFile("log.txt", NumberedLines(32, 20));
+  press(kbDown);
+  EXPECT_EQ(d.textRow(20).substr(0, 9), "Zeile 31 ") << "down past the last line";
+  d.dir.WriteFile("log.txt", "kurz\n");
+  press(kbCtrlPgDn);
+  EXPECT_EQ(s->limit.y, 1) << "a file that shrank shows what is there";
+  EXPECT_EQ(d.textRow(0).substr(0, 5), "kurz ");
+}
+
+TEST(TextWindow, WithoutTheLimitsLongLinesStayWhole) {
+  TextDesk d;
+  const host::dos::ScopedLimits none(host::dos::Limits::none);
+  TTextScroller* s = d.scrollerOf(d.open(d.write("breit.txt", std::string(2999, 'x') + "E\nkurz\n")));
+  EXPECT_EQ(s->limit.x, 3000);
+  s->scrollTo(3000, 0);
+  EXPECT_EQ(d.textRow(0).substr(0, 78), std::string(77, 'x') + "E");
 }
 
 TEST(TextWindow, ReadErrorKeepsTheWindowAndSaysSo) {
@@ -238,7 +292,7 @@ TEST(TextWindow, ReadErrorKeepsTheWindowAndSaysSo) {
   // system-error prompt comes first (Esc lets the read fail), then the message.
   d.answerDialogs();
   TTextWindow w(std::string("/proc/self/mem"));
-  EXPECT_FALSE(LoadFailed);
+  EXPECT_TRUE(w.Loaded());
   EXPECT_TRUE(w.valid(cmValid));
   ASSERT_EQ(d.messages.size(), 1u);
   EXPECT_EQ(d.messages[0], "Lesefehler in Datei /proc/self/mem; nur die bis dahin gelesenen Zeilen werden gezeigt.");
@@ -257,7 +311,7 @@ TEST(TextWindow, LowMemoryEndsLoadingSilently) {
   EXPECT_TRUE(low);
   EXPECT_GT(s->Lines->Count(), 0u);
   EXPECT_LT(s->Lines->Count(), 10000u);
-  EXPECT_EQ(s->Lines->At(s->Lines->Count() - 1).substr(0, 6), "Zeile ");
+  EXPECT_EQ(s->Lines->Line(s->Lines->Count() - 1).substr(0, 6), "Zeile ");
   EXPECT_FALSE(BusyShown);
 }
 

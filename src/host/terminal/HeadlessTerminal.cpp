@@ -29,6 +29,10 @@ char32_t HeadlessDisplay::charAt(int x, int y) const { return frame_.at(y * size
 
 std::optional<InputEvent> HeadlessInput::poll(std::chrono::milliseconds) {
   if (queue_.empty() && onEmpty_) onEmpty_();
+  return pollNow();
+}
+
+std::optional<InputEvent> HeadlessInput::pollNow() {
   if (queue_.empty()) return std::nullopt;
   InputEvent event = queue_.front();
   queue_.pop_front();

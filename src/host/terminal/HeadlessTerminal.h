@@ -51,6 +51,8 @@ class HeadlessInput final : public Input {
   // background work runs).
   std::optional<InputEvent> pollWatching(std::chrono::milliseconds timeout, std::span<pollfd> watched) override;
   void flush() override { queue_.clear(); }
+  // Never counts as the queue running dry.
+  std::optional<InputEvent> pollNow() override;
 
   void push(const InputEvent& event) { queue_.push_back(event); }
   void pushKey(std::uint16_t keyCode, char32_t text = 0);

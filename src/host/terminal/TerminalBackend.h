@@ -66,6 +66,8 @@ class Input {
   // As poll, and the wait also ends, with nothing, when one of `watched` is readable or
   // hung up: their revents tell which. Input that is waiting comes first.
   virtual std::optional<InputEvent> pollWatching(std::chrono::milliseconds timeout, std::span<pollfd> watched) = 0;
+  // An event already there, without waiting: a look at the keyboard while work runs.
+  virtual std::optional<InputEvent> pollNow() { return poll(std::chrono::milliseconds(0)); }
   // Drops every event typed so far.
   virtual void flush() = 0;
   // Takes the first key among the events already read, if there is one; the others stay.

@@ -1,0 +1,89 @@
+#include "services/ProgressNotice.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "tv/Dialog.h"
+#include "tv/Keys.h"
+#include "tv/Program.h"
+#include "tv/Screen.h"
+#include "tv/StaticText.h"
+
+namespace services {
+namespace {
+
+constexpr int kWidth = 21;
+constexpr int kHeight = 5;
+
+// The box with its shadow, on the screen.
+tv::TRect ShadowedBounds(const tv::TView& box) {
+  const tv::TRect bounds = tv::TGroup::shadowedBounds(&box);
+  return tv::TRect(box.owner->makeGlobal(bounds.a), box.owner->makeGlobal(bounds.b));
+}
+
+void Repaint(const tv::TRect& area) {
+  if (tv::TProgram::application) tv::TProgram::application->paintAreas({&area, 1});
+}
+
+}  // namespace
+
+int Percent(std::uint64_t done, std::uint64_t total) {
+  if (total == 0 || done >= total) return 100;
+  return static_cast<int>(static_cast<unsigned __int128>(done) * 100 / total);
+}
+
+TProgressNotice::TProgressNotice(std::string_view label, std::chrono::milliseconds delay)
+    : label_(label), showAt_(std::chrono::steady_clock::now() + delay) {}
+
+TProgressNotice::~TProgressNotice() {
+  Hide();
+  tv::TScreen::giveBack(typed_);
+}
+
+bool TProgressNotice::Update(std::uint64_t done, std::uint64_t total) {
+  if (stopped_ || EscTyped()) {
+    stopped_ = true;
+    return false;
+  }
+  if (!box_ && std::chrono::steady_clock::now() >= showAt_) Show();
+  if (box_) ShowPercent(total == 0 ? kNoPercent : Percent(done, total));
+  return true;
+}
+
+bool TProgressNotice::EscTyped() {
+  while (const auto event = tv::TScreen::pollNow()) {
+    if (event->kind == host::InputEvent::Kind::Key && event->keyCode == tv::kbEsc) return true;
+    typed_.push_back(*event);
+  }
+  return false;
+}
+
+void TProgressNotice::Show() {
+  if (!tv::TProgram::deskTop) return;
+  auto box = std::make_unique<tv::TDialog>(tv::TRect(0, 0, kWidth, kHeight), "");
+  box->flags &= static_cast<tv::uchar>(~tv::wfClose);
+  box->options |= tv::ofCentered;
+  tv::TRect inner = box->getExtent();
+  inner.grow(-1, -1);
+  text_ = box->insert(std::make_unique<tv::TStaticText>(inner, ""));
+  box_ = tv::TProgram::deskTop->insert(std::move(box));
+}
+
+void TProgressNotice::ShowPercent(int percent) {
+  if (percent == percent_) return;
+  percent_ = percent;
+  const std::string shown = percent == kNoPercent ? label_ : label_ + " " + std::to_string(percent) + " %";
+  text_->text = "\r\x03" + shown + "\r\x03";
+  Repaint(ShadowedBounds(*box_));
+}
+
+void TProgressNotice::Hide() {
+  if (!box_) return;
+  const tv::TRect covered = ShadowedBounds(*box_);
+  tv::TGroup::destroy(box_);
+  box_ = nullptr;
+  text_ = nullptr;
+  Repaint(covered);
+}
+
+}  // namespace services

@@ -1,0 +1,37 @@
+#include "textview/FileTextSource.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace textview {
+
+TFileTextSource::TFileTextSource(host::dos::File file) : file_(std::move(file)) { size_ = MeasuredSize(); }
+
+std::size_t TFileTextSource::ReadAt(std::uint64_t offset, std::span<char> into) {
+  std::size_t done = 0;
+  while (done < into.size()) {
+    const std::int64_t got = file_.ReadAt(static_cast<std::int64_t>(offset + done), into.data() + done, into.size() - done);
+    if (got < 0) failed_ = true;
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+bool TFileTextSource::Refresh() {
+  const std::uint64_t before = size_;
+  size_ = MeasuredSize();
+  return size_ != before;
+}
+
+// The size the file reports; a size of 0 is taken as "unknown": the file is read to its end.
+std::uint64_t TFileTextSource::MeasuredSize() {
+  const std::int64_t reported = file_.Size();
+  if (reported > 0) return static_cast<std::uint64_t>(reported);
+  std::vector<char> block(64 * 1024);
+  std::uint64_t end = 0;
+  while (const std::size_t got = ReadAt(end, block)) end += got;
+  return end;
+}
+
+}  // namespace textview

@@ -1,0 +1,32 @@
+// A file on disk as a text window's bytes, read with pread. A file that shrinks gives
+// short reads; one whose size reads as 0 (as many under /proc) is read to its end.
+#pragma once
+
+#include <cstdint>
+
+#include "host/dos/File.h"
+#include "textview/TextSource.h"
+
+namespace textview {
+
+class TFileTextSource : public TTextSource {
+ public:
+  explicit TFileTextSource(host::dos::File file);
+
+  std::uint64_t Size() const override { return size_; }
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override;
+  bool Refresh() override;
+  bool Complete() const override { return true; }
+
+  // A read failed (once the critical-error prompt let it fail).
+  bool Failed() const { return failed_; }
+
+ private:
+  std::uint64_t MeasuredSize();
+
+  host::dos::File file_;
+  std::uint64_t size_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace textview

@@ -1,0 +1,46 @@
+#include "textview/LineForm.h"
+
+#include <algorithm>
+
+#include "textview/TextCells.h"
+#include "textview/Utf8Check.h"
+#include "textview/WriUmlauts.h"
+
+namespace textview {
+
+namespace {
+
+bool ContinuesSequence(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::size_t BytesOfCharacters(std::string_view line, std::size_t characters) {
+  // Never more characters than bytes: short lines need no counting.
+  if (line.size() <= characters) return line.size();
+  const std::size_t room = std::min(line.size(), 4 * characters);
+  std::size_t counted = 0;
+  for (std::size_t pos = 0; pos < room; ++pos) {
+    if (!ContinuesSequence(line[pos]) && counted++ == characters) return pos;
+  }
+  return room;
+}
+
+std::string TLineForm::Kept(std::string_view line) const {
+  std::string kept(cut ? line.substr(0, BytesOfCharacters(line, kMaxLineLength)) : line);
+  if (convertWri) ConvertWriUmlauts(kept);
+  return kept;
+}
+
+bool TLineForm::ShowsUtf8(std::string_view kept) const {
+  if (!utf8 || IsAsciiText(kept)) return utf8;
+  TUtf8Check check;
+  check.Feed(kept);
+  return check.MayBeUtf8Text();
+}
+
+std::size_t TLineForm::Width(std::string_view kept) const {
+  if (!ShowsUtf8(kept)) return std::min(kept.size(), MaxCells());
+  return std::min(CountUtf8Characters(kept), MaxCells());
+}
+
+}  // namespace textview

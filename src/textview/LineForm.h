@@ -1,0 +1,39 @@
+// How the bytes of one line are kept and shown: under the DOS limits a line keeps its
+// first 255 characters (a character being a byte that continues no UTF-8 sequence with
+// the bytes that do after it: never split, at most 1,020 bytes); without them it keeps
+// every byte. Write files get their umlauts converted. In UTF-8 text a line with an
+// invalid sequence shows its bytes as CP437 glyphs.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace textview {
+
+inline constexpr std::size_t kMaxLineLength = 255;
+inline constexpr std::size_t kMaxLineBytes = 4 * kMaxLineLength;
+
+struct TLineForm {
+  bool utf8 = false;        // the text is UTF-8 text
+  bool convertWri = false;  // a Windows Write file
+  bool cut = true;          // the DOS limits: 255 characters a line
+
+  // The most cells a line shows.
+  std::size_t MaxCells() const { return cut ? kMaxLineLength : static_cast<std::size_t>(-1); }
+  // The bytes of a line worth reading to keep it (all without the cut).
+  std::size_t MaxBytes() const { return cut ? kMaxLineBytes : static_cast<std::size_t>(-1); }
+
+  // The line as kept, from its bytes up to its line end (or the first MaxBytes()).
+  std::string Kept(std::string_view line) const;
+  // Whether a kept line shows as UTF-8 characters, or byte by byte.
+  bool ShowsUtf8(std::string_view kept) const;
+  // The cells a kept line shows as.
+  std::size_t Width(std::string_view kept) const;
+};
+
+// The first bytes of `line` that hold at most `characters` characters, as above, and at
+// most 4 bytes for each.
+std::size_t BytesOfCharacters(std::string_view line, std::size_t characters);
+
+}  // namespace textview

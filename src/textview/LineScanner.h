@@ -1,0 +1,101 @@
+// Finding line ends in blocks of text read one after another: a line ends at CR, at LF
+// or at the pair CR LF, and Ctrl-Z ends the text. Line ends are found 64 bytes at a time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace textview {
+
+inline constexpr char kCarriageReturn = 0x0D;
+inline constexpr char kLineFeed = 0x0A;
+inline constexpr char kEndOfText = 0x1A;
+
+// The bytes of up to 64 bytes that are CR, LF and Ctrl-Z, one bit each (bit 0 the first).
+struct TEndMasks {
+  std::uint64_t cr = 0, lf = 0, z = 0;
+};
+TEndMasks FindEndBytes(const char* data, std::size_t count);
+
+// Where the text stands after the blocks fed so far.
+class TLineScanner {
+ public:
+  // Scans `block`, the bytes from Offset() on, calling onLine(number, start, end, next)
+  // for each line that ends in it (end is its line end's offset, next the offset of the
+  // line after it); onLine answers false to
+  // stop right after that line. Answers the bytes taken: fewer than the block's at a
+  // Ctrl-Z, after a stop, or when its last byte is a CR (its line end waits for the
+  // byte after it: feed that CR again with what follows).
+  template <class OnLine>
+  std::size_t Feed(std::string_view block, OnLine&& onLine);
+
+  // Starts at a line's beginning: that line's number and offset.
+  void Restart(std::uint64_t line, std::uint64_t offset) {
+    lines_ = line;
+    offset_ = lineStart_ = offset;
+    ended_ = pendingCr_ = false;
+  }
+
+  std::uint64_t Offset() const { return offset_; }
+  std::uint64_t LineStart() const { return lineStart_; }
+  // Line ends found (the number of the line now being read).
+  std::uint64_t LineEnds() const { return lines_; }
+  bool Ended() const { return ended_; }
+  // Lines so far: those ended, and one more when bytes follow the last line end.
+  std::uint64_t Lines() const { return lines_ + (offset_ > lineStart_ || pendingCr_ ? 1 : 0); }
+
+ private:
+  std::uint64_t offset_ = 0;
+  std::uint64_t lineStart_ = 0;
+  std::uint64_t lines_ = 0;
+  bool ended_ = false;
+  bool pendingCr_ = false;  // a CR was left for the next block
+};
+
+template <class OnLine>
+std::size_t TLineScanner::Feed(std::string_view block, OnLine&& onLine) {
+  if (ended_) return 0;
+  pendingCr_ = false;
+  const std::uint64_t base = offset_;
+  std::uint64_t carry = 0;  // the chunk before ended in a CR: an LF first is its
+  for (std::size_t at = 0; at < block.size(); at += 64) {
+    const std::size_t count = block.size() - at < 64 ? block.size() - at : 64;
+    TEndMasks m = FindEndBytes(block.data() + at, count);
+    std::uint64_t valid = ~0ull;
+    if (m.z) valid = (m.z & -m.z) - 1;  // the bytes before the first Ctrl-Z
+    std::uint64_t ends = (m.cr | (m.lf & ~((m.cr << 1) | carry))) & valid;
+    carry = m.cr >> 63;
+    while (ends) {
+      const unsigned bit = static_cast<unsigned>(__builtin_ctzll(ends));
+      ends &= ends - 1;
+      const std::size_t pos = at + bit;
+      std::size_t next = pos + 1;
+      if ((m.cr >> bit) & 1) {
+        if (next == block.size()) {
+          offset_ = base + pos;
+          pendingCr_ = true;
+          return pos;
+        }
+        if (block[next] == kLineFeed) ++next;
+      }
+      const bool more = onLine(lines_, lineStart_, base + pos, base + next);
+      ++lines_;
+      lineStart_ = base + next;
+      if (!more) {
+        offset_ = lineStart_;
+        return next;
+      }
+    }
+    if (m.z) {
+      const std::size_t pos = at + static_cast<std::size_t>(__builtin_ctzll(m.z));
+      offset_ = base + pos;
+      ended_ = true;
+      return pos;
+    }
+  }
+  offset_ = base + block.size();
+  return block.size();
+}
+
+}  // namespace textview

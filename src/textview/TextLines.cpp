@@ -1,0 +1,301 @@
+#include "textview/TextLines.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "textview/TextCells.h"
+#include "textview/Utf8Check.h"
+#include "tv/HeapBudget.h"
+
+namespace textview {
+
+namespace {
+
+// Reading goes through these buffers, outside the heap, so that memory running low is
+// judged by the lines alone. Each is used only within one call.
+char BlockBuffer[TTextLines::kWholeText];
+char LineBuffer[64 * 1024];
+
+constexpr std::uint64_t kSliceBytes = 8 << 20;
+constexpr std::size_t kCacheBytes = 1 << 20;
+constexpr std::size_t kEndLinesMax = 1 << 16;
+// A line kept whole without the DOS limits; of a longer one its start only.
+constexpr std::size_t kLongLine = sizeof LineBuffer;
+
+std::size_t LineEnd(std::string_view bytes) {
+  const std::size_t end = bytes.find_first_of(std::string_view("\r\n\x1A", 3));
+  return end == std::string_view::npos ? bytes.size() : end;
+}
+
+}  // namespace
+
+TTextLines::TTextLines(std::unique_ptr<TTextSource> source, TLineForm form, std::uint64_t wholeText)
+    : source_(std::move(source)), form_(form), wholeText_(std::min(wholeText, kWholeText)) {}
+
+void TTextLines::Open() {
+  list_ = TLineList();
+  index_.reset();
+  cache_.clear();
+  cachedBytes_ = 0;
+  endStarts_.clear();
+  widest_ = 0;
+  memoryRanOut_ = atEnd_ = false;
+  recent_ = {};
+  const std::uint64_t size = source_->Size();
+  const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(size, kWholeText));
+  const std::size_t got = static_cast<std::size_t>(ReadBytes(0, head, BlockBuffer));
+  whole_ = source_->Complete() && size <= wholeText_;
+  std::string_view text(BlockBuffer, got);
+  if (whole_)
+    ReadWhole(text);
+  else
+    ReadHead(text);
+}
+
+void TTextLines::ReadWhole(std::string_view text) {
+  text = text.substr(0, text.find(kEndOfText));
+  TUtf8Check check;
+  check.Feed(text);
+  form_.utf8 = !form_.convertWri && check.IsUtf8Text();
+  const auto append = [this, text](std::uint64_t start, std::uint64_t end) {
+    if (tv::LowMemory()) return memoryRanOut_ = true, false;
+    std::string_view line = text.substr(start, end - start);
+    if (start == 0 && form_.utf8 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    const std::string kept = form_.Kept(line);
+    widest_ = std::max(widest_, form_.Width(kept));
+    list_.Append(kept);
+    return true;
+  };
+  TLineScanner scanner;
+  scanner.Feed(text, [&](std::uint64_t, std::uint64_t start, std::uint64_t end, std::uint64_t) { return append(start, end); });
+  if (!memoryRanOut_ && scanner.Lines() > scanner.LineEnds()) append(scanner.LineStart(), scanner.Offset());
+}
+
+void TTextLines::ReadHead(std::string_view head) {
+  TUtf8Check check;
+  check.Feed(head.substr(0, head.find(kEndOfText)));
+  form_.utf8 = !form_.convertWri && check.StartsUtf8Text();
+  index_ = std::make_unique<TLineIndex>([this](std::uint64_t start, std::uint64_t bytes) { return WidthAt(start, bytes); },
+                                        form_.MaxCells());
+  // The head is at hand: its lines are counted at once.
+  index_->Feed(head);
+}
+
+std::uint64_t TTextLines::Count() const {
+  if (whole_) return list_.Count();
+  const std::uint64_t counted = index_->Lines();
+  return endStarts_.empty() ? counted : std::max(counted, endTotal_);
+}
+
+std::size_t TTextLines::Widest() { return whole_ ? widest_ : std::max(widest_, index_->Widest()); }
+
+bool TTextLines::CountSlice() {
+  if (Counted()) return false;
+  for (std::uint64_t done = 0; done < kSliceBytes;) {
+    const std::uint64_t at = index_->Scanned();
+    const std::uint64_t size = source_->Size();
+    if (at >= size) {
+      atEnd_ = source_->Complete();
+      break;
+    }
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size - at, sizeof BlockBuffer));
+    const auto got = static_cast<std::size_t>(ReadBytes(at, wanted, BlockBuffer));
+    const std::size_t taken = got > 0 ? index_->Feed({BlockBuffer, got}) : 0;
+    done += got;
+    if (index_->Ended() || got == 0 || (taken == 0 && at + got >= size)) {
+      atEnd_ = index_->Ended() || source_->Complete();
+      break;
+    }
+  }
+  CheckEndReached();
+  return !Counted();
+}
+
+bool TTextLines::CountTo(std::uint64_t lines, const std::function<bool(std::uint64_t, std::uint64_t)>& progress) {
+  while (!whole_ && index_->Lines() < lines && CountSlice()) {
+    if (!progress(index_->Scanned(), source_->Size())) return false;
+  }
+  return true;
+}
+
+std::uint64_t TTextLines::ReadBytes(std::uint64_t offset, std::size_t count, char* into) {
+  std::size_t done = 0;
+  while (done < count) {
+    const std::size_t got = source_->ReadAt(offset + done, std::span<char>(into + done, count - done));
+    if (got == 0) break;
+    done += got;
+  }
+  return done;
+}
+
+std::uint64_t TTextLines::StartOf(std::uint64_t n) {
+  TLineStart from = index_->Before(n);
+  if (recent_.line <= n && recent_.line > from.line) from = recent_;
+  TLineScanner scanner;
+  scanner.Restart(from.line, from.offset);
+  while (scanner.LineEnds() < n) {
+    const std::size_t got = ReadBytes(scanner.Offset(), sizeof LineBuffer, LineBuffer);
+    const std::size_t taken = scanner.Feed({LineBuffer, got}, [n](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t) {
+      return number + 1 < n;
+    });
+    if (taken == 0 || scanner.Ended()) break;
+  }
+  recent_ = {scanner.LineEnds(), scanner.LineStart()};
+  return scanner.LineStart();
+}
+
+std::uint64_t TTextLines::LineOf(std::uint64_t offset) {
+  const TLineStart from = index_->BeforeOffset(offset);
+  TLineScanner scanner;
+  scanner.Restart(from.line, from.offset);
+  std::optional<std::uint64_t> found;
+  while (!found) {
+    const std::size_t got = ReadBytes(scanner.Offset(), sizeof LineBuffer, LineBuffer);
+    const std::size_t taken = scanner.Feed({LineBuffer, got}, [&](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t next) {
+      if (next > offset) found = number;
+      return !found;
+    });
+    if (taken == 0 || scanner.Ended()) break;
+  }
+  return found.value_or(scanner.LineEnds());
+}
+
+const std::string& TTextLines::LineFrom(std::uint64_t start) {
+  if (const auto found = cache_.find(start); found != cache_.end()) return found->second;
+  if (cachedBytes_ > kCacheBytes) {
+    cache_.clear();
+    cachedBytes_ = 0;
+  }
+  const std::size_t want = form_.cut ? kMaxLineBytes + 1 : kLongLine;
+  const std::size_t got = ReadBytes(start, want, LineBuffer);
+  std::string_view line(LineBuffer, got);
+  line = line.substr(0, LineEnd(line));
+  if (start == 0 && form_.utf8 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  std::string kept = form_.Kept(line);
+  cachedBytes_ += kept.size() + 32;
+  return cache_.emplace(start, std::move(kept)).first->second;
+}
+
+std::size_t TTextLines::WidthAt(std::uint64_t start, std::uint64_t bytes) {
+  if (!form_.utf8) return static_cast<std::size_t>(std::min<std::uint64_t>(bytes, form_.MaxCells()));
+  if (bytes < kLongLine) return form_.Width(LineFrom(start));
+  // A long line: its characters counted block by block, or its bytes if it is no UTF-8.
+  TUtf8Check check;
+  std::uint64_t characters = 0;
+  for (std::uint64_t at = start; at < start + bytes;) {
+    const std::size_t got = ReadBytes(at, static_cast<std::size_t>(std::min<std::uint64_t>(start + bytes - at, sizeof LineBuffer)), LineBuffer);
+    if (got == 0) break;
+    const std::string_view block(LineBuffer, got);
+    check.Feed(block);
+    characters += CountUtf8Characters(block);
+    at += got;
+  }
+  const std::uint64_t width = check.MayBeUtf8Text() ? characters : bytes;
+  return static_cast<std::size_t>(std::min<std::uint64_t>(width, form_.MaxCells()));
+}
+
+std::string_view TTextLines::Line(std::uint64_t n) {
+  if (whole_) return list_.At(static_cast<std::size_t>(n));
+  if (endStarts_.empty() || n < index_->Lines()) return LineFrom(StartOf(n));
+  const std::uint64_t fromEnd = endTotal_ - 1 - n;
+  if (fromEnd >= endStarts_.size()) ExtendEnd(static_cast<std::size_t>(std::min<std::uint64_t>(fromEnd + 1, kEndLinesMax)));
+  if (fromEnd >= endStarts_.size()) return {};
+  return LineFrom(endStarts_[static_cast<std::size_t>(fromEnd)]);
+}
+
+bool TTextLines::ShowsUtf8(std::uint64_t n) { return form_.ShowsUtf8(Line(n)); }
+
+std::u32string TTextLines::Cells(std::uint64_t n, std::size_t column, std::size_t count) {
+  const std::string_view line = Line(n);
+  const bool utf8 = form_.ShowsUtf8(line);
+  if (!utf8) {
+    if (column >= line.size()) return {};
+    return TextCells(line.substr(column, count), false, std::min(count, form_.MaxCells() - std::min(column, form_.MaxCells())));
+  }
+  if (IsAsciiText(line)) return column >= line.size() ? std::u32string() : TextCells(line.substr(column, count), true, count);
+  std::u32string cells = TextCells(line, true, form_.MaxCells());
+  return column >= cells.size() ? std::u32string() : cells.substr(column, count);
+}
+
+void TTextLines::ReadEnd(std::size_t lines) {
+  if (Counted()) return;
+  endStarts_.clear();
+  endAtTop_ = false;
+  endFloor_ = source_->Size();
+  ExtendEnd(lines);
+  if (endStarts_.empty()) return;
+  const std::uint64_t counted = index_->Lines(), scanned = std::max<std::uint64_t>(index_->Scanned(), 1);
+  const auto estimate = static_cast<std::uint64_t>(static_cast<double>(source_->Size()) * static_cast<double>(counted) /
+                                                   static_cast<double>(scanned));
+  endTotal_ = std::max(estimate, counted + endStarts_.size());
+  for (std::size_t k = 0; k < endStarts_.size(); ++k) widest_ = std::max(widest_, form_.Width(LineFrom(endStarts_[k])));
+}
+
+// Line starts found going back from endFloor_: the last line end before a line's end
+// starts it (a CR LF counts as one), a line end at the very end makes no empty line.
+void TTextLines::ExtendEnd(std::size_t lines) {
+  const bool first = endStarts_.empty();
+  std::uint64_t end = endFloor_;
+  const auto byteAt = [this](std::uint64_t at) {
+    char c = 0;
+    ReadBytes(at, 1, &c);
+    return c;
+  };
+  const auto skipLineEnd = [&](std::uint64_t at) {
+    // `at` is just past a line end: back before it.
+    if (at >= 2 && byteAt(at - 1) == kLineFeed && byteAt(at - 2) == kCarriageReturn) return at - 2;
+    return at - 1;
+  };
+  if (first && end > 0 && (byteAt(end - 1) == kLineFeed || byteAt(end - 1) == kCarriageReturn)) end = skipLineEnd(end);
+  if (first && source_->Size() == 0) endAtTop_ = true;
+  while (!endAtTop_ && endStarts_.size() < lines) {
+    std::uint64_t start = 0;
+    for (std::uint64_t top = end; top > 0;) {
+      const std::uint64_t from = top > sizeof LineBuffer ? top - sizeof LineBuffer : 0;
+      const std::size_t got = ReadBytes(from, static_cast<std::size_t>(top - from), LineBuffer);
+      const std::string_view block(LineBuffer, got);
+      const std::size_t at = block.find_last_of(std::string_view("\r\n", 2));
+      if (at != std::string_view::npos) {
+        start = from + at + 1;
+        break;
+      }
+      if (got == 0) break;
+      top = from;
+    }
+    endStarts_.push_back(start);
+    if (start == 0) {
+      endAtTop_ = true;
+      break;
+    }
+    end = skipLineEnd(start);
+  }
+  endFloor_ = end;
+}
+
+void TTextLines::CheckEndReached() {
+  if (endStarts_.empty()) return;
+  const std::uint64_t top = endStarts_.back();
+  if (!Counted() && index_->Scanned() <= top) return;
+  const std::uint64_t total = index_->Scanned() > top ? LineOf(top) + endStarts_.size() : index_->Lines();
+  renumbering_ += static_cast<std::int64_t>(total) - static_cast<std::int64_t>(endTotal_);
+  endStarts_.clear();
+}
+
+std::int64_t TTextLines::TakeRenumbering() { return std::exchange(renumbering_, 0); }
+
+bool TTextLines::Reread() {
+  const bool changed = source_->Refresh();
+  const std::uint64_t size = source_->Size();
+  if (whole_ ? changed : size < index_->Scanned()) {
+    Open();
+    return true;
+  }
+  if (whole_ || index_->Ended() || size == index_->Scanned()) return false;
+  atEnd_ = false;
+  cache_.clear();
+  cachedBytes_ = 0;
+  return true;
+}
+
+}  // namespace textview

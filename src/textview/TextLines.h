@@ -1,0 +1,113 @@
+// The lines of a text window over its bytes. A text of up to 1 MiB is read whole into
+// memory, as the DOS program did (and stops where memory runs low); of a larger one only
+// an index of line positions is kept, found a slice at a time, and lines are read again
+// when they are wanted, through a bounded cache. The end of a text not yet counted is
+// read back from its end and numbered from an estimate until counting reaches it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "textview/LineForm.h"
+#include "textview/LineIndex.h"
+#include "textview/LineList.h"
+#include "textview/TextSource.h"
+
+namespace textview {
+
+class TTextLines {
+ public:
+  // Texts of up to this size are read whole; larger ones are judged UTF-8 on this much.
+  static constexpr std::uint64_t kWholeText = 1 << 20;
+
+  // `form` gives the Write conversion and the cut; the UTF-8 decision is taken here.
+  // Texts of up to `wholeText` bytes (at most kWholeText) are read whole.
+  TTextLines(std::unique_ptr<TTextSource> source, TLineForm form, std::uint64_t wholeText = kWholeText);
+  TTextLines(const TTextLines&) = delete;
+  TTextLines& operator=(const TTextLines&) = delete;
+
+  // Reads the start of the text again: a short text whole, a long one as far as the
+  // UTF-8 decision needs.
+  void Open();
+
+  // The lines known so far (with an end read back: up to the estimated end).
+  std::uint64_t Count() const;
+  // Every line has been found.
+  bool Counted() const { return whole_ || atEnd_; }
+  bool Utf8Text() const { return form_.utf8; }
+  const TLineForm& Form() const { return form_; }
+  // Reading a short text stopped where memory ran low.
+  bool MemoryRanOut() const { return memoryRanOut_; }
+  // The widest line found so far, in cells.
+  std::size_t Widest();
+
+  // Finds lines for a slice of a few milliseconds; true while some remain to be found.
+  bool CountSlice();
+  // Finds lines until `lines` are known or the text ends; progress(done, total) is told
+  // the bytes counted and answers false to stop, and then CountTo answers false.
+  bool CountTo(std::uint64_t lines, const std::function<bool(std::uint64_t, std::uint64_t)>& progress);
+
+  // Line n as kept (n < Count()); valid until the next call.
+  std::string_view Line(std::uint64_t n);
+  // Whether line n shows as UTF-8 characters (else byte by byte).
+  bool ShowsUtf8(std::uint64_t n);
+  // The cells of line n from `column` on, at most `count` of them.
+  std::u32string Cells(std::uint64_t n, std::size_t column, std::size_t count);
+
+  // Reads the last `lines` lines back from the end of a text still being counted.
+  void ReadEnd(std::size_t lines);
+  // How far line numbers moved since the last call: the end read back gets its real
+  // numbers once counting reaches it.
+  std::int64_t TakeRenumbering();
+
+  // Looks at the source again (a file that grew, shrank or was replaced); true when
+  // the lines may have changed.
+  bool Reread();
+
+  // The offset where line n starts, and the line that holds an offset (counted lines).
+  std::uint64_t StartOf(std::uint64_t n);
+  std::uint64_t LineOf(std::uint64_t offset);
+  // Where the text known so far ends (a Ctrl-Z, or the bytes counted).
+  std::uint64_t CountedBytes() const { return index_ ? index_->Scanned() : 0; }
+  bool Whole() const { return whole_; }
+  TTextSource& Source() { return *source_; }
+
+ private:
+  void ReadWhole(std::string_view text);
+  void ReadHead(std::string_view head);
+  const std::string& LineFrom(std::uint64_t start);
+  std::size_t WidthAt(std::uint64_t start, std::uint64_t bytes);
+  void ExtendEnd(std::size_t lines);
+  void CheckEndReached();
+  std::uint64_t ReadBytes(std::uint64_t offset, std::size_t count, char* into);
+
+  std::unique_ptr<TTextSource> source_;
+  TLineForm form_;
+  std::uint64_t wholeText_;
+  bool whole_ = false;
+  bool memoryRanOut_ = false;
+  // A short text's lines.
+  TLineList list_;
+  std::size_t widest_ = 0;
+  // A long text's index, and whether it has found every line.
+  std::unique_ptr<TLineIndex> index_;
+  bool atEnd_ = false;
+  TLineStart recent_;  // the last line start looked up
+  std::unordered_map<std::uint64_t, std::string> cache_;  // kept lines by their start
+  std::size_t cachedBytes_ = 0;
+  // The end read back: line starts from the last line up, numbered from endTotal_.
+  std::vector<std::uint64_t> endStarts_;
+  std::uint64_t endFloor_ = 0;  // the end of the line above the first found
+  bool endAtTop_ = false;       // the first line of the text was reached
+  std::uint64_t endTotal_ = 0;
+  std::int64_t renumbering_ = 0;
+};
+
+}  // namespace textview

@@ -1,0 +1,233 @@
+#include "textview/TextLines.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "MemorySource.h"
+#include "textview/Utf8Check.h"
+#include "textview/WriUmlauts.h"
+
+namespace {
+
+using textview::TLineForm;
+using textview::TTextLines;
+using viewer_testing::MemorySource;
+using Lines = std::vector<std::string>;
+
+// The text read whole (chunk 0), or counted through an index, `chunk` bytes a read.
+std::unique_ptr<TTextLines> Open(std::string* text, std::size_t chunk, TLineForm form = {}) {
+  auto lines = std::make_unique<TTextLines>(std::make_unique<MemorySource>(text, chunk == 0 ? 1 << 20 : chunk), form,
+                                            chunk == 0 ? TTextLines::kWholeText : 0);
+  lines->Open();
+  while (lines->CountSlice()) {
+  }
+  return lines;
+}
+
+Lines AllLines(TTextLines& lines) {
+  Lines all;
+  for (std::uint64_t n = 0; n < lines.Count(); ++n) all.emplace_back(lines.Line(n));
+  return all;
+}
+
+struct ReadCase {
+  const char* name;
+  std::string content;
+  Lines expected;
+};
+
+class TextLinesRules : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(TextLinesRules, SplitLikeATextFileWholeAndCounted) {
+  for (std::size_t chunk : {0, 1, 2, 3, 64, 4096}) {
+    std::string text = GetParam().content;
+    EXPECT_EQ(AllLines(*Open(&text, chunk)), GetParam().expected) << "chunk " << chunk;
+  }
+}
+
+const std::string k300(300, 'x');
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TextLinesRules,
+    ::testing::Values(ReadCase{"Empty", "", {}},
+                      ReadCase{"OneCrLf", "\r\n", {""}},
+                      ReadCase{"CrLfLines", "eins\r\nzwei\r\n", {"eins", "zwei"}},
+                      ReadCase{"LastLineWithoutEnd", "eins\r\nzwei", {"eins", "zwei"}},
+                      ReadCase{"CrAloneEndsLine", "a\rb\r\rc", {"a", "b", "", "c"}},
+                      ReadCase{"CrAtTheEnd", "a\r\r", {"a", ""}},
+                      ReadCase{"CrLfThenLfIsAnEmptyLine", "a\r\n\nb", {"a", "", "b"}},
+                      ReadCase{"LfOnly", "eins\nzwei\n", {"eins", "zwei"}},
+                      ReadCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
+                      ReadCase{"MixedEnds", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+                      ReadCase{"CtrlZInLine", "eins\r\nzw\x1A" "ei\r\ndrei", {"eins", "zw"}},
+                      ReadCase{"CtrlZAfterLineEnd", "eins\r\n\x1A\r\nzwei", {"eins"}},
+                      ReadCase{"CtrlZFirst", "\x1A" "abc", {}},
+                      ReadCase{"LongLineCut", k300 + "\r\nnext", {std::string(255, 'x'), "next"}},
+                      ReadCase{"LongLfLineCut", k300 + "\nnext\n", {std::string(255, 'x'), "next"}},
+                      ReadCase{"Utf8CountsCharacters", Repeat("ä", 300) + "\n", {Repeat("ä", 255)}},
+                      ReadCase{"Utf8NeverSplit", std::string(254, 'x') + "€y", {std::string(254, 'x') + "€"}},
+                      ReadCase{"Cp437HighBytes", std::string(300, '\xE4'), {std::string(255, '\xE4')}},
+                      ReadCase{"ContinuationBytesBounded", std::string(2000, '\x84'), {std::string(1020, '\x84')}},
+                      ReadCase{"BytesKept", std::string("\t\x01\x7F\x80\xE4\xFF\0z", 8), {std::string("\t\x01\x7F\x80\xE4\xFF\0z", 8)}}),
+    [](const auto& info) { return info.param.name; });
+
+// Whether text is UTF-8 text, decided on the whole of a short text and fed to the check
+// byte by byte.
+TEST(Utf8Check, DecidesForTheWholeFile) {
+  struct Case {
+    const char* name;
+    std::string content;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {"ASCII only", "Hallo\r\nWelt\n", false},
+      {"umlauts", "Gr\xC3\xBC\xC3\x9F" "e\n", true},
+      {"euro and CJK", "\xE2\x82\xAC \xE4\xB8\xAD\n", true},
+      {"four bytes", "\xF0\x9F\x98\x80", true},
+      {"byte-order mark alone", "\xEF\xBB\xBF" "abc", true},
+      {"CP437", "Gr\x81\xE1" "e\r\n", false},
+      {"overlong form", "\xC0\x80", false},
+      {"overlong three bytes", "\xE0\x80\xAF", false},
+      {"surrogate", "\xED\xA0\x80", false},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+      {"lead byte F5", "\xF5\x80\x80\x80", false},
+      {"lone continuation", "a\x80", false},
+      {"cut at the end", "\xC3\xA4\xE2\x82", false},
+      {"cut by a line end", "\xC3\n\xA4", false},
+      {"cut by Ctrl-Z", "\xC3\xA4\xC3\x1A\xA4", false},
+      {"late invalid byte", "\xC3\xA4" + std::string(100000, 'a') + "\xFF", false},
+      {"long line past the cut", std::string(300, 'a') + "\xC3\xA4", true},
+      {"invalid past the cut", "\xC3\xA4" + std::string(300, 'a') + "\xFF\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = c.content;
+    EXPECT_EQ(Open(&text, 0)->Utf8Text(), c.utf8);
+    textview::TUtf8Check check;
+    const std::string head = c.content.substr(0, c.content.find('\x1A'));
+    for (const char byte : head) check.Feed(std::string_view(&byte, 1));
+    EXPECT_EQ(check.IsUtf8Text(), c.utf8) << "byte by byte";
+  }
+}
+
+// A long text is judged on its first MiB; a line with an invalid sequence shows bytes.
+TEST(TextLines, ALongTextIsJudgedOnItsStart) {
+  std::string text = "Grüße\n" + std::string(TTextLines::kWholeText, 'a') + "\n\xFF\xE4ä\n";
+  auto lines = Open(&text, 4096);
+  EXPECT_TRUE(lines->Utf8Text());
+  EXPECT_TRUE(lines->ShowsUtf8(0));
+  EXPECT_FALSE(lines->ShowsUtf8(2));
+  EXPECT_EQ(lines->Cells(2, 0, 10), U"\u00A0\u03A3\u251C\u00F1");
+}
+
+// Random texts with lines at arbitrary positions: the sparse index finds every line
+// start and the line of every offset as a dense list of the starts does.
+TEST(TextLines, TheSparseIndexAgreesWithADenseModel) {
+  std::mt19937 random(20);
+  for (int round = 0; round < 6; ++round) {
+    std::string text;
+    std::vector<std::uint64_t> starts{0};
+    const char* const ends[] = {"\n", "\r\n", "\r"};
+    while (text.size() < 300000) {
+      const std::size_t length = round == 5 ? random() % 70000 : random() % 40;
+      // At least one character: a CR, nothing and an LF would be one line end.
+      text += std::string(length + 1, static_cast<char>('a' + random() % 26));
+      text += ends[random() % 3];
+      starts.push_back(text.size());
+    }
+    if (round % 2) {  // the last line ends without a line end
+      starts.pop_back();
+      text.resize(text.size() - (text.ends_with("\r\n") ? 2 : 1));
+      text += "z";
+    }
+    auto lines = Open(&text, 1000 + 997 * round);
+    ASSERT_EQ(lines->Count(), starts.size() - (round % 2 ? 0 : 1)) << round;
+    for (std::size_t n = 0; n < lines->Count(); n += 1 + random() % 50) {
+      ASSERT_EQ(lines->StartOf(n), starts[n]) << round << " line " << n;
+      ASSERT_EQ(lines->LineOf(starts[n]), n);
+      if (n > 0) {
+        ASSERT_EQ(lines->LineOf(starts[n] - 1), n - 1);
+      }
+    }
+  }
+}
+
+TEST(TextLines, LinesAppendedOrCutOffAreFoundAgain) {
+  std::string text = std::string(2000, 'x') + "\neins\nzw";
+  auto lines = Open(&text, 100);
+  EXPECT_EQ(AllLines(*lines).back(), "zw");
+  text += "ei\ndrei\r";
+  EXPECT_TRUE(lines->Reread());
+  while (lines->CountSlice()) {
+  }
+  EXPECT_EQ(lines->Count(), 4u);
+  EXPECT_EQ(lines->Line(2), "zwei");
+  EXPECT_EQ(lines->Line(3), "drei");
+  text += "\nvier";  // the CR waited for this LF: one line end
+  lines->Reread();
+  while (lines->CountSlice()) {
+  }
+  EXPECT_EQ(AllLines(*lines), (Lines{std::string(255, 'x'), "eins", "zwei", "drei", "vier"}));
+  text.resize(2003);
+  EXPECT_TRUE(lines->Reread());
+  while (lines->CountSlice()) {
+  }
+  EXPECT_EQ(AllLines(*lines), (Lines{std::string(255, 'x'), "ei"}));
+  text.clear();
+  lines->Reread();
+  EXPECT_EQ(lines->Count(), 0u);
+}
+
+// The end read back before counting reaches it, numbered from an estimate; once counting
+// gets there, the numbers move to the real ones.
+TEST(TextLines, TheEndIsReadBackAndRenumberedWhenCounted) {
+  std::string text;
+  for (int i = 0; i < 200000; ++i) text += "Zeile " + std::to_string(i) + (i % 3 ? "\n" : "\r\n");
+  auto lines = std::make_unique<TTextLines>(std::make_unique<MemorySource>(&text, 1 << 20), TLineForm{}, 0);
+  lines->Open();
+  ASSERT_FALSE(lines->Counted());
+  lines->ReadEnd(20);
+  const std::uint64_t estimate = lines->Count();
+  EXPECT_EQ(lines->Line(estimate - 1), "Zeile 199999");
+  EXPECT_EQ(lines->Line(estimate - 20), "Zeile 199980");
+  EXPECT_EQ(lines->Line(estimate - 100), "Zeile 199900") << "further back on demand";
+  while (lines->CountSlice()) {
+  }
+  EXPECT_EQ(lines->Count(), 200000u);
+  EXPECT_EQ(static_cast<std::int64_t>(estimate) + lines->TakeRenumbering(), 200000);
+  EXPECT_EQ(lines->Line(199999), "Zeile 199999");
+}
+
+TEST(TextLines, WithoutTheLimitsLinesKeepEveryCharacter) {
+  std::string text = std::string(3000, 'y') + "\n" + Repeat("ä", 400) + "\n";
+  TLineForm form;
+  form.cut = false;
+  for (std::size_t chunk : {0, 512}) {
+    auto lines = Open(&text, chunk, form);
+    EXPECT_EQ(lines->Line(0).size(), 3000u);
+    EXPECT_EQ(lines->Widest(), 3000u);
+    EXPECT_EQ(lines->Cells(1, 390, 20), std::u32string(10, U'ä'));
+  }
+}
+
+TEST(WriUmlauts, ConvertsTheSevenAnsiLettersOnly) {
+  std::string line = "\xE4\xF6\xFC\xC4\xD6\xDC\xDF\xE5\x84 a";
+  textview::ConvertWriUmlauts(line);
+  EXPECT_EQ(line, "\x84\x94\x81\x8E\x99\x9A\xE1\xE5\x84 a");
+}
+
+TEST(WriUmlauts, NameTestIsExactAndCaseSensitive) {
+  EXPECT_TRUE(textview::IsWriFileName("/A/BRIEF.WRI"));
+  EXPECT_TRUE(textview::IsWriFileName("X.WRITE.TXT"));
+  EXPECT_FALSE(textview::IsWriFileName("/a/brief.wri"));
+  EXPECT_FALSE(textview::IsWriFileName("BRIEFWRI"));
+}
+
+}  // namespace
