@@ -77,7 +77,9 @@ void TTextScroller::Start(const std::string& shown, std::unique_ptr<TTextSource>
 }
 
 bool TTextScroller::CountStep() {
-  const bool wasAtEnd = AtEnd();
+  // Following the end is for a view at the end of a full screen: a screen that is not
+  // yet full just fills, so an endless stream is not read on from the start.
+  const bool wasAtEnd = AtEnd() && limit.y >= size.y;
   const bool more = Lines->CountSlice();
   UpdateLimits();
   if (wasAtEnd && !AtEnd() && !Lines->Source().Complete()) {
