@@ -73,13 +73,36 @@ void TTextLines::ReadWhole(std::string_view text) {
 }
 
 void TTextLines::ReadHead(std::string_view head) {
-  TUtf8Check check;
-  check.Feed(head.substr(0, head.find(kEndOfText)));
-  form_.utf8 = !form_.convertWri && check.StartsUtf8Text();
+  form_.utf8 = !form_.convertWri && JudgedUtf8(head);
+  decided_ = source_->Complete() || head.size() >= kWholeText;
   index_ = std::make_unique<TLineIndex>([this](std::uint64_t start, std::uint64_t bytes) { return WidthAt(start, bytes); },
                                         form_.MaxCells());
   // The head is at hand: its lines are counted at once.
   index_->Feed(head);
+}
+
+bool TTextLines::JudgedUtf8(std::string_view head) {
+  TUtf8Check check;
+  check.Feed(head.substr(0, head.find(kEndOfText)));
+  return check.StartsUtf8Text();
+}
+
+// A stream is judged once its first MiB or its end has come: counted again from its
+// start when that changes the judgement.
+void TTextLines::DecideOnStream() {
+  if (decided_ || (source_->Size() < kWholeText && !source_->Complete())) return;
+  const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(source_->Size(), kWholeText));
+  const std::string_view text(BlockBuffer, static_cast<std::size_t>(ReadBytes(0, head, BlockBuffer)));
+  decided_ = true;
+  if (form_.convertWri || JudgedUtf8(text) == form_.utf8) return;
+  form_.utf8 = !form_.utf8;
+  cache_.clear();
+  cachedBytes_ = 0;
+  recent_ = {};
+  endStarts_.clear();
+  atEnd_ = false;
+  widest_ = 0;
+  ReadHead(text);
 }
 
 std::uint64_t TTextLines::Count() const {
@@ -91,6 +114,7 @@ std::uint64_t TTextLines::Count() const {
 std::size_t TTextLines::Widest() { return whole_ ? widest_ : std::max(widest_, index_->Widest()); }
 
 bool TTextLines::CountSlice() {
+  DecideOnStream();
   if (Counted()) return false;
   for (std::uint64_t done = 0; done < kSliceBytes;) {
     const std::uint64_t at = index_->Scanned();

@@ -82,6 +82,8 @@ class TTextLines {
  private:
   void ReadWhole(std::string_view text);
   void ReadHead(std::string_view head);
+  static bool JudgedUtf8(std::string_view head);
+  void DecideOnStream();
   const std::string& LineFrom(std::uint64_t start);
   std::optional<std::uint64_t> StartFor(std::uint64_t n);
   std::u32string LongLineCells(std::uint64_t n, bool utf8, std::size_t column, std::size_t count);
@@ -95,6 +97,7 @@ class TTextLines {
   std::uint64_t wholeText_;
   bool whole_ = false;
   bool memoryRanOut_ = false;
+  bool decided_ = true;  // the UTF-8 judgement is final
   // A short text's lines.
   TLineList list_;
   std::size_t widest_ = 0;
