@@ -62,9 +62,11 @@ void TTextLines::ReadWhole(std::string_view text) {
     if (tv::LowMemory()) return memoryRanOut_ = true, false;
     std::string_view line = text.substr(start, end - start);
     if (start == 0 && form_.utf8 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-    const std::string kept = form_.Kept(line);
-    widest_ = std::max(widest_, form_.Width(kept));
-    list_.Append(kept);
+    // Most lines are kept as they are: no copy, and measured only when they may be wider.
+    std::string kept;
+    if (form_.convertWri || (form_.cut && line.size() > kMaxLineLength)) line = kept = form_.Kept(line);
+    if (line.size() > widest_) widest_ = std::max(widest_, form_.Width(line));
+    list_.Append(line);
     return true;
   };
   TLineScanner scanner;

@@ -43,8 +43,6 @@ class TTextLines {
   bool Counted() const { return whole_ || atEnd_; }
   bool Utf8Text() const { return form_.utf8; }
   const TLineForm& Form() const { return form_; }
-  // Reading a short text stopped where memory ran low.
-  bool MemoryRanOut() const { return memoryRanOut_; }
   // The widest line found so far, in cells.
   std::size_t Widest();
 
@@ -96,7 +94,7 @@ class TTextLines {
   TLineForm form_;
   std::uint64_t wholeText_;
   bool whole_ = false;
-  bool memoryRanOut_ = false;
+  bool memoryRanOut_ = false;  // reading a short text stopped where memory ran low
   bool decided_ = true;  // the UTF-8 judgement is final
   // A short text's lines.
   TLineList list_;
