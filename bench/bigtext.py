@@ -155,10 +155,8 @@ def main():
     s = Session(velutix)
     s.keys("C-g")
     wait_for("Gehe zu")
-    s.keys("9000000")
-    time.sleep(0.2)
     start = time.perf_counter()
-    s.keys("Enter")
+    s.keys("9000000", "Enter")
     shown = wait_for("09000000 ")
     wc_time, wc_out = timed(["wc", "-l", LOG])
     ours = shown - start

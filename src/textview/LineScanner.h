@@ -56,7 +56,7 @@ inline TEndMasks FindEndBytes(const char* data, std::size_t count) {
   __m128i v[4];
   for (int i = 0; i < 4; ++i) v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
   using namespace line_scanner_detail;
-  m.cr = Matches(v, kCarriageReturn);
+  if (AnyByte(v, kCarriageReturn)) m.cr = Matches(v, kCarriageReturn);
   m.lf = Matches(v, kLineFeed);
   if (AnyByte(v, kEndOfText)) m.z = Matches(v, kEndOfText);
 #else
@@ -80,7 +80,14 @@ class TLineScanner {
   // Ctrl-Z, after a stop, or when its last byte is a CR (its line end waits for the
   // byte after it: feed that CR again with what follows).
   template <class OnLine>
-  std::size_t Feed(std::string_view block, OnLine&& onLine);
+  std::size_t Feed(std::string_view block, OnLine&& onLine) {
+    return Feed(block, onLine, [](std::uint64_t, std::uint64_t, std::uint64_t) { return false; });
+  }
+  // As above; the lines of a 64-byte piece that ends lines at LFs alone are taken in one
+  // step, without onLine, when quiet(bytes of the first, line ends after them, start of
+  // the line after them) answers true.
+  template <class OnLine, class Quiet>
+  std::size_t Feed(std::string_view block, OnLine&& onLine, Quiet&& quiet);
 
   // Starts at a line's beginning: that line's number and offset.
   void Restart(std::uint64_t line, std::uint64_t offset) {
@@ -105,8 +112,8 @@ class TLineScanner {
   bool pendingCr_ = false;  // a CR was left for the next block
 };
 
-template <class OnLine>
-std::size_t TLineScanner::Feed(std::string_view block, OnLine&& onLine) {
+template <class OnLine, class Quiet>
+std::size_t TLineScanner::Feed(std::string_view block, OnLine&& onLine, Quiet&& quiet) {
   if (ended_) return 0;
   pendingCr_ = false;
   const std::uint64_t base = offset_;
@@ -114,6 +121,16 @@ std::size_t TLineScanner::Feed(std::string_view block, OnLine&& onLine) {
   for (std::size_t at = 0; at < block.size(); at += 64) {
     const std::size_t count = block.size() - at < 64 ? block.size() - at : 64;
     TEndMasks m = FindEndBytes(block.data() + at, count);
+    if ((m.cr | m.z | carry) == 0 && m.lf != 0) {
+      const std::uint64_t first = base + at + static_cast<unsigned>(__builtin_ctzll(m.lf));
+      const std::uint64_t next = base + at + 64 - static_cast<unsigned>(__builtin_clzll(m.lf));
+      const auto ends = static_cast<std::uint64_t>(__builtin_popcountll(m.lf));
+      if (quiet(first - lineStart_, lines_ + ends, next)) {
+        lines_ += ends;
+        lineStart_ = next;
+        continue;
+      }
+    }
     std::uint64_t valid = ~0ull;
     if (m.z) valid = (m.z & -m.z) - 1;  // the bytes before the first Ctrl-Z
     std::uint64_t ends = (m.cr | (m.lf & ~((m.cr << 1) | carry))) & valid;

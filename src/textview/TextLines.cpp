@@ -162,9 +162,9 @@ std::uint64_t TTextLines::StartOf(std::uint64_t n) {
   scanner.Restart(from.line, from.offset);
   while (scanner.LineEnds() < n) {
     const std::size_t got = ReadBytes(scanner.Offset(), sizeof LineBuffer, LineBuffer);
-    const std::size_t taken = scanner.Feed({LineBuffer, got}, [n](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t) {
-      return number + 1 < n;
-    });
+    const std::size_t taken = scanner.Feed(
+        {LineBuffer, got}, [n](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t) { return number + 1 < n; },
+        [n](std::uint64_t, std::uint64_t endsAfter, std::uint64_t) { return endsAfter < n; });
     if (taken == 0 || scanner.Ended()) break;
   }
   recent_ = {scanner.LineEnds(), scanner.LineStart()};
@@ -178,10 +178,13 @@ std::uint64_t TTextLines::LineOf(std::uint64_t offset) {
   std::optional<std::uint64_t> found;
   while (!found) {
     const std::size_t got = ReadBytes(scanner.Offset(), sizeof LineBuffer, LineBuffer);
-    const std::size_t taken = scanner.Feed({LineBuffer, got}, [&](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t next) {
-      if (next > offset) found = number;
-      return !found;
-    });
+    const std::size_t taken = scanner.Feed(
+        {LineBuffer, got},
+        [&](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t next) {
+          if (next > offset) found = number;
+          return !found;
+        },
+        [offset](std::uint64_t, std::uint64_t, std::uint64_t next) { return next <= offset; });
     if (taken == 0 || scanner.Ended()) break;
   }
   return found.value_or(scanner.LineEnds());
