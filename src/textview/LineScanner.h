@@ -33,10 +33,10 @@ inline std::uint64_t Matches(const __m128i (&v)[4], char byte) {
   return mask;
 }
 
-inline bool AnyByte(const __m128i (&v)[4], char byte) {
-  const __m128i b = _mm_set1_epi8(byte);
-  const __m128i any = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v[0], b), _mm_cmpeq_epi8(v[1], b)),
-                                   _mm_or_si128(_mm_cmpeq_epi8(v[2], b), _mm_cmpeq_epi8(v[3], b)));
+inline bool AnyByte(const __m128i (&v)[4], char byte, char other) {
+  const __m128i b = _mm_set1_epi8(byte), o = _mm_set1_epi8(other);
+  __m128i any = _mm_setzero_si128();
+  for (int i = 0; i < 4; ++i) any = _mm_or_si128(any, _mm_or_si128(_mm_cmpeq_epi8(v[i], b), _mm_cmpeq_epi8(v[i], o)));
   return _mm_movemask_epi8(any) != 0;
 }
 #endif
@@ -56,9 +56,11 @@ inline TEndMasks FindEndBytes(const char* data, std::size_t count) {
   __m128i v[4];
   for (int i = 0; i < 4; ++i) v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
   using namespace line_scanner_detail;
-  if (AnyByte(v, kCarriageReturn)) m.cr = Matches(v, kCarriageReturn);
   m.lf = Matches(v, kLineFeed);
-  if (AnyByte(v, kEndOfText)) m.z = Matches(v, kEndOfText);
+  if (AnyByte(v, kCarriageReturn, kEndOfText)) {
+    m.cr = Matches(v, kCarriageReturn);
+    m.z = Matches(v, kEndOfText);
+  }
 #else
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint64_t bit = 1ull << i;
@@ -121,10 +123,17 @@ std::size_t TLineScanner::Feed(std::string_view block, OnLine&& onLine, Quiet&& 
   for (std::size_t at = 0; at < block.size(); at += 64) {
     const std::size_t count = block.size() - at < 64 ? block.size() - at : 64;
     TEndMasks m = FindEndBytes(block.data() + at, count);
-    if ((m.cr | m.z | carry) == 0 && m.lf != 0) {
+    if ((m.cr | m.z) == 0) {
+      if (m.lf == 0) {
+        carry = 0;
+        continue;
+      }
+    }
+    if ((m.cr | m.z | carry) == 0) {
       const std::uint64_t first = base + at + static_cast<unsigned>(__builtin_ctzll(m.lf));
       const std::uint64_t next = base + at + 64 - static_cast<unsigned>(__builtin_clzll(m.lf));
-      const auto ends = static_cast<std::uint64_t>(__builtin_popcountll(m.lf));
+      // Most pieces end one line or none (no popcnt instruction on plain x86-64).
+      const auto ends = (m.lf & (m.lf - 1)) == 0 ? 1 : static_cast<std::uint64_t>(__builtin_popcountll(m.lf));
       if (quiet(first - lineStart_, lines_ + ends, next)) {
         lines_ += ends;
         lineStart_ = next;

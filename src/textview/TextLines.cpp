@@ -18,6 +18,8 @@ char BlockBuffer[TTextLines::kWholeText];
 char LineBuffer[64 * 1024];
 
 constexpr std::uint64_t kSliceBytes = 8 << 20;
+// Counting reads blocks small enough to be scanned while still in the cache.
+constexpr std::size_t kCountBlock = 128 * 1024;
 constexpr std::size_t kCacheBytes = 1 << 20;
 constexpr std::size_t kEndLinesMax = 1 << 16;
 // A line kept whole without the DOS limits; of a longer one its start only.
@@ -125,7 +127,7 @@ bool TTextLines::CountSlice() {
       atEnd_ = source_->Complete();
       break;
     }
-    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size - at, sizeof BlockBuffer));
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size - at, kCountBlock));
     const auto got = static_cast<std::size_t>(ReadBytes(at, wanted, BlockBuffer));
     const std::size_t taken = got > 0 ? index_->Feed({BlockBuffer, got}) : 0;
     done += got;
