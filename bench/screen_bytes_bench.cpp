@@ -16,6 +16,7 @@
 #include "tv/Screen.h"
 
 using namespace tv;
+using namespace textview;
 
 namespace {
 

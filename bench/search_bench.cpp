@@ -10,11 +10,13 @@
 
 #include "BenchFile.h"
 #include "HeadlessApp.h"
+#include "host/dos/File.h"
 #include "search/BlockSearch.h"
 #include "textview/TextFind.h"
 #include "textview/TextWindow.h"
 
 using namespace tv;
+using namespace textview;
 
 namespace {
 

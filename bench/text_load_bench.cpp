@@ -15,6 +15,7 @@
 #include "tv/ScrollBar.h"
 
 using namespace tv;
+using namespace textview;
 
 namespace {
 

@@ -8,6 +8,8 @@ namespace textview {
 TFileTextSource::TFileTextSource(host::dos::File file) : file_(std::move(file)) { size_ = MeasuredSize(); }
 
 std::size_t TFileTextSource::ReadAt(std::uint64_t offset, std::span<char> into) {
+  // After a failed read (the critical-error prompt answered) the file reads as ended.
+  if (failed_) return 0;
   std::size_t done = 0;
   while (done < into.size()) {
     const std::int64_t got = file_.ReadAt(static_cast<std::int64_t>(offset + done), into.data() + done, into.size() - done);

@@ -18,7 +18,7 @@ class TFileTextSource : public TTextSource {
   bool Refresh() override;
   bool Complete() const override { return true; }
 
-  // A read failed (once the critical-error prompt let it fail).
+  // A read failed (once the critical-error prompt let it fail); nothing more is read.
   bool Failed() const { return failed_; }
 
  private:

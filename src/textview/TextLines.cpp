@@ -18,6 +18,8 @@ char BlockBuffer[TTextLines::kWholeText];
 char LineBuffer[64 * 1024];
 
 constexpr std::uint64_t kSliceBytes = 8 << 20;
+// Counting reads blocks small enough to be scanned while still in the cache.
+constexpr std::size_t kCountBlock = 128 * 1024;
 constexpr std::size_t kCacheBytes = 1 << 20;
 constexpr std::size_t kEndLinesMax = 1 << 16;
 // A line kept whole without the DOS limits; of a longer one its start only.
@@ -62,9 +64,11 @@ void TTextLines::ReadWhole(std::string_view text) {
     if (tv::LowMemory()) return memoryRanOut_ = true, false;
     std::string_view line = text.substr(start, end - start);
     if (start == 0 && form_.utf8 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-    const std::string kept = form_.Kept(line);
-    widest_ = std::max(widest_, form_.Width(kept));
-    list_.Append(kept);
+    // Most lines are kept as they are: no copy, and measured only when they may be wider.
+    std::string kept;
+    if (form_.convertWri || (form_.cut && line.size() > kMaxLineLength)) line = kept = form_.Kept(line);
+    if (line.size() > widest_) widest_ = std::max(widest_, form_.Width(line));
+    list_.Append(line);
     return true;
   };
   TLineScanner scanner;
@@ -73,13 +77,36 @@ void TTextLines::ReadWhole(std::string_view text) {
 }
 
 void TTextLines::ReadHead(std::string_view head) {
-  TUtf8Check check;
-  check.Feed(head.substr(0, head.find(kEndOfText)));
-  form_.utf8 = !form_.convertWri && check.StartsUtf8Text();
+  form_.utf8 = !form_.convertWri && JudgedUtf8(head);
+  decided_ = source_->Complete() || head.size() >= kWholeText;
   index_ = std::make_unique<TLineIndex>([this](std::uint64_t start, std::uint64_t bytes) { return WidthAt(start, bytes); },
                                         form_.MaxCells());
   // The head is at hand: its lines are counted at once.
   index_->Feed(head);
+}
+
+bool TTextLines::JudgedUtf8(std::string_view head) {
+  TUtf8Check check;
+  check.Feed(head.substr(0, head.find(kEndOfText)));
+  return check.StartsUtf8Text();
+}
+
+// A stream is judged once its first MiB or its end has come: counted again from its
+// start when that changes the judgement.
+void TTextLines::DecideOnStream() {
+  if (decided_ || (source_->Size() < kWholeText && !source_->Complete())) return;
+  const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(source_->Size(), kWholeText));
+  const std::string_view text(BlockBuffer, static_cast<std::size_t>(ReadBytes(0, head, BlockBuffer)));
+  decided_ = true;
+  if (form_.convertWri || JudgedUtf8(text) == form_.utf8) return;
+  form_.utf8 = !form_.utf8;
+  cache_.clear();
+  cachedBytes_ = 0;
+  recent_ = {};
+  endStarts_.clear();
+  atEnd_ = false;
+  widest_ = 0;
+  ReadHead(text);
 }
 
 std::uint64_t TTextLines::Count() const {
@@ -91,6 +118,7 @@ std::uint64_t TTextLines::Count() const {
 std::size_t TTextLines::Widest() { return whole_ ? widest_ : std::max(widest_, index_->Widest()); }
 
 bool TTextLines::CountSlice() {
+  DecideOnStream();
   if (Counted()) return false;
   for (std::uint64_t done = 0; done < kSliceBytes;) {
     const std::uint64_t at = index_->Scanned();
@@ -99,7 +127,7 @@ bool TTextLines::CountSlice() {
       atEnd_ = source_->Complete();
       break;
     }
-    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size - at, sizeof BlockBuffer));
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size - at, kCountBlock));
     const auto got = static_cast<std::size_t>(ReadBytes(at, wanted, BlockBuffer));
     const std::size_t taken = got > 0 ? index_->Feed({BlockBuffer, got}) : 0;
     done += got;
@@ -136,9 +164,9 @@ std::uint64_t TTextLines::StartOf(std::uint64_t n) {
   scanner.Restart(from.line, from.offset);
   while (scanner.LineEnds() < n) {
     const std::size_t got = ReadBytes(scanner.Offset(), sizeof LineBuffer, LineBuffer);
-    const std::size_t taken = scanner.Feed({LineBuffer, got}, [n](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t) {
-      return number + 1 < n;
-    });
+    const std::size_t taken = scanner.Feed(
+        {LineBuffer, got}, [n](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t) { return number + 1 < n; },
+        [n](std::uint64_t, std::uint64_t endsAfter, std::uint64_t) { return endsAfter < n; });
     if (taken == 0 || scanner.Ended()) break;
   }
   recent_ = {scanner.LineEnds(), scanner.LineStart()};
@@ -152,10 +180,13 @@ std::uint64_t TTextLines::LineOf(std::uint64_t offset) {
   std::optional<std::uint64_t> found;
   while (!found) {
     const std::size_t got = ReadBytes(scanner.Offset(), sizeof LineBuffer, LineBuffer);
-    const std::size_t taken = scanner.Feed({LineBuffer, got}, [&](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t next) {
-      if (next > offset) found = number;
-      return !found;
-    });
+    const std::size_t taken = scanner.Feed(
+        {LineBuffer, got},
+        [&](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t next) {
+          if (next > offset) found = number;
+          return !found;
+        },
+        [offset](std::uint64_t, std::uint64_t, std::uint64_t next) { return next <= offset; });
     if (taken == 0 || scanner.Ended()) break;
   }
   return found.value_or(scanner.LineEnds());
@@ -195,13 +226,18 @@ std::size_t TTextLines::WidthAt(std::uint64_t start, std::uint64_t bytes) {
   return static_cast<std::size_t>(std::min<std::uint64_t>(width, form_.MaxCells()));
 }
 
-std::string_view TTextLines::Line(std::uint64_t n) {
-  if (whole_) return list_.At(static_cast<std::size_t>(n));
-  if (endStarts_.empty() || n < index_->Lines()) return LineFrom(StartOf(n));
+std::optional<std::uint64_t> TTextLines::StartFor(std::uint64_t n) {
+  if (endStarts_.empty() || n < index_->Lines()) return StartOf(n);
   const std::uint64_t fromEnd = endTotal_ - 1 - n;
   if (fromEnd >= endStarts_.size()) ExtendEnd(static_cast<std::size_t>(std::min<std::uint64_t>(fromEnd + 1, kEndLinesMax)));
-  if (fromEnd >= endStarts_.size()) return {};
-  return LineFrom(endStarts_[static_cast<std::size_t>(fromEnd)]);
+  if (fromEnd >= endStarts_.size()) return std::nullopt;
+  return endStarts_[static_cast<std::size_t>(fromEnd)];
+}
+
+std::string_view TTextLines::Line(std::uint64_t n) {
+  if (whole_) return list_.At(static_cast<std::size_t>(n));
+  const std::optional<std::uint64_t> start = StartFor(n);
+  return start ? std::string_view(LineFrom(*start)) : std::string_view();
 }
 
 bool TTextLines::ShowsUtf8(std::uint64_t n) { return form_.ShowsUtf8(Line(n)); }
@@ -209,6 +245,7 @@ bool TTextLines::ShowsUtf8(std::uint64_t n) { return form_.ShowsUtf8(Line(n)); }
 std::u32string TTextLines::Cells(std::uint64_t n, std::size_t column, std::size_t count) {
   const std::string_view line = Line(n);
   const bool utf8 = form_.ShowsUtf8(line);
+  if (!whole_ && !form_.cut && line.size() >= kLongLine) return LongLineCells(n, utf8, column, count);
   if (!utf8) {
     if (column >= line.size()) return {};
     return TextCells(line.substr(column, count), false, std::min(count, form_.MaxCells() - std::min(column, form_.MaxCells())));
@@ -216,6 +253,39 @@ std::u32string TTextLines::Cells(std::uint64_t n, std::size_t column, std::size_
   if (IsAsciiText(line)) return column >= line.size() ? std::u32string() : TextCells(line.substr(column, count), true, count);
   std::u32string cells = TextCells(line, true, form_.MaxCells());
   return column >= cells.size() ? std::u32string() : cells.substr(column, count);
+}
+
+// A line longer than what is kept of it: only the part shown is read, from the byte at
+// which its column starts (for UTF-8 found by counting characters, from the last such
+// place found when it lies before).
+std::u32string TTextLines::LongLineCells(std::uint64_t n, bool utf8, std::size_t column, std::size_t count) {
+  const std::uint64_t start = *StartFor(n);
+  std::uint64_t at = start + column;
+  if (utf8) {
+    if (column_.start != start || column_.column > column) column_ = {start, 0, start};
+    at = column_.offset;
+    std::size_t reached = column_.column;
+    for (bool found = false; !found;) {
+      const std::size_t got = ReadBytes(at, sizeof LineBuffer, LineBuffer);
+      const std::string_view block(LineBuffer, LineEnd({LineBuffer, got}));
+      std::size_t pos = 0;
+      for (; pos < block.size(); ++pos) {
+        if ((static_cast<unsigned char>(block[pos]) & 0xC0) == 0x80) continue;
+        if (reached == column) break;
+        ++reached;
+      }
+      at += pos;
+      found = pos < block.size();
+      if (!found && block.size() < sizeof LineBuffer) return {};  // the line ends before the column
+    }
+    column_ = {start, column, at};
+  }
+  const std::size_t got = ReadBytes(at, std::min(sizeof LineBuffer, 4 * count + 4), LineBuffer);
+  std::string_view part(LineBuffer, got);
+  part = part.substr(0, LineEnd(part));
+  if (!utf8) return TextCells(part.substr(0, count), false, count);
+  std::u32string cells = TextCells(part, true, count + 1);
+  return cells.substr(0, count);
 }
 
 void TTextLines::ReadEnd(std::size_t lines) {

@@ -43,8 +43,6 @@ class TTextLines {
   bool Counted() const { return whole_ || atEnd_; }
   bool Utf8Text() const { return form_.utf8; }
   const TLineForm& Form() const { return form_; }
-  // Reading a short text stopped where memory ran low.
-  bool MemoryRanOut() const { return memoryRanOut_; }
   // The widest line found so far, in cells.
   std::size_t Widest();
 
@@ -82,7 +80,11 @@ class TTextLines {
  private:
   void ReadWhole(std::string_view text);
   void ReadHead(std::string_view head);
+  static bool JudgedUtf8(std::string_view head);
+  void DecideOnStream();
   const std::string& LineFrom(std::uint64_t start);
+  std::optional<std::uint64_t> StartFor(std::uint64_t n);
+  std::u32string LongLineCells(std::uint64_t n, bool utf8, std::size_t column, std::size_t count);
   std::size_t WidthAt(std::uint64_t start, std::uint64_t bytes);
   void ExtendEnd(std::size_t lines);
   void CheckEndReached();
@@ -92,7 +94,8 @@ class TTextLines {
   TLineForm form_;
   std::uint64_t wholeText_;
   bool whole_ = false;
-  bool memoryRanOut_ = false;
+  bool memoryRanOut_ = false;  // reading a short text stopped where memory ran low
+  bool decided_ = true;  // the UTF-8 judgement is final
   // A short text's lines.
   TLineList list_;
   std::size_t widest_ = 0;
@@ -108,6 +111,12 @@ class TTextLines {
   bool endAtTop_ = false;       // the first line of the text was reached
   std::uint64_t endTotal_ = 0;
   std::int64_t renumbering_ = 0;
+  // Where a column of a long UTF-8 line was last found.
+  struct TColumnAt {
+    std::uint64_t start = 0;
+    std::size_t column = 0;
+    std::uint64_t offset = 0;
+  } column_;
 };
 
 }  // namespace textview

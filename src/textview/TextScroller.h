@@ -60,6 +60,7 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   void Start(const std::string& shown, std::unique_ptr<TTextSource> source, bool convertWri);
   // Looks for lines appended to the text; true when some came.
   bool TakeGrowth();
+  void ReadStreamOn();
   void DrawLine(tv::TDrawBuffer& b, std::uint64_t n, tv::uchar color);
   void HighlightMatch(tv::TDrawBuffer& b);
   bool AtEnd() const;

@@ -80,10 +80,9 @@ check "resized meanwhile: the job ends" message "gedruckt!"
 check "... and the desktop fits 70 x 20" desktop_fits
 
 through F3 "$WORK/leer.txt"
-check "busy notice while loading" wait_for "Lade Datei..."
+check "a 600 MB file opens at once" wait_for "LEER.TXT" 5
 resize_to 80 25
-check "resized meanwhile: the window opens" wait_for "LEER.TXT" 20
-check "... at 80 x 25" desktop_fits
+check "resized while its lines are counted: the desktop fits 80 x 25" desktop_fits
 press M-F3
 
 through F3 "$WORK/pcx/16-ok.pcx"

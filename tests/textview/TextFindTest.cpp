@@ -59,3 +59,37 @@ TEST(TextFind, EachWindowKeepsItsOwnSearchAndMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text longer than what is read whole: searched in blocks of bytes, each candidate
+// checked on its line, and lines counted as far as the search and go-to need.
+TEST(TextFind, ALongTextIsSearchedAndCountedAsFarAsNeeded) {
+  ViewDesk d;
+  d.answerDialogs();
+  std::string text = "UTF-8: ä\n";  // decides for the whole text
+  for (int i = 2; i <= 100000; ++i)
+    text += "Zeile " + std::to_string(i) + (i == 95555 ? " Grüße vom TREFFER" : i == 300 ? " treffer" : " ........") + "\n";
+  auto* window = TProgram::deskTop->insert(std::make_unique<TTextWindow>(d.write("lang.txt", text)));
+  TTextScroller& s = *window->Scroller;
+  ASSERT_FALSE(s.Lines->Whole());
+  FindInText(s, {"treffer", false, false, false});
+  EXPECT_EQ(s.Match, (TTextMatch{299, 10, 7}));
+  FindInText(s, {"treffer", false, false, false, true});
+  EXPECT_EQ(s.Match, (TTextMatch{95554, 22, 7})) << "past the lines counted when it opened";
+  EXPECT_EQ(s.delta.y, 95554 - (s.size.y - 2));
+  FindInText(s, {"GRÜSSE", false, false, false});
+  FindInText(s, {"grüße", false, false, false});
+  EXPECT_EQ(s.Match, (TTextMatch{95554, 12, 5})) << "a UTF-8 text in another case";
+  FindInText(s, {"Zeile 299 ", true, true, false, true});
+  EXPECT_EQ(s.Match, (TTextMatch{298, 0, 10})) << "backward, before the match";
+  FindInText(s, {"Treffer", true, false, false, true});
+  EXPECT_EQ(d.messages, (std::vector<std::string>{"Suchtext nicht gefunden!", "Suchtext nicht gefunden!"}))
+      << "no wrap; GRÜSSE is not in the text";
+  GoToLine(s, "99999");
+  EXPECT_EQ(s.delta.y, 100000 - s.size.y);
+  GoToLine(s, "100001");
+  EXPECT_EQ(d.messages.back(), "Ungültige Zeilennummer!");
+}
+
+}  // namespace
