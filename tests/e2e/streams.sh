@@ -22,6 +22,7 @@ SCRIPT
 }
 
 pid() { cat "$WORK/pid"; }
+wait_gone_text() { eventually eval '! shows "$1"'; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$(pid)/status"; }
 # The bytes of the files the program holds open in its temporary directory.
 spool_bytes() {
@@ -56,9 +57,13 @@ check "... its memory stays small (RSS $(rss_kb) KB)" test "$(rss_kb)" -le 16384
 check "... so does its spool ($(spool_bytes) bytes)" test "$(spool_bytes)" -le $((256 * 1024 * 1024))
 check "... the spool has no name in the directory" is_empty_dir "$WORK/temp"
 keys C-PgDn
-sleep 1
+check "... Ctrl-PgDn reads on under the progress notice" wait_for "Lade Datei..." 3
 keys Escape
-check "... Ctrl-PgDn reads on until Esc, and the keys still work" eval 'keys F3; wait_for "Datei öffnen"'
+check "... until Esc" wait_gone_text "Lade Datei..."
+spooled=$(spool_bytes)
+sleep 1
+check "... and then no further ($spooled bytes spooled)" test "$(spool_bytes)" = "$spooled"
+check "... and the keys still work" eval 'keys F3; wait_for "Datei öffnen"'
 keys Escape
 keys M-x
 check "... Alt-X" test "$(wait_exit 2)" = 0
