@@ -1,14 +1,14 @@
 #include "app/OpenFiles.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 #include "archive/UnpackArchive.h"
 #include "host/dos/DosStrings.h"
 #include "host/dos/FileNames.h"
 #include "host/dos/FindFiles.h"
+#include "host/dos/UnlinkedTempFile.h"
 #include "host/dos/Wildcard.h"
 #include "picture/Picture.h"
 #include "services/ServicesState.h"
@@ -46,10 +46,19 @@ void ShowPictureFile(const std::string& name) {
 constexpr std::string_view kStandardInput = "-";
 constexpr const char* kInputTitle = "(Standardeingabe)";
 
-// Piped input in a window of its own, filled as the input arrives.
-void OpenInputWindow(host::dos::File& input) {
-  auto source = textview::TStreamTextSource::Open(host::dos::UniqueFd(dup(input.Descriptor())));
-  if (!source) return;
+// A window over piped input: it opens at once and fills as the data arrives.
+void OpenInputWindow(host::dos::UniqueFd input) {
+  std::unique_ptr<textview::TStreamTextSource> source = textview::TStreamTextSource::Open(std::move(input));
+  if (!source) {
+    MessageBox("Kann keine temporäre Datei in " + host::dos::TemporaryDirectory() + " anlegen!", mfError | mfOKButton);
+    return;
+  }
+  source->OnError([](int error) {
+    const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG;
+    MessageBox(full ? "Kein Platz mehr für die Standardeingabe in " + host::dos::TemporaryDirectory() + "!"
+                    : std::string("Fehler beim Lesen der Standardeingabe!"),
+               mfError | mfOKButton);
+  });
   auto window = std::make_unique<TTextWindow>(kInputTitle, std::move(source));
   if (!window->valid(cmValid)) return;
   TProgram::deskTop->insert(std::move(window));
@@ -110,14 +119,14 @@ void OpenMatchingFiles(const host::dos::UserFileName& pattern) {
 }
 
 std::vector<std::string> OpenCommandLineFiles(const std::vector<std::string>& parameters,
-                                              std::optional<host::dos::File> pipedInput) {
-  const bool dashNamesInput = pipedInput && std::find(parameters.begin(), parameters.end(), kStandardInput) != parameters.end();
-  if (pipedInput && !dashNamesInput) OpenInputWindow(*pipedInput);
+                                              host::dos::UniqueFd pipedInput) {
+  const bool dashNamesInput =
+      pipedInput.Valid() && std::find(parameters.begin(), parameters.end(), kStandardInput) != parameters.end();
+  if (pipedInput.Valid() && !dashNamesInput) OpenInputWindow(std::move(pipedInput));
   std::vector<std::string> directories;
   for (const std::string& parameter : parameters) {
-    if (pipedInput && parameter == kStandardInput) {
-      OpenInputWindow(*pipedInput);
-      pipedInput.reset();
+    if (pipedInput.Valid() && parameter == kStandardInput) {
+      OpenInputWindow(std::move(pipedInput));
       continue;
     }
     if (ExistingDirectory(parameter)) {

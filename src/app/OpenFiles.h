@@ -3,11 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "host/dos/File.h"
+#include "host/dos/UniqueFd.h"
 #include "host/dos/FileNames.h"
 
 // Files opened through command-line wildcards so far; never reset.
@@ -20,5 +19,5 @@ void OpenSelectedFile(const std::string& directory = {});
 // standard input, when there is a pipe, as "(Standardeingabe)". Directories are not
 // opened: they come back, for the Open dialog once start-up is done.
 std::vector<std::string> OpenCommandLineFiles(const std::vector<std::string>& parameters,
-                                              std::optional<host::dos::File> pipedInput = std::nullopt);
+                                              host::dos::UniqueFd pipedInput = {});
 void OpenMatchingFiles(const host::dos::UserFileName& pattern);

@@ -1,14 +1,12 @@
-// Piped standard input: the data is read into a text window, the keyboard comes from
-// the controlling terminal instead.
+// Piped standard input: its data is shown in a text window, the keyboard comes from the
+// controlling terminal instead.
 #pragma once
 
-#include <optional>
-
-#include "host/dos/File.h"
+#include "host/dos/UniqueFd.h"
 
 struct StandardInput {
-  bool terminal = true;                // the keyboard can be read
-  std::optional<host::dos::File> pipe;  // the piped data, when standard input is no terminal
+  bool terminal = true;    // the keyboard can be read
+  host::dos::UniqueFd pipe;  // the piped data, when standard input is no terminal
 };
 
 // When standard input is no terminal: the pipe is kept, and the controlling terminal

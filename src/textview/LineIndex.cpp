@@ -4,14 +4,33 @@
 
 namespace textview {
 
-TLineIndex::TLineIndex(WidthOf widthOf, std::size_t maxWidth) : widthOf_(std::move(widthOf)), maxWidth_(maxWidth) {}
+TLineIndex::TLineIndex(WidthOf widthOf, std::size_t maxWidth, std::size_t maxNoted)
+    : widthOf_(std::move(widthOf)), maxWidth_(maxWidth), maxNoted_(std::max<std::size_t>(maxNoted, 2)) {}
 
 std::size_t TLineIndex::Feed(std::string_view block) {
-  return scanner_.Feed(block, [this](std::uint64_t number, std::uint64_t start, std::uint64_t end, std::uint64_t next) {
+  const auto onLine = [this](std::uint64_t number, std::uint64_t start, std::uint64_t end, std::uint64_t next) {
     if (end - start > longestBytes_ && widest_ < maxWidth_) Measure(start, end);
-    if ((number + 1) % kStride == 0 || next - starts_.back().offset >= kSpan) starts_.push_back({number + 1, next});
+    if ((number + 1) % stride_ == 0 || next - starts_.back().offset >= span_) {
+      starts_.push_back({number + 1, next});
+      if (starts_.size() >= maxNoted_) Thin();
+    }
     return true;
-  });
+  };
+  // Lines that neither are measured nor get noted: those of a piece whose first is no
+  // longer than the longest so far (the others are shorter than the piece).
+  const auto quiet = [this](std::uint64_t firstBytes, std::uint64_t endsAfter, std::uint64_t next) {
+    const bool measured = widest_ < maxWidth_ && (longestBytes_ < 64 || firstBytes > longestBytes_);
+    return !measured && endsAfter / stride_ == scanner_.LineEnds() / stride_ && next - starts_.back().offset < span_;
+  };
+  return scanner_.Feed(block, onLine, quiet);
+}
+
+void TLineIndex::Thin() {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < starts_.size(); i += 2) starts_[kept++] = starts_[i];
+  starts_.resize(kept);
+  stride_ *= 2;
+  span_ *= 2;
 }
 
 void TLineIndex::Measure(std::uint64_t start, std::uint64_t end) {

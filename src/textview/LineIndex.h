@@ -1,7 +1,8 @@
 // The line positions of a text, found block by block: the start of every 128th line and
 // of the first line that begins 256 KB or more after the one noted before it, so that
-// the index stays small whatever the size of the text and any line is found again by
-// reading at most 128 lines or 256 KB (or one longer line) from a noted start.
+// any line is found again by reading at most 128 lines or 256 KB (or one longer line)
+// from a noted start. Once the starts noted reach their maximum, every other one is
+// dropped and both distances double: the index stays small whatever the text.
 #pragma once
 
 #include <cstddef>
@@ -24,13 +25,14 @@ class TLineIndex {
  public:
   static constexpr std::uint64_t kStride = 128;
   static constexpr std::uint64_t kSpan = 256 * 1024;
+  static constexpr std::size_t kMaxNoted = std::size_t{1} << 16;
 
   // The cells a line of `bytes` bytes at `start` shows as.
   using WidthOf = std::function<std::size_t(std::uint64_t start, std::uint64_t bytes)>;
 
   // widthOf is asked only about lines longer in bytes than the widest so far, and no
   // more once the widest has maxWidth cells.
-  TLineIndex(WidthOf widthOf, std::size_t maxWidth);
+  TLineIndex(WidthOf widthOf, std::size_t maxWidth, std::size_t maxNoted = kMaxNoted);
 
   // Counts the lines of `block`, the bytes from Scanned() on; the bytes taken, as
   // TLineScanner::Feed.
@@ -49,9 +51,13 @@ class TLineIndex {
 
  private:
   void Measure(std::uint64_t start, std::uint64_t end);
+  void Thin();
 
   WidthOf widthOf_;
   std::size_t maxWidth_;
+  std::size_t maxNoted_;
+  std::uint64_t stride_ = kStride;
+  std::uint64_t span_ = kSpan;
   TLineScanner scanner_;
   std::vector<TLineStart> starts_{TLineStart{}};
   std::uint64_t longestBytes_ = 0;  // the longest line measured, in bytes

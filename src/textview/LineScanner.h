@@ -4,7 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace textview {
 
@@ -16,7 +21,56 @@ inline constexpr char kEndOfText = 0x1A;
 struct TEndMasks {
   std::uint64_t cr = 0, lf = 0, z = 0;
 };
-TEndMasks FindEndBytes(const char* data, std::size_t count);
+
+namespace line_scanner_detail {
+
+#if defined(__SSE2__)
+inline std::uint64_t Matches(const __m128i (&v)[4], char byte) {
+  const __m128i b = _mm_set1_epi8(byte);
+  std::uint64_t mask = 0;
+  for (int i = 0; i < 4; ++i)
+    mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[i], b)))) << (16 * i);
+  return mask;
+}
+
+inline bool AnyByte(const __m128i (&v)[4], char byte, char other) {
+  const __m128i b = _mm_set1_epi8(byte), o = _mm_set1_epi8(other);
+  __m128i any = _mm_setzero_si128();
+  for (int i = 0; i < 4; ++i) any = _mm_or_si128(any, _mm_or_si128(_mm_cmpeq_epi8(v[i], b), _mm_cmpeq_epi8(v[i], o)));
+  return _mm_movemask_epi8(any) != 0;
+}
+#endif
+
+}  // namespace line_scanner_detail
+
+inline TEndMasks FindEndBytes(const char* data, std::size_t count) {
+  TEndMasks m;
+#if defined(__SSE2__)
+  alignas(16) char padded[64];
+  const char* bytes = data;
+  if (count < 64) {
+    std::memset(padded, 0, sizeof padded);
+    std::memcpy(padded, data, count);
+    bytes = padded;
+  }
+  __m128i v[4];
+  for (int i = 0; i < 4; ++i) v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
+  using namespace line_scanner_detail;
+  m.lf = Matches(v, kLineFeed);
+  if (AnyByte(v, kCarriageReturn, kEndOfText)) {
+    m.cr = Matches(v, kCarriageReturn);
+    m.z = Matches(v, kEndOfText);
+  }
+#else
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint64_t bit = 1ull << i;
+    if (data[i] == kCarriageReturn) m.cr |= bit;
+    if (data[i] == kLineFeed) m.lf |= bit;
+    if (data[i] == kEndOfText) m.z |= bit;
+  }
+#endif
+  return m;
+}
 
 // Where the text stands after the blocks fed so far.
 class TLineScanner {
@@ -28,7 +82,14 @@ class TLineScanner {
   // Ctrl-Z, after a stop, or when its last byte is a CR (its line end waits for the
   // byte after it: feed that CR again with what follows).
   template <class OnLine>
-  std::size_t Feed(std::string_view block, OnLine&& onLine);
+  std::size_t Feed(std::string_view block, OnLine&& onLine) {
+    return Feed(block, onLine, [](std::uint64_t, std::uint64_t, std::uint64_t) { return false; });
+  }
+  // As above; the lines of a 64-byte piece that ends lines at LFs alone are taken in one
+  // step, without onLine, when quiet(bytes of the first, line ends after them, start of
+  // the line after them) answers true.
+  template <class OnLine, class Quiet>
+  std::size_t Feed(std::string_view block, OnLine&& onLine, Quiet&& quiet);
 
   // Starts at a line's beginning: that line's number and offset.
   void Restart(std::uint64_t line, std::uint64_t offset) {
@@ -53,8 +114,8 @@ class TLineScanner {
   bool pendingCr_ = false;  // a CR was left for the next block
 };
 
-template <class OnLine>
-std::size_t TLineScanner::Feed(std::string_view block, OnLine&& onLine) {
+template <class OnLine, class Quiet>
+std::size_t TLineScanner::Feed(std::string_view block, OnLine&& onLine, Quiet&& quiet) {
   if (ended_) return 0;
   pendingCr_ = false;
   const std::uint64_t base = offset_;
@@ -62,6 +123,23 @@ std::size_t TLineScanner::Feed(std::string_view block, OnLine&& onLine) {
   for (std::size_t at = 0; at < block.size(); at += 64) {
     const std::size_t count = block.size() - at < 64 ? block.size() - at : 64;
     TEndMasks m = FindEndBytes(block.data() + at, count);
+    if ((m.cr | m.z) == 0) {
+      if (m.lf == 0) {
+        carry = 0;
+        continue;
+      }
+    }
+    if ((m.cr | m.z | carry) == 0) {
+      const std::uint64_t first = base + at + static_cast<unsigned>(__builtin_ctzll(m.lf));
+      const std::uint64_t next = base + at + 64 - static_cast<unsigned>(__builtin_clzll(m.lf));
+      // Most pieces end one line or none (no popcnt instruction on plain x86-64).
+      const auto ends = (m.lf & (m.lf - 1)) == 0 ? 1 : static_cast<std::uint64_t>(__builtin_popcountll(m.lf));
+      if (quiet(first - lineStart_, lines_ + ends, next)) {
+        lines_ += ends;
+        lineStart_ = next;
+        continue;
+      }
+    }
     std::uint64_t valid = ~0ull;
     if (m.z) valid = (m.z & -m.z) - 1;  // the bytes before the first Ctrl-Z
     std::uint64_t ends = (m.cr | (m.lf & ~((m.cr << 1) | carry))) & valid;

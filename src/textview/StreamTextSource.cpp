@@ -12,14 +12,14 @@ std::unique_ptr<TStreamTextSource> TStreamTextSource::Open(host::dos::UniqueFd s
 }
 
 TStreamTextSource::TStreamTextSource(host::dos::StreamSpool spool)
-    : spool_(std::move(spool)), watch_(spool_.StreamDescriptor(), [this] { TakeData(); }) {
+    : spool_(std::move(spool)), watch_(spool_.StreamDescriptor(), [this] { OnReadable(); }) {
   WatchWhileWanting();
 }
 
 bool TStreamTextSource::Refresh() {
-  const bool grew = spool_.Pump() > 0;
-  WatchWhileWanting();
-  return grew;
+  const Taken taken = Take();
+  TellFailure(taken);
+  return taken.grew;
 }
 
 void TStreamTextSource::Want(std::uint64_t offset) {
@@ -27,11 +27,21 @@ void TStreamTextSource::Want(std::uint64_t offset) {
   WatchWhileWanting();
 }
 
-void TStreamTextSource::TakeData() {
+TStreamTextSource::Taken TStreamTextSource::Take() {
   const bool wasEnded = spool_.Ended();
-  const bool grew = spool_.Pump() > 0;
+  const Taken taken{spool_.Pump() > 0, spool_.Ended() != wasEnded};
   WatchWhileWanting();
-  if ((grew || spool_.Ended() != wasEnded) && onGrowth_) onGrowth_();
+  return taken;
+}
+
+void TStreamTextSource::TellFailure(const Taken& taken) {
+  if (taken.ended && spool_.Error() != 0 && onError_) onError_(spool_.Error());
+}
+
+void TStreamTextSource::OnReadable() {
+  const Taken taken = Take();
+  if ((taken.grew || taken.ended) && onGrowth_) onGrowth_();
+  TellFailure(taken);
 }
 
 }  // namespace textview

@@ -28,19 +28,28 @@ class TStreamTextSource final : public TTextSource {
   // Sets how far the stream is read: to `offset` plus the read-ahead. A lower offset
   // than before stops reading sooner (after Esc on a long read).
   void Want(std::uint64_t offset) override;
-  // Called after bytes arrived, and once when the stream ended.
+  // Called on the loop after bytes arrived, and once when the stream ended.
   void OnGrowth(std::function<void()> handler) override { onGrowth_ = std::move(handler); }
 
-  // The errno value that ended the stream, 0 for its writer's end or while it is open.
-  int Error() const { return spool_.Error(); }
+  // Called once when reading or spooling failed (with its errno value): the stream has
+  // ended there, what came before stays readable.
+  void OnError(std::function<void(int)> handler) { onError_ = std::move(handler); }
 
  private:
-  void TakeData();
+  struct Taken {
+    bool grew = false;
+    bool ended = false;  // the stream ended just now
+  };
+  Taken Take();
+  // A failure that ended the stream just now goes to the error handler.
+  void TellFailure(const Taken& taken);
+  void OnReadable();
   void WatchWhileWanting() { watch_.Enable(spool_.Wanting()); }
 
   host::dos::StreamSpool spool_;
   tv::TDescriptorWatch watch_;
   std::function<void()> onGrowth_;
+  std::function<void(int)> onError_;
 };
 
 }  // namespace textview

@@ -19,6 +19,8 @@ char BlockBuffer[TTextLines::kWholeText];
 char LineBuffer[64 * 1024];
 
 constexpr std::uint64_t kSliceBytes = 8 << 20;
+// Counting reads blocks small enough to be scanned while still in the cache.
+constexpr std::size_t kCountBlock = 128 * 1024;
 constexpr std::size_t kCacheBytes = 1 << 20;
 constexpr std::size_t kEndLinesMax = 1 << 16;
 // A line kept whole without the DOS limits; of a longer one its start only.
@@ -65,9 +67,11 @@ void TTextLines::ReadWhole(std::string_view text) {
     if (tv::LowMemory()) return memoryRanOut_ = true, false;
     std::string_view line = text.substr(start, end - start);
     if (start == 0 && form_.utf8 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-    const std::string kept = form_.Kept(line);
-    widest_ = std::max(widest_, form_.Width(kept));
-    list_.Append(kept);
+    // Most lines are kept as they are: no copy, and measured only when they may be wider.
+    std::string kept;
+    if (form_.convertWri || (form_.cut && line.size() > kMaxLineLength)) line = kept = form_.Kept(line);
+    if (line.size() > widest_) widest_ = std::max(widest_, form_.Width(line));
+    list_.Append(line);
     return true;
   };
   TLineScanner scanner;
@@ -76,9 +80,8 @@ void TTextLines::ReadWhole(std::string_view text) {
 }
 
 void TTextLines::ReadHead(std::string_view head) {
-  TUtf8Check check;
-  check.Feed(head.substr(0, head.find(kEndOfText)));
-  form_.utf8 = !form_.convertWri && check.StartsUtf8Text();
+  form_.utf8 = !form_.convertWri && JudgedUtf8(head);
+  decided_ = source_->Complete() || head.size() >= kWholeText;
   form_.linux = StartsLinuxForm(head);
   formDecided_ = head.find_first_of("\r\n\x1A") != std::string_view::npos;
   // A line of 255 characters is at most 8 cells each as shown (tabs).
@@ -86,6 +89,30 @@ void TTextLines::ReadHead(std::string_view head) {
                                         form_.cut ? 8 * kMaxLineLength : form_.MaxCells());
   // The head is at hand: its lines are counted at once.
   index_->Feed(head);
+}
+
+bool TTextLines::JudgedUtf8(std::string_view head) {
+  TUtf8Check check;
+  check.Feed(head.substr(0, head.find(kEndOfText)));
+  return check.StartsUtf8Text();
+}
+
+// A stream is judged once its first MiB or its end has come: counted again from its
+// start when that changes the judgement.
+void TTextLines::DecideOnStream() {
+  if (decided_ || (source_->Size() < kWholeText && !source_->Complete())) return;
+  const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(source_->Size(), kWholeText));
+  const std::string_view text(BlockBuffer, static_cast<std::size_t>(ReadBytes(0, head, BlockBuffer)));
+  decided_ = true;
+  if (form_.convertWri || JudgedUtf8(text) == form_.utf8) return;
+  form_.utf8 = !form_.utf8;
+  cache_.clear();
+  cachedBytes_ = 0;
+  recent_ = {};
+  endStarts_.clear();
+  atEnd_ = false;
+  widest_ = 0;
+  ReadHead(text);
 }
 
 std::uint64_t TTextLines::Count() const {
@@ -97,6 +124,7 @@ std::uint64_t TTextLines::Count() const {
 std::size_t TTextLines::Widest() { return whole_ ? widest_ : std::max(widest_, index_->Widest()); }
 
 bool TTextLines::CountSlice() {
+  DecideOnStream();
   if (Counted()) return false;
   for (std::uint64_t done = 0; done < kSliceBytes;) {
     const std::uint64_t at = index_->Scanned();
@@ -105,7 +133,7 @@ bool TTextLines::CountSlice() {
       atEnd_ = source_->Complete();
       break;
     }
-    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size - at, sizeof BlockBuffer));
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size - at, kCountBlock));
     const auto got = static_cast<std::size_t>(ReadBytes(at, wanted, BlockBuffer));
     const std::size_t taken = got > 0 ? index_->Feed({BlockBuffer, got}) : 0;
     done += got;
@@ -156,9 +184,9 @@ std::uint64_t TTextLines::StartOf(std::uint64_t n) {
   scanner.Restart(from.line, from.offset);
   while (scanner.LineEnds() < n) {
     const std::size_t got = ReadBytes(scanner.Offset(), sizeof LineBuffer, LineBuffer);
-    const std::size_t taken = scanner.Feed({LineBuffer, got}, [n](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t) {
-      return number + 1 < n;
-    });
+    const std::size_t taken = scanner.Feed(
+        {LineBuffer, got}, [n](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t) { return number + 1 < n; },
+        [n](std::uint64_t, std::uint64_t endsAfter, std::uint64_t) { return endsAfter < n; });
     if (taken == 0 || scanner.Ended()) break;
   }
   recent_ = {scanner.LineEnds(), scanner.LineStart()};
@@ -172,10 +200,13 @@ std::uint64_t TTextLines::LineOf(std::uint64_t offset) {
   std::optional<std::uint64_t> found;
   while (!found) {
     const std::size_t got = ReadBytes(scanner.Offset(), sizeof LineBuffer, LineBuffer);
-    const std::size_t taken = scanner.Feed({LineBuffer, got}, [&](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t next) {
-      if (next > offset) found = number;
-      return !found;
-    });
+    const std::size_t taken = scanner.Feed(
+        {LineBuffer, got},
+        [&](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t next) {
+          if (next > offset) found = number;
+          return !found;
+        },
+        [offset](std::uint64_t, std::uint64_t, std::uint64_t next) { return next <= offset; });
     if (taken == 0 || scanner.Ended()) break;
   }
   return found.value_or(scanner.LineEnds());

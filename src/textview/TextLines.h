@@ -44,8 +44,6 @@ class TTextLines {
   bool Counted() const { return whole_ || atEnd_; }
   bool Utf8Text() const { return form_.utf8; }
   const TLineForm& Form() const { return form_; }
-  // Reading a short text stopped where memory ran low.
-  bool MemoryRanOut() const { return memoryRanOut_; }
   // The widest line found so far, in cells.
   std::size_t Widest();
 
@@ -86,6 +84,8 @@ class TTextLines {
  private:
   void ReadWhole(std::string_view text);
   void ReadHead(std::string_view head);
+  static bool JudgedUtf8(std::string_view head);
+  void DecideOnStream();
   const std::string& LineFrom(std::uint64_t start);
   std::optional<std::uint64_t> StartFor(std::uint64_t n);
   std::u32string LongLineCells(std::uint64_t n, bool utf8, std::size_t column, std::size_t count);
@@ -99,7 +99,8 @@ class TTextLines {
   TLineForm form_;
   std::uint64_t wholeText_;
   bool whole_ = false;
-  bool memoryRanOut_ = false;
+  bool memoryRanOut_ = false;  // reading a short text stopped where memory ran low
+  bool decided_ = true;  // the UTF-8 judgement is final
   // A short text's lines.
   TLineList list_;
   std::size_t widest_ = 0;

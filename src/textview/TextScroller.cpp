@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <thread>
 
 #include "host/dos/File.h"
 #include "host/dos/Limits.h"
 #include "services/BusyNotice.h"
+#include "services/ProgressNotice.h"
 #include "textview/FileTextSource.h"
 #include "textview/TextCells.h"
 #include "textview/WriUmlauts.h"
@@ -23,6 +25,9 @@ namespace {
 constexpr int kNoticeWidth = 21;
 constexpr int kNoticeHeight = 5;
 constexpr std::string_view kLoadingNotice = "\r\x03Lade Datei...\r\x03";
+constexpr std::string_view kReadingOn = "Lade Datei...";
+// How far a stream is read on ahead of what has come, while Ctrl-PgDn waits for its end.
+constexpr std::uint64_t kReadOnBytes = 1 << 20;
 
 // Scroll values are ints: a text of more lines shows its first INT_MAX / 2.
 int ScrollRange(std::uint64_t value) { return static_cast<int>(std::min<std::uint64_t>(value, INT_MAX / 2)); }
@@ -77,13 +82,8 @@ void TTextScroller::Start(const std::string& shown, std::unique_ptr<TTextSource>
 }
 
 bool TTextScroller::CountStep() {
-  const bool wasAtEnd = AtEnd();
   const bool more = Lines->CountSlice();
   UpdateLimits();
-  if (wasAtEnd && !AtEnd() && !Lines->Source().Complete()) {
-    // A stream's new lines follow while the view is at the end.
-    scrollTo(delta.x, limit.y - size.y);
-  }
   return more;
 }
 
@@ -106,12 +106,29 @@ bool TTextScroller::TakeGrowth() {
 }
 
 void TTextScroller::ShowEnd() {
+  if (!Lines->Source().Complete()) ReadStreamOn();
   TakeGrowth();
   if (!Lines->Counted()) {
     Lines->ReadEnd(static_cast<std::size_t>(std::max(size.y, 1)));
     UpdateLimits();
   }
   scrollTo(delta.x, limit.y - size.y);
+}
+
+// A stream is read on to its end under the progress notice, until Esc; then only as far
+// as the view needs again.
+void TTextScroller::ReadStreamOn() {
+  TTextSource& source = Lines->Source();
+  services::TProgressNotice notice(kReadingOn);
+  while (!source.Complete()) {
+    const std::uint64_t size = source.Size();
+    source.Want(size + kReadOnBytes);
+    if (!source.Refresh()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Lines->Reread();
+    Lines->CountSlice();
+    if (!notice.Update(size, size + kReadOnBytes)) break;
+  }
+  source.Want(Lines->CountedBytes());
 }
 
 void TTextScroller::handleEvent(TEvent& event) {

@@ -2,7 +2,7 @@
 // in reads of any size, with and without the conversion of Windows Write umlauts: every
 // line must follow the line rules, each line start and the line of each offset must
 // agree with a plain list of the starts, and the end read back must show the last
-// lines. The first byte of an input sets the read size, the conversion and the way of
+// lines (of a text without Ctrl-Z) and get its real numbers once counted. The first byte of an input sets the read size, the conversion and the way of
 // reading; the rest is the text.
 #include <algorithm>
 #include <cstdint>
@@ -96,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The BOM of UTF-8 text is not part of its first line: only texts without one compare.
   if (lines.Utf8Text() && text.starts_with("\xEF\xBB\xBF")) return 0;
   const std::vector<ModelLine> expected = ExpectedLines(text, convertWri);
-  if (readEnd && !lines.Counted()) {
+  // Read back from the end, a Ctrl-Z is not seen until counting reaches it.
+  if (readEnd && !lines.Counted() && text.find('\x1A') == std::string_view::npos) {
     lines.ReadEnd(3);
     const std::uint64_t count = lines.Count();
     for (std::uint64_t k = 0; k < std::min<std::uint64_t>(3, expected.size()); ++k)

@@ -90,6 +90,18 @@ TEST(StreamSpool, TakesDataInPiecesWithoutWaitingAndTellsTheEndFromSilence) {
   EXPECT_EQ(Read(*spool, 1, 100), "bcd\n");
 }
 
+TEST(StreamSpool, TheStreamIsReadWithoutBlockingAndGivenBackBlocking) {
+  TempDir dir;
+  Writer writer;
+  const UniqueFd shared(fcntl(writer.readEnd.Get(), F_DUPFD_CLOEXEC, 0));
+  {
+    auto spool = StreamSpool::Open(std::move(writer.readEnd), dir.Path());
+    ASSERT_TRUE(spool);
+    EXPECT_TRUE(fcntl(shared.Get(), F_GETFL) & O_NONBLOCK);
+  }
+  EXPECT_FALSE(fcntl(shared.Get(), F_GETFL) & O_NONBLOCK);
+}
+
 TEST(StreamSpool, AWriterThatClosesAtOnceGivesAnEmptyEndedStream) {
   TempDir dir;
   Writer writer;

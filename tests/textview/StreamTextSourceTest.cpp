@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,22 @@ TEST(StreamTextSource, AnEndlessWriterIsReadOnlyAsFarAsWantedAndThenNotWatched) 
   EXPECT_TRUE(piped.source->Refresh());
   EXPECT_EQ(piped.source->Size(), 2100u);
   EXPECT_EQ(piped.growths, 2);
+}
+
+TEST(StreamTextSource, AFailedReadEndsTheStreamAndIsToldOnce) {
+  testing_support::TempDir dir;
+  auto spool = StreamSpool::Open(UniqueFd(open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), dir.Path());
+  ASSERT_TRUE(spool);
+  TStreamTextSource source(std::move(*spool));
+  std::vector<int> errors;
+  int growths = 0;
+  source.OnError([&](int error) { errors.push_back(error); });
+  source.OnGrowth([&] { ++growths; });
+  tv::RunBackgroundWork();
+  tv::RunBackgroundWork();
+  EXPECT_TRUE(source.Complete());
+  EXPECT_EQ(errors, std::vector<int>{EISDIR});
+  EXPECT_EQ(growths, 1);
 }
 
 }  // namespace

@@ -159,6 +159,30 @@ TEST(TextLines, TheSparseIndexAgreesWithADenseModel) {
   }
 }
 
+// Past its maximum the index drops every other start: still only real line starts, none
+// further apart than the doubled distances.
+TEST(LineIndex, StaysWithinItsMaximum) {
+  std::string text;
+  std::vector<std::uint64_t> starts;
+  for (int i = 0; i < 200000; ++i) {
+    starts.push_back(text.size());
+    text += i % 1000 == 999 ? std::string(300000, 'l') + "\n" : "k\r\n";
+  }
+  textview::TLineIndex index([](std::uint64_t, std::uint64_t bytes) { return bytes; }, 1000, 64);
+  for (std::size_t at = 0; at < text.size();) at += index.Feed(std::string_view(text).substr(at, 4096));
+  EXPECT_EQ(index.Lines(), starts.size());
+  EXPECT_LE(index.Noted(), 64u);
+  EXPECT_EQ(index.Widest(), 1000u);
+  std::uint64_t previous = 0;
+  for (std::uint64_t n = 0; n < starts.size(); n += 97) {
+    const textview::TLineStart before = index.Before(n);
+    ASSERT_LE(before.line, n);
+    ASSERT_EQ(before.offset, starts[before.line]);
+    ASSERT_GE(before.line, previous);
+    previous = before.line;
+  }
+}
+
 TEST(TextLines, LinesAppendedOrCutOffAreFoundAgain) {
   std::string text = std::string(2000, 'x') + "\neins\nzw";
   auto lines = Open(&text, 100);

@@ -38,12 +38,7 @@ struct Loop {
   Loop() { TProgram::deskTop->insert(std::make_unique<KeyLog>(log)); }
   // Runs the application's loop until nothing is queued and no task has work.
   void run() {
-    screen.whenIdle([this] {
-      TEvent quit;
-      quit.what = evCommand;
-      quit.message.command = cmQuit;
-      app->putEvent(quit);
-    });
+    screen.whenIdle([this] { app->endModal(cmQuit); });
     app->run();
   }
 };

@@ -14,10 +14,6 @@ namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
 
-bool MakeNonBlocking(int fd) {
-  const int flags = fcntl(fd, F_GETFL);
-  return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
-}
 
 }  // namespace
 
@@ -25,8 +21,16 @@ std::optional<StreamSpool> StreamSpool::Open(UniqueFd stream, const std::string&
   UniqueFd spool = OpenUnlinkedTempFile(directory);
   if (!spool.Valid()) return std::nullopt;
   StreamSpool result(std::move(stream), std::move(spool), readAhead);
-  if (!MakeNonBlocking(result.stream_.Get())) result.End(errno);
+  const int flags = fcntl(result.stream_.Get(), F_GETFL);
+  if (flags < 0 || fcntl(result.stream_.Get(), F_SETFL, flags | O_NONBLOCK) != 0)
+    result.End(errno);
+  else
+    result.streamFlags_ = flags;
   return result;
+}
+
+StreamSpool::~StreamSpool() {
+  if (stream_.Valid() && streamFlags_ >= 0) fcntl(stream_.Get(), F_SETFL, streamFlags_);
 }
 
 StreamSpool::StreamSpool(UniqueFd stream, UniqueFd spool, std::uint64_t readAhead)

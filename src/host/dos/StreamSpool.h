@@ -28,6 +28,8 @@ class StreamSpool {
 
   StreamSpool(StreamSpool&&) noexcept = default;
   StreamSpool& operator=(StreamSpool&&) noexcept = default;
+  // The stream's blocking mode is given back (others may share its open description).
+  ~StreamSpool();
 
   // The bytes spooled so far.
   std::uint64_t Size() const { return size_; }
@@ -59,6 +61,7 @@ class StreamSpool {
   void End(int error);
 
   UniqueFd stream_;
+  int streamFlags_ = -1;  // the stream's status flags before it was made non-blocking
   UniqueFd spool_;
   std::uint64_t readAhead_;
   std::uint64_t size_ = 0;

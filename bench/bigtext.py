@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""Text windows over a 1 GB log of 10 million lines (generated once under
+/tmp/velutix-bench, never committed), each figure beside its peer in the same run:
+
+- first screen on an 80x25 pty, velutix and less (median of 10), also on a file of
+  16,380 lines;
+- Ctrl-PgDn right after opening, until the last line is on the screen;
+- Ctrl-G to line 9,000,000 right after opening, beside `wc -l` on the file;
+- F7 for a word the log does not hold (without case), beside `grep -ci`;
+- the peak RSS of each of those runs.
+
+The screen is read through tmux (capture-pane, polled), so those times include a few
+milliseconds of polling. Usage: bench/bigtext.py path/to/velutix
+"""
+import fcntl
+import os
+import pty
+import signal
+import statistics
+import struct
+import subprocess
+import sys
+import termios
+import time
+
+DIR = "/tmp/velutix-bench"
+LOG = os.path.join(DIR, "log-1g.txt")
+LINES = 10_000_000
+FIRST = "00000001 "
+# Text of the first line without repeated characters (sent whole, not as a repetition).
+FIRST_BYTES = b"INFO worker-01 GET /api/items/07919"
+LAST = "QXQXENDEQXQX"
+ABSENT = "Zebrafink"
+RUNS = 10
+SOCKET = f"velutix-bench-{os.getpid()}"
+
+
+def make_log():
+    if os.path.exists(LOG) and os.path.getsize(LOG) > 900_000_000:
+        return
+    os.makedirs(DIR, exist_ok=True)
+    with open(LOG + ".part", "w") as f:
+        chunk = []
+        for n in range(1, LINES):
+            chunk.append(f"{n:08d} 2026-12-25T{n // 3600000 % 24:02d}:{n // 60000 % 60:02d}:{n // 1000 % 60:02d}.{n % 1000:03d}"
+                         f" INFO worker-{n % 16:02d} GET /api/items/{n * 7919 % 100000:05d} status=200"
+                         f" bytes={n % 9973:04d} took={n % 97:02d}ms\n")
+            if len(chunk) == 100_000:
+                f.write("".join(chunk))
+                chunk.clear()
+        chunk.append(f"{LAST} {LINES:08d} the last line\n")
+        f.write("".join(chunk))
+    os.rename(LOG + ".part", LOG)
+
+
+def first_screen(argv, marker):
+    """Seconds until `marker` was on a fresh 80x25 pty."""
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.environ["TERM"] = "xterm-256color"
+        os.execvp(argv[0], argv)
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    start = time.perf_counter()
+    seen, elapsed = b"", None
+    while time.perf_counter() - start < 10:
+        try:
+            seen += os.read(fd, 65536)
+        except OSError:
+            break
+        if marker in seen:
+            elapsed = time.perf_counter() - start
+            break
+    os.kill(pid, signal.SIGKILL)
+    os.waitpid(pid, 0)
+    os.close(fd)
+    return elapsed
+
+
+def median_ms(argv, marker):
+    times = [t for t in (first_screen(argv, marker) for _ in range(RUNS)) if t is not None]
+    return statistics.median(times) * 1000 if times else float("nan")
+
+
+def tmux(*args):
+    return subprocess.run(["tmux", "-L", SOCKET, *args], check=False, capture_output=True, text=True).stdout
+
+
+def screen():
+    return tmux("capture-pane", "-p", "-t", "bench")
+
+
+def wait_for(text, timeout=60):
+    start = time.perf_counter()
+    while time.perf_counter() - start < timeout:
+        if text in screen():
+            return time.perf_counter()
+        time.sleep(0.001)
+    raise RuntimeError(f"never shown: {text}")
+
+
+class Session:
+    """velutix on the log in tmux at 80x25."""
+
+    def __init__(self, velutix):
+        tmux("kill-server")
+        tmux("-f", "/dev/null", "new-session", "-d", "-s", "bench", "-x", "80", "-y", "25",
+             f"exec env TERM=xterm-256color '{velutix}' '{LOG}'")
+        self.pid = int(tmux("list-panes", "-t", "bench", "-F", "#{pane_pid}").split()[0])
+        wait_for(FIRST)
+
+    def keys(self, *keys):
+        tmux("send-keys", "-t", "bench", *keys)
+
+    def peak_rss_kb(self):
+        with open(f"/proc/{self.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        return 0
+
+    def close(self):
+        tmux("kill-server")
+
+
+def timed(command):
+    start = time.perf_counter()
+    out = subprocess.run(command, check=False, capture_output=True, text=True).stdout.strip()
+    return time.perf_counter() - start, out
+
+
+def main():
+    velutix = sys.argv[1]
+    make_log()
+    subprocess.run(["cat", LOG], stdout=subprocess.DEVNULL, check=True)  # into the page cache
+    size = os.path.getsize(LOG)
+    print(f"log: {size / 1e9:.2f} GB, {LINES:,} lines")
+
+    ours, less = median_ms([velutix, LOG], FIRST_BYTES), median_ms(["less", LOG], FIRST_BYTES)
+    print(f"first screen, 1 GB: velutix {ours:.2f} ms, less {less:.2f} ms, ratio {ours / less:.2f} (median of {RUNS})")
+    short = os.path.join(DIR, "short-16380.txt")
+    with open(short, "w") as f:
+        f.writelines(f"{n:08d} Zeile eines langen Textes\n" for n in range(1, 16381))
+    ours, less = median_ms([velutix, short], b"Zeile eines langen Textes"), median_ms(["less", short], b"Zeile eines langen Textes")
+    print(f"first screen, 16,380 lines: velutix {ours:.2f} ms, less {less:.2f} ms, ratio {ours / less:.2f}")
+
+    peaks = []
+    s = Session(velutix)
+    start = time.perf_counter()
+    s.keys("C-NPage")
+    shown = wait_for(LAST)
+    print(f"Ctrl-PgDn right after opening: {(shown - start) * 1000:.1f} ms")
+    peaks.append(s.peak_rss_kb())
+    s.close()
+
+    s = Session(velutix)
+    s.keys("C-g")
+    wait_for("Gehe zu")
+    start = time.perf_counter()
+    s.keys("9000000", "Enter")
+    shown = wait_for("09000000 ")
+    wc_time, wc_out = timed(["wc", "-l", LOG])
+    ours = shown - start
+    print(f"Ctrl-G 9,000,000 right after opening: velutix {ours:.3f} s, wc -l {wc_time:.3f} s ({wc_out.split()[0]}), "
+          f"ratio {ours / wc_time:.2f}")
+    peaks.append(s.peak_rss_kb())
+    s.close()
+
+    s = Session(velutix)
+    s.keys("F7")
+    wait_for("Groß-/Kleinschreibung")
+    s.keys(ABSENT)
+    time.sleep(0.2)
+    start = time.perf_counter()
+    s.keys("Enter")
+    shown = wait_for("Suchtext nicht gefunden!")
+    grep_time, grep_out = timed(["grep", "-ci", ABSENT, LOG])
+    ours = shown - start
+    print(f"F7 absent word, without case: velutix {ours:.3f} s, grep -ci {grep_time:.3f} s ({grep_out}), "
+          f"ratio {ours / grep_time:.2f}")
+    peaks.append(s.peak_rss_kb())
+    s.close()
+    print(f"peak RSS of these runs: {max(peaks) / 1024:.1f} MB ({', '.join(f'{p / 1024:.1f}' for p in peaks)})")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Standard input that never blocks: a silent pipe, data that comes late, an endless pipe.
+source "$(dirname "$0")/lib.sh"
+
+# start_behind COMMAND [TMPDIR]: the program at the end of COMMAND's pipe, its temporary
+# files in TMPDIR ($WORK/temp); its process id lands in $WORK/pid, its exit code in
+# $WORK/rc.
+start_behind() {
+  local tmpdir=${2:-$WORK/temp}
+  rm -f "$WORK/rc" "$WORK/pid"
+  mkdir -p "$WORK/temp"
+  cat > "$WORK/behind.sh" <<SCRIPT
+cd '$WORK'
+$1 | TMPDIR='$tmpdir' sh -c 'echo \$\$ > "$WORK/shell"; "$VELUTIX"; echo \$? > "$WORK/rc"'
+SCRIPT
+  tmx kill-server 2>/dev/null || true
+  starts=$((starts + 1))
+  SOCKET="velutix-e2e-$$-$starts"
+  tmx -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 "sh '$WORK/behind.sh'; sleep 30"
+  eventually test -s "$WORK/shell"
+  eventually eval 'pgrep -P "$(cat "$WORK/shell")" > "$WORK/pid"' 2>/dev/null
+}
+
+pid() { cat "$WORK/pid"; }
+wait_gone_text() { eventually eval '! shows "$1"'; }
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$(pid)/status"; }
+# The bytes of the files the program holds open in its temporary directory.
+spool_bytes() {
+  local fd total=0
+  for fd in /proc/"$(pid)"/fd/*; do
+    case "$(readlink "$fd")" in "$WORK/temp/"*) total=$((total + $(stat -L -c %s "$fd"))) ;; esac
+  done
+  echo "$total"
+}
+
+start_behind "sleep 1000"
+check "a silent pipe: the window opens at once" wait_for "(Standardeingabe)" 3
+keys F3
+check "... F3 works while the pipe is silent" wait_for "Datei öffnen"
+keys Escape
+keys M-x
+check "... and Alt-X quits at once" test "$(wait_exit 2)" = 0
+stop
+
+start_behind "(sleep 3; echo spaet)"
+check "late data: the window opens before it" eval 'wait_for "(Standardeingabe)" 2 && not_shows spaet'
+check "... and the line appears without a key" wait_for "spaet" 5
+keys M-x
+check "... Alt-X" test "$(wait_exit 2)" = 0
+stop
+
+start_behind "yes"
+check "an endless pipe: the window opens" wait_for "(Standardeingabe)" 3
+check "... with its lines" wait_for "║y " 3
+sleep 3
+check "... its memory stays small (RSS $(rss_kb) KB)" test "$(rss_kb)" -le 16384
+check "... so does its spool ($(spool_bytes) bytes)" test "$(spool_bytes)" -le $((256 * 1024 * 1024))
+check "... the spool has no name in the directory" is_empty_dir "$WORK/temp"
+keys C-PgDn
+check "... Ctrl-PgDn reads on under the progress notice" wait_for "Lade Datei..." 3
+keys Escape
+check "... until Esc" wait_gone_text "Lade Datei..."
+spooled=$(spool_bytes)
+sleep 1
+check "... and then no further ($spooled bytes spooled)" test "$(spool_bytes)" = "$spooled"
+check "... and the keys still work" eval 'keys F3; wait_for "Datei öffnen"'
+keys Escape
+keys M-x
+check "... Alt-X" test "$(wait_exit 2)" = 0
+stop
+
+start_behind "echo text" "$WORK/fehlt"
+check "no temporary directory: a message that names it" eval 'wait_for "Kann keine temporäre Datei" 3 && shows "fehlt"'
+keys Enter
+keys M-x
+check "... and the program carries on" test "$(wait_exit 2)" = 0
+stop
+
+finish
