@@ -5,7 +5,9 @@
 
 namespace textview {
 
-TFileTextSource::TFileTextSource(host::dos::File file) : file_(std::move(file)) { size_ = MeasuredSize(); }
+TFileTextSource::TFileTextSource(host::dos::File file) : file_(std::move(file)) {
+  size_ = static_cast<std::uint64_t>(std::max<std::int64_t>(file_.Size(), 0));
+}
 
 std::size_t TFileTextSource::ReadAt(std::uint64_t offset, std::span<char> into) {
   // After a failed read (the critical-error prompt answered) the file reads as ended.

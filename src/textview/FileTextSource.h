@@ -11,6 +11,7 @@ namespace textview {
 
 class TFileTextSource : public TTextSource {
  public:
+  // Takes the size the file reports; Refresh() finds the real end of one that reports 0.
   explicit TFileTextSource(host::dos::File file);
 
   std::uint64_t Size() const override { return size_; }

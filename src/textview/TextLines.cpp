@@ -45,6 +45,7 @@ void TTextLines::Open() {
   widest_ = 0;
   memoryRanOut_ = atEnd_ = false;
   recent_ = {};
+  source_->Refresh();
   const std::uint64_t size = source_->Size();
   const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(size, kWholeText));
   const std::size_t got = static_cast<std::size_t>(ReadBytes(0, head, BlockBuffer));

@@ -34,8 +34,8 @@ class TTextLines {
   TTextLines(const TTextLines&) = delete;
   TTextLines& operator=(const TTextLines&) = delete;
 
-  // Reads the start of the text again: a short text whole, a long one as far as the
-  // UTF-8 decision needs.
+  // Looks at the source and reads the start of its text again: a short text whole, a
+  // long one as far as the UTF-8 decision needs.
   void Open();
 
   // The lines known so far (with an end read back: up to the estimated end).

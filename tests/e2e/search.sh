@@ -44,6 +44,8 @@ check "... highlighted" highlighted "Zeile 9000" FunDStelle
 keys S-F7
 check "Shift-F7 finds the next one" wait_for "║Zeile 9500 fundstelle wieder"
 find fundstelle M-r
+check "a new backward search starts at the bottom of the view" wait_for "║Zeile 9500 fundstelle wieder"
+keys S-F7
 check "backward search returns" eval 'wait_for "Zeile 9000 FunDStelle" && ! shows "Zeile 9500 fundstelle"'
 keys F7
 wait_for "Suchtext" || true
