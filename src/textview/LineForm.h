@@ -32,6 +32,9 @@ struct TLineForm {
   // The cells a kept line shows as (tabs expanded, overstrike struck, wide characters
   // two cells).
   std::size_t Width(std::string_view kept) const;
+  // The most cells a kept line of `bytes` bytes can show as: a tab of a Linux-form text
+  // takes up to 8.
+  std::size_t MostCells(std::size_t bytes) const { return linux ? 8 * bytes : bytes; }
 };
 
 // The first bytes of `line` that hold at most `characters` characters, as above, and at

@@ -71,7 +71,7 @@ void TTextLines::ReadWhole(std::string_view text) {
     // Most lines are kept as they are: no copy, and measured only when they may be wider.
     std::string kept;
     if (form_.convertWri || (form_.cut && line.size() > kMaxLineLength)) line = kept = form_.Kept(line);
-    if (line.size() > widest_) widest_ = std::max(widest_, form_.Width(line));
+    if (form_.MostCells(line.size()) > widest_) widest_ = std::max(widest_, form_.Width(line));
     list_.Append(line);
     return true;
   };
