@@ -48,7 +48,7 @@ inline constexpr std::string_view kStartDirConfigQuestion =
     "VELUTIX.CFG im Startverzeichnis nennt Befehle zum Entpacken, die ausgef\u00fchrt werden. "
     "Diese Datei verwenden?";
 
-// Fills ListerConfig from the configuration file beside the program (or in the current
+// Fills State().ListerConfig from the configuration file beside the program (or in the current
 // directory, after the user's yes); a failure is shown in an error box and leaves the
 // entries empty.
 void LoadConfig(const MessageBoxFunction& messageBox = tv::MessageBox);
