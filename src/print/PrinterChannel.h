@@ -44,10 +44,7 @@ class TPrinterChannel {
   host::dos::UniqueFd deviceFd_;
 };
 
-// The program's channel, opened at start-up.
-inline TPrinterChannel PrinterChannel;
-
-// Opens PrinterChannel from VELUTIX_PRINTER. SIGPIPE is ignored from here on, so a
+// Opens State().PrinterChannel from VELUTIX_PRINTER. SIGPIPE is ignored from here on, so a
 // reader that goes away is a failed write (EPIPE), not the end of the program.
 void OpenPrinterChannel();
 
