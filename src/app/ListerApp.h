@@ -6,6 +6,8 @@
 
 #include "tv/Program.h"
 
+namespace app {
+
 class TListerApp : public tv::TApplication {
  public:
   TListerApp();
@@ -23,3 +25,4 @@ class TListerApp : public tv::TApplication {
   void ShowAboutBox();
 };
 
+}  // namespace app

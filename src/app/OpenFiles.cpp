@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/AppState.h"
 #include "archive/UnpackArchive.h"
 #include "host/dos/DosStrings.h"
 #include "host/dos/FileNames.h"
@@ -16,9 +17,9 @@
 #include "tv/MessageBox.h"
 #include "tv/Program.h"
 
-using namespace tv;
+namespace app {
 
-std::uint16_t WildcardCount = 0;
+using namespace tv;
 
 namespace {
 
@@ -92,11 +93,13 @@ void OpenMatchingFiles(const host::dos::UserFileName& pattern) {
   }
   const std::string directory = host::dos::SplitPath(pattern.spelled).directory;
   for (const host::dos::DirEntry& entry : entries) {
-    if (WildcardCount == kMaxWildcardFiles) {
+    // Counted over the whole command line, never reset.
+    std::uint16_t& opened = State().WildcardCount;
+    if (opened == kMaxWildcardFiles) {
       MessageBox("Zu viele Dateien!", mfError | mfOKButton);
       return;
     }
-    ++WildcardCount;
+    ++opened;
     const host::dos::UserFileName name = host::dos::UserFileName::Given(directory + entry.name);
     services::State().LastFileSpec = name.shown;
     OpenCommandLineWindow(name);
@@ -127,3 +130,5 @@ std::vector<std::string> OpenCommandLineFiles(const std::vector<std::string>& pa
   }
   return directories;
 }
+
+}  // namespace app

@@ -2,7 +2,6 @@
 // extension, and the command line, which opens everything as text.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +9,7 @@
 #include "host/dos/File.h"
 #include "host/dos/FileNames.h"
 
-// Files opened through command-line wildcards so far; never reset.
-extern std::uint16_t WildcardCount;
+namespace app {
 
 // The Open command's dialog, on the current directory or on `directory`.
 void OpenSelectedFile(const std::string& directory = {});
@@ -22,3 +20,5 @@ void OpenSelectedFile(const std::string& directory = {});
 std::vector<std::string> OpenCommandLineFiles(const std::vector<std::string>& parameters,
                                               std::optional<host::dos::File> pipedInput = std::nullopt);
 void OpenMatchingFiles(const host::dos::UserFileName& pattern);
+
+}  // namespace app

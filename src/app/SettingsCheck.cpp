@@ -5,6 +5,8 @@
 #include "host/video/AdapterKind.h"
 #include "tv/HeapBudget.h"
 
+namespace app {
+
 namespace {
 
 struct Setting {
@@ -36,3 +38,5 @@ std::optional<std::string> SettingsError(const EnvironmentLookup& lookup) {
   }
   return std::nullopt;
 }
+
+}  // namespace app

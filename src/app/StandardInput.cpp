@@ -5,6 +5,8 @@
 
 #include "host/dos/UniqueFd.h"
 
+namespace app {
+
 StandardInput TakeStandardInput() {
   if (isatty(STDIN_FILENO)) return {};
   const host::dos::UniqueFd tty(open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
@@ -13,3 +15,5 @@ StandardInput TakeStandardInput() {
   if (!pipe.Valid() || dup2(tty.Get(), STDIN_FILENO) < 0) return {false, std::nullopt};
   return {true, host::dos::File::FromStream(std::move(pipe))};
 }
+
+}  // namespace app

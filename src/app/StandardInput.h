@@ -6,6 +6,8 @@
 
 #include "host/dos/File.h"
 
+namespace app {
+
 struct StandardInput {
   bool terminal = true;                // the keyboard can be read
   std::optional<host::dos::File> pipe;  // the piped data, when standard input is no terminal
@@ -14,3 +16,5 @@ struct StandardInput {
 // When standard input is no terminal: the pipe is kept, and the controlling terminal
 // takes its place as standard input (terminal false when there is none).
 StandardInput TakeStandardInput();
+
+}  // namespace app

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 struct SwitchAnswer {
   int exitCode = 0;
   std::string text;            // for standard output, or with toStandardError for it
@@ -21,3 +23,5 @@ std::optional<SwitchAnswer> HandleSwitches(const std::vector<std::string>& param
 // The parameters that name files: all but the options, and "--" (the first, which ends
 // them) left out.
 std::vector<std::string> FileParameters(const std::vector<std::string>& parameters);
+
+}  // namespace app

@@ -11,6 +11,7 @@
 using namespace tv;
 using testing_support::HeadlessScreen;
 
+namespace app {
 namespace {
 
 struct Lister {
@@ -130,3 +131,4 @@ TEST(ListerApp, EveryCloseLowersTheHexWindowCountWhichWraps) {
 }
 
 }  // namespace
+}  // namespace app

@@ -4,6 +4,7 @@
 
 #include <map>
 
+namespace app {
 namespace {
 
 TEST(SettingsCheck, UnknownOrMalformedValuesAreNamedWithTheValidOnes) {
@@ -43,3 +44,4 @@ TEST(SettingsCheck, UnknownOrMalformedValuesAreNamedWithTheValidOnes) {
 }
 
 }  // namespace
+}  // namespace app
