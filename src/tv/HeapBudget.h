@@ -10,6 +10,8 @@ namespace tv {
 std::size_t HeapBudget();
 // A value of VELUTIX_HEAP_KB: a whole number of kilobytes from 1 on; nothing otherwise.
 std::optional<std::size_t> HeapBudgetFromSetting(const char* value);
+// The budget VELUTIX_HEAP_KB sets, or the default.
+std::size_t HeapBudgetFromEnvironment();
 void SetHeapBudget(std::size_t bytes);
 std::size_t HeapInUse();
 // Bytes left before the budget is used up (0 when it is).

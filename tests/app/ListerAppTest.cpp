@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/ListerApp.h"
 #include "hexview/HexWindow.h"
+#include "tv/FrameworkState.h"
 #include "tv/HeapBudget.h"
 #include "tv/Keys.h"
 #include "tv/Window.h"
@@ -98,11 +99,10 @@ TEST(ListerApp, F1ShowsTheAboutBoxAndEnterClosesIt) {
 
 TEST(ListerApp, LowMemoryRefusesTheAboutBoxWithAMessage) {
   Lister l;
-  const std::size_t budget = HeapBudget();
   SetHeapBudget(HeapInUse() + 1024);
   l.screen.key(kbF1);
   const std::string seen = l.screenWhenWaiting({kbEnter});
-  SetHeapBudget(budget);
+  tv::State().Reset();
   EXPECT_NE(seen.find("Nicht genug freier"), std::string::npos) << seen;
   EXPECT_NE(seen.find("Fehler"), std::string::npos);
   EXPECT_EQ(seen.find("Velutix V3.0"), std::string::npos);
