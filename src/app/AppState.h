@@ -12,6 +12,6 @@ struct TAppState {
   void Reset() { *this = TAppState{}; }
 };
 
-TAppState& State();
+[[nodiscard]] TAppState& State();
 
 }  // namespace app

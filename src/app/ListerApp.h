@@ -17,8 +17,8 @@ class TListerApp : public tv::TApplication {
   void getEvent(tv::TEvent& event) override;
   void outOfMemory() override;
 
-  static std::unique_ptr<tv::TMenuBar> InitMenuBar(tv::TRect r);
-  static std::unique_ptr<tv::TStatusLine> InitStatusLine(tv::TRect r);
+  [[nodiscard]] static std::unique_ptr<tv::TMenuBar> InitMenuBar(tv::TRect r);
+  [[nodiscard]] static std::unique_ptr<tv::TStatusLine> InitStatusLine(tv::TRect r);
 
   void TileWindows();
   void CascadeWindows();

@@ -17,7 +17,7 @@ void OpenSelectedFile(const std::string& directory = {});
 // Opens every parameter as a text window; "-" (or, without one, the start) opens piped
 // standard input, when there is a pipe, as "(Standardeingabe)". Directories are not
 // opened: they come back, for the Open dialog once start-up is done.
-std::vector<std::string> OpenCommandLineFiles(const std::vector<std::string>& parameters,
+[[nodiscard]] std::vector<std::string> OpenCommandLineFiles(const std::vector<std::string>& parameters,
                                               std::optional<host::dos::File> pipedInput = std::nullopt);
 void OpenMatchingFiles(const host::dos::UserFileName& pattern);
 

@@ -15,6 +15,6 @@ struct StandardInput {
 
 // When standard input is no terminal: the pipe is kept, and the controlling terminal
 // takes its place as standard input (terminal false when there is none).
-StandardInput TakeStandardInput();
+[[nodiscard]] StandardInput TakeStandardInput();
 
 }  // namespace app

@@ -21,6 +21,6 @@ struct TArchiveState {
   void Reset() { *this = TArchiveState{}; }
 };
 
-TArchiveState& State();
+[[nodiscard]] TArchiveState& State();
 
 }  // namespace archive

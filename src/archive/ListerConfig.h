@@ -28,7 +28,7 @@ class ConfigTextReader {
 
   // False once the text has ended (1Ah, or five lines complete): nothing more is needed.
   bool Feed(std::string_view bytes);
-  TListerConfig Result() const;
+  [[nodiscard]] TListerConfig Result() const;
 
  private:
   void Take(char byte);

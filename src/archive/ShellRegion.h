@@ -37,10 +37,10 @@ struct TShellRegion {
 struct TBiosCursorArea {
   std::uint8_t ActivePage = 0;
   std::array<std::uint16_t, 8> CursorWord{};
-  std::uint16_t& ActiveCursorWord() { return CursorWord[ActivePage & 7]; }
+  [[nodiscard]] std::uint16_t& ActiveCursorWord() { return CursorWord[ActivePage & 7]; }
 };
 
-inline std::uint16_t CursorWordOf(std::uint8_t col, std::uint8_t row) {
+[[nodiscard]] inline std::uint16_t CursorWordOf(std::uint8_t col, std::uint8_t row) {
   return static_cast<std::uint16_t>(row << 8 | col);
 }
 

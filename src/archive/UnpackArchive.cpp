@@ -123,7 +123,7 @@ void UnpackArchive(const host::dos::UserFileName& archiveName) {
   if (!run) return;
   RunUnpacker(*unpacker, host::dos::ResolvePath(archive).value_or(archive), *run);
   OfferUnpackedFiles();
-  host::dos::ChangeDir(savedDir);
+  static_cast<void>(host::dos::ChangeDir(savedDir));  // harmless when it fails
   if (tv::MessageBox(kDeleteQuestion, tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) != tv::cmYes) return;
   DeleteTempFiles(*run);
 }

@@ -12,6 +12,6 @@ struct TPrintState {
   void Reset() { *this = TPrintState{}; }
 };
 
-TPrintState& State();
+[[nodiscard]] TPrintState& State();
 
 }  // namespace print

@@ -38,7 +38,7 @@ struct TBlockSearchResult {
 
 // Searches [begin, end) forward from `begin`, or backward for the last match that
 // ends at or before `end`, for a candidate that `check` accepts.
-TBlockSearchResult FindInBlocks(const BlockReader& read, std::uint64_t begin, std::uint64_t end,
+[[nodiscard]] TBlockSearchResult FindInBlocks(const BlockReader& read, std::uint64_t begin, std::uint64_t end,
                                 const TBytePattern& pattern, bool backwards, const CandidateCheck& check,
                                 const SearchProgress& progress);
 

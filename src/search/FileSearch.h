@@ -19,7 +19,7 @@ struct TByteMatch {
 // The first match at or after `from` (or with `backwards` the last one that starts at
 // or before it), of whichever alternative comes first; nothing when there is none or
 // the file cannot be read.
-std::optional<TByteMatch> FindInFile(host::dos::File& file, std::int64_t size, const THexPattern& pattern,
+[[nodiscard]] std::optional<TByteMatch> FindInFile(host::dos::File& file, std::int64_t size, const THexPattern& pattern,
                                      std::int64_t from, bool backwards);
 
 }  // namespace search

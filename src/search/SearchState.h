@@ -11,10 +11,10 @@ struct TSearchState {
   TSearchRequest LastTextSearch;
   TSearchRequest LastHexSearch;
 
-  TSearchRequest& LastSearchOf(WindowKind kind) { return kind == WindowKind::Text ? LastTextSearch : LastHexSearch; }
+  [[nodiscard]] TSearchRequest& LastSearchOf(WindowKind kind) { return kind == WindowKind::Text ? LastTextSearch : LastHexSearch; }
   void Reset() { *this = TSearchState{}; }
 };
 
-TSearchState& State();
+[[nodiscard]] TSearchState& State();
 
 }  // namespace search

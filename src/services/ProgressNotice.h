@@ -21,7 +21,7 @@ class TProgressNotice {
   // Shows `done` of `total` as a percentage (the notice appears only once the work has
   // taken a moment); false once the user pressed Esc, which is consumed. Other keys stay
   // queued for afterwards.
-  bool Update(std::uint64_t done, std::uint64_t total);
+  [[nodiscard]] bool Update(std::uint64_t done, std::uint64_t total);
 };
 
 }  // namespace services

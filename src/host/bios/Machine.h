@@ -25,7 +25,7 @@ struct TMachine {
 
 // The one machine of the run. Inline, so that the pixel writers reach the adapter
 // without a call.
-inline TMachine& Machine() {
+[[nodiscard]] inline TMachine& Machine() {
   static TMachine machine;
   return machine;
 }
@@ -34,13 +34,13 @@ inline TMachine& Machine() {
 // to match.
 void PowerOn(video::AdapterKind kind);
 
-video::EmulatedAdapter& VideoAdapter();
+[[nodiscard]] video::EmulatedAdapter& VideoAdapter();
 
-std::uint8_t ReadBiosData(std::uint16_t offset);
+[[nodiscard]] std::uint8_t ReadBiosData(std::uint16_t offset);
 void WriteBiosData(std::uint16_t offset, std::uint8_t value);
 
 // The BIOS video mode byte (0040:0049).
-inline std::uint8_t VideoMode() { return ReadBiosData(kVideoModeByte); }
+[[nodiscard]] inline std::uint8_t VideoMode() { return ReadBiosData(kVideoModeByte); }
 
 // The machine's port and memory bus: the video adapter's ports and memory, and the BIOS
 // data area at segment 0040h.
@@ -53,6 +53,6 @@ inline void PokeByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t v
   else
     (Machine().adapter ? *Machine().adapter : VideoAdapter()).WriteMemory(segment, offset, value);
 }
-std::uint8_t PeekByte(std::uint16_t segment, std::uint16_t offset);
+[[nodiscard]] std::uint8_t PeekByte(std::uint16_t segment, std::uint16_t offset);
 
 }  // namespace host::bios

@@ -12,6 +12,6 @@ struct TDosState {
   void Reset() { *this = TDosState{}; }
 };
 
-TDosState& State();
+[[nodiscard]] TDosState& State();
 
 }  // namespace host::dos

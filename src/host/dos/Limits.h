@@ -10,8 +10,8 @@ namespace host::dos {
 enum class Limits { dos, none };
 
 // The value named by the text, or nothing for an unknown one.
-std::optional<Limits> ParseLimits(std::string_view text);
+[[nodiscard]] std::optional<Limits> ParseLimits(std::string_view text);
 // The limits in force: the setting's value as the process started, dos when unset.
-Limits CurrentLimits();
+[[nodiscard]] Limits CurrentLimits();
 
 }  // namespace host::dos
