@@ -48,8 +48,8 @@ ShellScreen::ShellScreen(std::string_view setUp) {
   for (int y = 0; y < TScreen::height(); ++y) {
     for (int x = 0; x < TScreen::width(); ++x) TScreen::at(x, y) = kPattern;
   }
-  archive::State().BiosCursorArea = {};
-  Region().Attr = SetUpByte(setUp, 0) & 0x7F;
+  archive::State().Reset();
+  archive::State().ShellRegion.Attr = SetUpByte(setUp, 0) & 0x7F;
   SetWindow(setUp);
 }
 
