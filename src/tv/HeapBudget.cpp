@@ -1,7 +1,5 @@
 #include "tv/HeapBudget.h"
 
-#include "tv/FrameworkState.h"
-
 #include <cerrno>
 
 #include <malloc.h>
@@ -10,6 +8,8 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+
+#include "tv/FrameworkState.h"
 
 namespace tv {
 namespace {
