@@ -15,6 +15,8 @@
 #include "tv/StaticText.h"
 #include "tv/StatusLine.h"
 
+namespace app {
+
 using namespace tv;
 
 namespace {
@@ -114,3 +116,5 @@ void TListerApp::ShowAboutBox() {
   dialog->insert(std::make_unique<TButton>(TRect(15, 9, 25, 11), "~O~K", cmOK, bfDefault));
   if (auto accepted = validView(std::move(dialog))) execView(accepted.get());
 }
+
+}  // namespace app

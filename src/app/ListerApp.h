@@ -6,6 +6,8 @@
 
 #include "tv/Program.h"
 
+namespace app {
+
 class TListerApp : public tv::TApplication {
  public:
   TListerApp();
@@ -15,11 +17,12 @@ class TListerApp : public tv::TApplication {
   void getEvent(tv::TEvent& event) override;
   void outOfMemory() override;
 
-  static std::unique_ptr<tv::TMenuBar> InitMenuBar(tv::TRect r);
-  static std::unique_ptr<tv::TStatusLine> InitStatusLine(tv::TRect r);
+  [[nodiscard]] static std::unique_ptr<tv::TMenuBar> InitMenuBar(tv::TRect r);
+  [[nodiscard]] static std::unique_ptr<tv::TStatusLine> InitStatusLine(tv::TRect r);
 
   void TileWindows();
   void CascadeWindows();
   void ShowAboutBox();
 };
 
+}  // namespace app

@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 
+#include "app/AppState.h"
 #include "archive/UnpackArchive.h"
 #include "host/dos/DosStrings.h"
 #include "host/dos/FileNames.h"
@@ -22,7 +23,7 @@
 using namespace tv;
 using textview::TTextWindow;
 
-std::uint16_t WildcardCount = 0;
+namespace app {
 
 namespace {
 
@@ -107,11 +108,13 @@ void OpenMatchingFiles(const host::dos::UserFileName& pattern) {
   }
   const std::string directory = host::dos::SplitPath(pattern.spelled).directory;
   for (const host::dos::DirEntry& entry : entries) {
-    if (WildcardCount == kMaxWildcardFiles) {
+    // Counted over the whole command line, never reset.
+    std::uint16_t& opened = State().WildcardCount;
+    if (opened == kMaxWildcardFiles) {
       MessageBox("Zu viele Dateien!", mfError | mfOKButton);
       return;
     }
-    ++WildcardCount;
+    ++opened;
     const host::dos::UserFileName name = host::dos::UserFileName::Given(directory + entry.name);
     services::State().LastFileSpec = name.shown;
     OpenCommandLineWindow(name);
@@ -142,3 +145,5 @@ std::vector<std::string> OpenCommandLineFiles(const std::vector<std::string>& pa
   }
   return directories;
 }
+
+}  // namespace app

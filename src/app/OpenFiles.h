@@ -9,8 +9,7 @@
 #include "host/dos/UniqueFd.h"
 #include "host/dos/FileNames.h"
 
-// Files opened through command-line wildcards so far; never reset.
-extern std::uint16_t WildcardCount;
+namespace app {
 
 // The Open command's dialog, on the current directory or on `directory`.
 void OpenSelectedFile(const std::string& directory = {});
@@ -18,6 +17,8 @@ void OpenSelectedFile(const std::string& directory = {});
 // Opens every parameter as a text window; "-" (or, without one, the start) opens piped
 // standard input, when there is a pipe, as "(Standardeingabe)". Directories are not
 // opened: they come back, for the Open dialog once start-up is done.
-std::vector<std::string> OpenCommandLineFiles(const std::vector<std::string>& parameters,
-                                              host::dos::UniqueFd pipedInput = {});
+[[nodiscard]] std::vector<std::string> OpenCommandLineFiles(const std::vector<std::string>& parameters,
+                                                            host::dos::UniqueFd pipedInput = {});
 void OpenMatchingFiles(const host::dos::UserFileName& pattern);
+
+}  // namespace app

@@ -6,6 +6,8 @@
 #include "host/video/AdapterKind.h"
 #include "tv/HeapBudget.h"
 
+namespace app {
+
 namespace {
 
 struct Setting {
@@ -39,3 +41,5 @@ std::optional<std::string> SettingsError(const EnvironmentLookup& lookup) {
   }
   return std::nullopt;
 }
+
+}  // namespace app

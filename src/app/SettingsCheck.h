@@ -6,9 +6,13 @@
 #include <optional>
 #include <string>
 
+namespace app {
+
 // Looks a variable up: its value, or nullptr when it is not set.
 using EnvironmentLookup = std::function<const char*(const char* name)>;
 
 // The one-line German message for the first setting with an unknown or malformed
 // value, naming the valid values; nothing when all are fine or unset.
-std::optional<std::string> SettingsError(const EnvironmentLookup& lookup);
+[[nodiscard]] std::optional<std::string> SettingsError(const EnvironmentLookup& lookup);
+
+}  // namespace app

@@ -7,6 +7,8 @@
 #include "host/terminal/Suspend.h"
 #include "host/terminal/TerminalRestore.h"
 
+namespace app {
+
 namespace {
 
 void OnTermination(int signal) {
@@ -41,3 +43,5 @@ void InstallSignalGuard() {
   Install(SIGTSTP, host::OnStopSignal, SA_RESTART);
   Install(SIGCONT, host::OnContinueSignal, SA_RESTART);
 }
+
+}  // namespace app

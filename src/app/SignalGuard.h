@@ -2,4 +2,8 @@
 // around a stop.
 #pragma once
 
+namespace app {
+
 void InstallSignalGuard();
+
+}  // namespace app

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace app {
+
 StandardInput TakeStandardInput() {
   if (isatty(STDIN_FILENO)) return {};
   const host::dos::UniqueFd tty(open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
@@ -11,3 +13,5 @@ StandardInput TakeStandardInput() {
   if (!pipe.Valid() || dup2(tty.Get(), STDIN_FILENO) < 0) return {false, {}};
   return {true, std::move(pipe)};
 }
+
+}  // namespace app

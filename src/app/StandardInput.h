@@ -4,6 +4,8 @@
 
 #include "host/dos/UniqueFd.h"
 
+namespace app {
+
 struct StandardInput {
   bool terminal = true;    // the keyboard can be read
   host::dos::UniqueFd pipe;  // the piped data, when standard input is no terminal
@@ -11,4 +13,6 @@ struct StandardInput {
 
 // When standard input is no terminal: the pipe is kept, and the controlling terminal
 // takes its place as standard input (terminal false when there is none).
-StandardInput TakeStandardInput();
+[[nodiscard]] StandardInput TakeStandardInput();
+
+}  // namespace app

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace app {
+
 namespace {
 
 constexpr std::string_view kEndOfOptions = "--";
@@ -92,3 +94,5 @@ std::vector<std::string> FileParameters(const std::vector<std::string>& paramete
   }
   return files;
 }
+
+}  // namespace app

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 struct SwitchAnswer {
   int exitCode = 0;
   std::string text;            // for standard output, or with toStandardError for it
@@ -16,8 +18,10 @@ struct SwitchAnswer {
 // switch count as the first parameters, as they always did; "--help", "-h" and
 // "--version" anywhere before "--"; any other word starting with "-" but "-" itself is
 // an unknown option, refused with one line for standard error and exit code 2.
-std::optional<SwitchAnswer> HandleSwitches(const std::vector<std::string>& parameters);
+[[nodiscard]] std::optional<SwitchAnswer> HandleSwitches(const std::vector<std::string>& parameters);
 
 // The parameters that name files: all but the options, and "--" (the first, which ends
 // them) left out.
-std::vector<std::string> FileParameters(const std::vector<std::string>& parameters);
+[[nodiscard]] std::vector<std::string> FileParameters(const std::vector<std::string>& parameters);
+
+}  // namespace app

@@ -22,13 +22,12 @@
 #include "services/ServicesState.h"
 #include "tv/Screen.h"
 
+using namespace app;
+
 namespace {
 
 constexpr int kBadSettingExit = 2;
 constexpr int kWriteFailedExit = 1;
-
-// The application object lives for the whole run, outside the heap budget's reach.
-std::optional<TListerApp> ListerApp;
 
 std::vector<std::string> Parameters(int argc, char** argv) {
   // Empty words give no parameters.
@@ -68,16 +67,17 @@ int main(int argc, char** argv) {
   tv::TScreen::setMonochrome(host::bios::VideoMode() == 7);
   InstallSignalGuard();
   locale::InstallFrameworkTexts();
-  ListerApp.emplace();
+  // The application object lives for the whole run, outside the heap budget's reach.
+  std::optional<TListerApp> listerApp(std::in_place);
   services::State().LastFileSpec = "*.*";
   const std::vector<std::string> directories = OpenCommandLineFiles(FileParameters(parameters), std::move(input.pipe));
   // The windows are on the screen before the configuration is read; its messages come
   // over them.
-  ListerApp->paint();
+  listerApp->paint();
   archive::LoadConfig();
   for (const std::string& directory : directories) OpenSelectedFile(directory);
-  ListerApp->run();
-  ListerApp.reset();
+  listerApp->run();
+  listerApp.reset();
   tv::TScreen::detach();
   return 0;
 }

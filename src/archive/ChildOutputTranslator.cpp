@@ -23,7 +23,7 @@ constexpr std::uint8_t kTextMode = 0x03;
 
 void Teletype(char32_t character) {
   VideoRegs regs{.ah = kTeletype, .al = character};
-  VideoVector(regs);
+  State().VideoVector(regs);
 }
 
 std::uint8_t ScreenCoordinate(std::uint8_t origin, int oneBased) {
@@ -33,19 +33,19 @@ std::uint8_t ScreenCoordinate(std::uint8_t origin, int oneBased) {
 void SetCursor(int row, int col) {
   VideoRegs regs{.ah = kSetCursor,
                  .bh = 0,
-                 .dh = ScreenCoordinate(ShellRegion.Top, row),
-                 .dl = ScreenCoordinate(ShellRegion.Left, col)};
-  VideoVector(regs);
+                 .dh = ScreenCoordinate(State().ShellRegion.Top, row),
+                 .dl = ScreenCoordinate(State().ShellRegion.Left, col)};
+  State().VideoVector(regs);
 }
 
 void ClearWindow() {
-  VideoRegs regs{.ah = kScrollUp, .al = 0, .bh = ShellRegion.Attr, .ch = 0, .cl = 0, .dh = 24, .dl = 79};
-  VideoVector(regs);
+  VideoRegs regs{.ah = kScrollUp, .al = 0, .bh = State().ShellRegion.Attr, .ch = 0, .cl = 0, .dh = 24, .dl = 79};
+  State().VideoVector(regs);
 }
 
 void ResetMode() {
   VideoRegs regs{.ah = kSetMode, .al = kTextMode};
-  VideoVector(regs);
+  State().VideoVector(regs);
 }
 
 // The numbers of "row;col" (missing ones 1); false for anything else.

@@ -17,9 +17,6 @@ struct TListerConfig {
   bool operator==(const TListerConfig&) const = default;
 };
 
-// Read once at start-up, unchanged afterwards.
-inline TListerConfig ListerConfig;
-
 // Takes the text of the file piece by piece as it is read. A line ends at CR, at LF or
 // at the pair CR LF (an LF right after a CR belongs to that line end), so DOS and Linux
 // files read alike. 1Ah ends the text, as does the end of the file. Of a line only its first 255 bytes count;
@@ -31,7 +28,7 @@ class ConfigTextReader {
 
   // False once the text has ended (1Ah, or five lines complete): nothing more is needed.
   bool Feed(std::string_view bytes);
-  TListerConfig Result() const;
+  [[nodiscard]] TListerConfig Result() const;
 
  private:
   void Take(char byte);

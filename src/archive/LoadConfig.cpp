@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "archive/ArchiveState.h"
 #include "host/dos/File.h"
 #include "tv/Constants.h"
 #include "host/dos/FileNames.h"
@@ -90,7 +91,7 @@ void LoadConfig(const MessageBoxFunction& messageBox) {
     return messageBox(kStartDirConfigQuestion, tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) == tv::cmYes;
   };
   const ConfigLoad load = ReadConfig(host::dos::ProgramPath(), ask);
-  ListerConfig = load.config;
+  State().ListerConfig = load.config;
   if (!load.message.empty()) messageBox(load.message, tv::mfError | tv::mfOKButton);
 }
 

@@ -23,7 +23,7 @@ inline constexpr std::string_view kConfigNotRead = "Kann Konfigurationsdatei VEL
 // with one. The first that exists and is not a directory; empty when none does. Names
 // are resolved case-insensitively. (A list, not a ';'-separated string: ';' is legal
 // in host directory names.)
-std::string FileSearch(const std::string& name, const std::vector<std::string>& directories);
+[[nodiscard]] std::string FileSearch(const std::string& name, const std::vector<std::string>& directories);
 
 struct ConfigLoad {
   TListerConfig config;      // all empty unless the file was read to its end
@@ -32,7 +32,7 @@ struct ConfigLoad {
 
 // A configuration file from elsewhere may name commands of a stranger: it is only used
 // when it is the user's own and nobody else may write it.
-bool MayTrustConfigFile(const struct stat& info, uid_t user);
+[[nodiscard]] bool MayTrustConfigFile(const struct stat& info, uid_t user);
 
 // Asked before a trustworthy VELUTIX.CFG of the start directory is used: true for yes.
 using ConfigQuestion = std::function<bool()>;
@@ -40,7 +40,7 @@ using ConfigQuestion = std::function<bool()>;
 // Reads VELUTIX.CFG from the current directory when that is the directory of
 // programPath, or when the file there may be trusted and the user agrees; otherwise
 // from the directory of programPath.
-ConfigLoad ReadConfig(const std::string& programPath, const ConfigQuestion& useStartDirConfig);
+[[nodiscard]] ConfigLoad ReadConfig(const std::string& programPath, const ConfigQuestion& useStartDirConfig);
 
 using MessageBoxFunction = std::function<tv::ushort(std::string_view text, tv::ushort options)>;
 
@@ -48,7 +48,7 @@ inline constexpr std::string_view kStartDirConfigQuestion =
     "VELUTIX.CFG im Startverzeichnis nennt Befehle zum Entpacken, die ausgef\u00fchrt werden. "
     "Diese Datei verwenden?";
 
-// Fills ListerConfig from the configuration file beside the program (or in the current
+// Fills State().ListerConfig from the configuration file beside the program (or in the current
 // directory, after the user's yes); a failure is shown in an error box and leaves the
 // entries empty.
 void LoadConfig(const MessageBoxFunction& messageBox = tv::MessageBox);

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "archive/ShellKeys.h"
-#include "archive/ShellRegion.h"
+#include "archive/ArchiveState.h"
 #include "host/pty/Interpreter.h"
 #include "tv/Screen.h"
 
@@ -18,7 +18,8 @@ using tv::TScreen;
 constexpr auto kOutputWait = 20ms;
 
 host::pty::PtySize RegionSize() {
-  return {std::max(ShellRegion.Right - ShellRegion.Left + 1, 1), std::max(ShellRegion.Bottom - ShellRegion.Top + 1, 1)};
+  const TShellRegion& region = State().ShellRegion;
+  return {std::max(region.Right - region.Left + 1, 1), std::max(region.Bottom - region.Top + 1, 1)};
 }
 
 // Shows what the child has written; false once its terminal has closed.

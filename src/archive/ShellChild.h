@@ -19,13 +19,13 @@ inline constexpr std::string_view kInterpreterNotStarted = "COMMAND.COM konnte n
 // command with names as its positional parameters (never as shell syntax), in the
 // directory held open by directory (-1: the current one). Nothing when the interpreter
 // cannot be started.
-std::unique_ptr<host::pty::PtyChild> StartShellChild(std::string_view command, const std::vector<std::string>& names,
+[[nodiscard]] std::unique_ptr<host::pty::PtyChild> StartShellChild(std::string_view command, const std::vector<std::string>& names,
                                                      int directory = -1);
 
 // Until the child has ended: its output goes through the translator to the video
 // vector and is shown, the keys typed meanwhile go to the child. Mouse events are
 // dropped; the event loop does not run. True when the terminal was resized meanwhile,
 // so the caller takes the new size once the window is gone.
-bool ServeShellChild(host::pty::PtyChild& child, ChildOutputTranslator& translator);
+[[nodiscard]] bool ServeShellChild(host::pty::PtyChild& child, ChildOutputTranslator& translator);
 
 }  // namespace archive

@@ -2,18 +2,12 @@
 // installed on them for the time a child runs.
 #pragma once
 
-#include "archive/ScreenVideoBios.h"
-#include "archive/ShellRegion.h"
+#include "archive/ArchiveState.h"
 
 namespace archive {
 
-// INT 10h: every video request of a child's output is made through this vector.
-inline VideoHandler VideoVector = ScreenVideoBios;
-// INT 5: no key on this host starts a print-screen; nothing is installed.
-inline PrintScreenHandler PrintScreenVector;
-
 // Installs ShellVideoHook and ShellPrintScreenHook while it lives: the vectors in force
-// are saved in ShellRegion and put back on destruction.
+// are saved in State().ShellRegion and put back on destruction.
 class ShellHooks {
  public:
   ShellHooks();

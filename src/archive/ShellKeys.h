@@ -10,6 +10,6 @@ namespace archive {
 // A printable key gives its character in UTF-8, a key with an ASCII control code that
 // code (Backspace the terminal's erase character DEL); keys without a character, mouse
 // and resize events give nothing.
-std::string KeyBytes(const host::InputEvent& event);
+[[nodiscard]] std::string KeyBytes(const host::InputEvent& event);
 
 }  // namespace archive

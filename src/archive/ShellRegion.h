@@ -32,19 +32,15 @@ struct TShellRegion {
   bool PrintScreenActive = false;
 };
 
-inline TShellRegion ShellRegion;
-
 // The BIOS data area's cursor bytes (segment 40h): the active display page (62h) and
 // the cursor word of each page (50h + 2p), column in the low byte, row in the high byte.
 struct TBiosCursorArea {
   std::uint8_t ActivePage = 0;
   std::array<std::uint16_t, 8> CursorWord{};
-  std::uint16_t& ActiveCursorWord() { return CursorWord[ActivePage & 7]; }
+  [[nodiscard]] std::uint16_t& ActiveCursorWord() { return CursorWord[ActivePage & 7]; }
 };
 
-inline TBiosCursorArea BiosCursorArea;
-
-inline std::uint16_t CursorWordOf(std::uint8_t col, std::uint8_t row) {
+[[nodiscard]] inline std::uint16_t CursorWordOf(std::uint8_t col, std::uint8_t row) {
   return static_cast<std::uint16_t>(row << 8 | col);
 }
 

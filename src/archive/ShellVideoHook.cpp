@@ -1,5 +1,7 @@
 #include "archive/ShellVideoHook.h"
 
+#include "archive/ArchiveState.h"
+
 #include "host/terminal/PrintableGlyph.h"
 #include "tv/Screen.h"
 
@@ -15,35 +17,38 @@ constexpr char32_t kBlank = U' ';
 std::uint8_t ColumnOf(std::uint16_t word) { return static_cast<std::uint8_t>(word & 0xFF); }
 std::uint8_t RowOf(std::uint16_t word) { return static_cast<std::uint8_t>(word >> 8); }
 
+TShellRegion& Region() { return State().ShellRegion; }
+std::uint16_t& ActiveCursorWord() { return State().BiosCursorArea.ActiveCursorWord(); }
+
 void PassOn(VideoRegs& regs) {
-  if (ShellRegion.OldVideoVector) ShellRegion.OldVideoVector(regs);
+  if (Region().OldVideoVector) Region().OldVideoVector(regs);
 }
 
 void SetVideoMode(const VideoRegs& regs) {
   if (regs.al & 0x80) return;
-  ShellRegion.PrintScreenActive = false;
+  Region().PrintScreenActive = false;
   ClearRegion();
-  BiosCursorArea.ActiveCursorWord() = CursorWordOf(ShellRegion.Left, ShellRegion.Top);
+  ActiveCursorWord() = CursorWordOf(Region().Left, Region().Top);
 }
 
 void SetCursorPosition(VideoRegs& regs) {
-  if (ShellRegion.PrintScreenActive) return;
+  if (Region().PrintScreenActive) return;
   ConfineCursor(regs.dl, regs.dh);
-  BiosCursorArea.ActiveCursorWord() = CursorWordOf(regs.dl, regs.dh);
+  ActiveCursorWord() = CursorWordOf(regs.dl, regs.dh);
 }
 
 void ScrollUp(VideoRegs& regs) {
-  ShellRegion.PrintScreenActive = false;
-  regs.cl = ShellRegion.Left;
-  regs.ch = ShellRegion.Top;
-  regs.dl = ShellRegion.Right;
-  regs.dh = ShellRegion.Bottom;
+  Region().PrintScreenActive = false;
+  regs.cl = Region().Left;
+  regs.ch = Region().Top;
+  regs.dl = Region().Right;
+  regs.dh = Region().Bottom;
 }
 
 void TeletypeOutput(char32_t character) {
-  std::uint16_t& cursor = BiosCursorArea.ActiveCursorWord();
-  if (ShellRegion.PrintScreenActive) cursor = CursorWordOf(ShellRegion.SavedCol, ShellRegion.SavedRow);
-  ShellRegion.PrintScreenActive = false;
+  std::uint16_t& cursor = ActiveCursorWord();
+  if (Region().PrintScreenActive) cursor = CursorWordOf(Region().SavedCol, Region().SavedRow);
+  Region().PrintScreenActive = false;
   std::uint8_t col = ColumnOf(cursor);
   std::uint8_t row = RowOf(cursor);
   switch (character) {
@@ -57,10 +62,10 @@ void TeletypeOutput(char32_t character) {
       ++row;
       break;
     case kCarriageReturn:
-      col = ShellRegion.Left;
+      col = Region().Left;
       break;
     default:
-      PutCell(col, row, ShellRegion.Attr, character);
+      PutCell(col, row, Region().Attr, character);
       ++col;
   }
   ConfineCursor(col, row);
@@ -88,15 +93,15 @@ void ShellVideoHook(VideoRegs& regs) {
 }
 
 void ShellPrintScreenHook() {
-  const std::uint16_t cursor = BiosCursorArea.ActiveCursorWord();
-  ShellRegion.SavedCol = ColumnOf(cursor);
-  ShellRegion.SavedRow = RowOf(cursor);
-  ShellRegion.PrintScreenActive = true;
-  if (ShellRegion.OldPrintScreenVector) ShellRegion.OldPrintScreenVector();
+  const std::uint16_t cursor = ActiveCursorWord();
+  Region().SavedCol = ColumnOf(cursor);
+  Region().SavedRow = RowOf(cursor);
+  Region().PrintScreenActive = true;
+  if (Region().OldPrintScreenVector) Region().OldPrintScreenVector();
 }
 
 void ConfineCursor(std::uint8_t& col, std::uint8_t& row) {
-  const TShellRegion& region = ShellRegion;
+  const TShellRegion& region = Region();
   if (col < region.Left) col = region.Left;
   if (col > region.Right) {
     col = region.Left;
@@ -111,7 +116,7 @@ void ConfineCursor(std::uint8_t& col, std::uint8_t& row) {
 }
 
 void ScrollRegionUp() {
-  const TShellRegion& region = ShellRegion;
+  const TShellRegion& region = Region();
   for (int r = region.Top; r < region.Bottom; ++r) {
     for (int c = region.Left; c <= region.Right; ++c) {
       if (!TScreen::inside(c, r) || !TScreen::inside(c, r + 1)) continue;
@@ -122,7 +127,7 @@ void ScrollRegionUp() {
 }
 
 void ClearRegion() {
-  const TShellRegion& region = ShellRegion;
+  const TShellRegion& region = Region();
   for (int r = region.Top; r <= region.Bottom; ++r) {
     for (int c = region.Left; c <= region.Right; ++c) PutCell(c, r, region.Attr, kBlank);
   }

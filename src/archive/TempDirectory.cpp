@@ -53,7 +53,7 @@ std::string AbsolutePath(const std::string& name, const std::string& directory) 
 }
 
 std::optional<RunDirectory> RunDirectory::Make(const std::string& configured) {
-  host::dos::MakeDir(configured, kUserOnly);
+  static_cast<void>(host::dos::MakeDir(configured, kUserOnly));  // it may exist already
   const std::optional<std::string> resolved = host::dos::ResolvePath(configured);
   if (!resolved) return std::nullopt;
   host::dos::UniqueFd parent(open(resolved->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

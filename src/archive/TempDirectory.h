@@ -13,10 +13,10 @@ namespace archive {
 // entry is the configuration's line 1: "$TEMP" or "$TMP" (whole, any letter case) take
 // the variable's value, anything else is the name itself. Nothing when no name results
 // (an empty entry, an unset or empty variable).
-std::optional<std::string> TempDirFromSpec(const std::string& entry);
+[[nodiscard]] std::optional<std::string> TempDirFromSpec(const std::string& entry);
 
 // name made absolute against directory (the current one when relative names are met).
-std::string AbsolutePath(const std::string& name, const std::string& directory);
+[[nodiscard]] std::string AbsolutePath(const std::string& name, const std::string& directory);
 
 // One unpack run's own directory, held open by descriptors: neither a symbolic link nor
 // a rename in the configured directory's path can make Remove delete anything else.
@@ -27,14 +27,14 @@ class RunDirectory {
   // either cannot be had, and nothing is made in a configured directory where another
   // user could rename the run's directory away (one others may write without the
   // sticky bit, or one of another user's but root's).
-  static std::optional<RunDirectory> Make(const std::string& configured);
+  [[nodiscard]] static std::optional<RunDirectory> Make(const std::string& configured);
 
   // Makes it the current directory; false when it cannot be entered.
-  bool Enter() const;
+  [[nodiscard]] bool Enter() const;
   // The descriptor it is held open by, for a child to start in.
-  int Descriptor() const { return own_.Get(); }
+  [[nodiscard]] int Descriptor() const { return own_.Get(); }
   // Removes it with everything in it; true when it is gone.
-  bool Remove() const;
+  [[nodiscard]] bool Remove() const;
 
  private:
   RunDirectory(host::dos::UniqueFd parent, host::dos::UniqueFd own, std::string name);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "archive/ListerConfig.h"
+#include "archive/ArchiveState.h"
 #include "archive/ShellWindow.h"
 #include "archive/TempDirectory.h"
 #include "host/dos/Directories.h"
@@ -75,7 +75,7 @@ void RunUnpacker(const Unpacker& unpacker, const std::string& archive, const Run
   const tv::TRect desk = TProgram::deskTop->getExtent();
   const auto coordinate = [](int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); };
   RunInShellWindow(coordinate(desk.a.x), coordinate(desk.a.y), coordinate(desk.b.x), coordinate(desk.b.y),
-                   unpacker.title, ListerConfig.*unpacker.command, {archive, kDestination}, run.Descriptor());
+                   unpacker.title, State().ListerConfig.*unpacker.command, {archive, kDestination}, run.Descriptor());
 }
 
 // The file dialog on the current directory; the chosen file opens as text.
@@ -104,13 +104,13 @@ void DeleteTempFiles(const RunDirectory& directory) {
 }  // namespace
 
 void UnpackArchive(const host::dos::UserFileName& archiveName) {
-  const std::optional<std::string> configured = TempDirFromSpec(ListerConfig.TempDirSpec);
+  const std::optional<std::string> configured = TempDirFromSpec(State().ListerConfig.TempDirSpec);
   if (!configured) {
     ShowError(kNoTempPath);
     return;
   }
   const Unpacker* unpacker = UnpackerFor(archiveName.shown);
-  if (!unpacker || (ListerConfig.*unpacker->command).empty()) {
+  if (!unpacker || (State().ListerConfig.*unpacker->command).empty()) {
     ShowError(kNoUnpacker);
     return;
   }
@@ -125,7 +125,7 @@ void UnpackArchive(const host::dos::UserFileName& archiveName) {
   if (!run) return;
   RunUnpacker(*unpacker, host::dos::ResolvePath(archive).value_or(archive), *run);
   OfferUnpackedFiles();
-  host::dos::ChangeDir(savedDir);
+  static_cast<void>(host::dos::ChangeDir(savedDir));  // harmless when it fails
   if (tv::MessageBox(kDeleteQuestion, tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) != tv::cmYes) return;
   DeleteTempFiles(*run);
 }

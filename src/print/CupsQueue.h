@@ -7,15 +7,15 @@
 namespace print {
 
 // True when lp is on the PATH.
-bool HasCupsClient();
+[[nodiscard]] bool HasCupsClient();
 
 // Whether lpoptions' description of a queue (its "name=value" options) says that the
 // queue takes jobs and prints them: accepting, and not stopped. Nothing describes no
 // queue at all.
-bool QueueOptionsSayReady(std::string_view options);
+[[nodiscard]] bool QueueOptionsSayReady(std::string_view options);
 
 // Asks CUPS about the default queue; false when there is none, the server cannot be
 // reached, or the queue is stopped or refuses jobs.
-bool DefaultQueueReady();
+[[nodiscard]] bool DefaultQueueReady();
 
 }  // namespace print

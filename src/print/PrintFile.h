@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "host/dos/File.h"
-#include "print/PrinterChannel.h"
+#include "print/PrintState.h"
 #include "tv/Objects.h"
 
 namespace print {
@@ -18,9 +18,9 @@ enum class PrintOutcome {
   Incomplete,          // a write (or a read of the file) failed for good
 };
 
-PrintOutcome PrintFile(const std::string& fileName, TPrinterChannel& channel = PrinterChannel);
+[[nodiscard]] PrintOutcome PrintFile(const std::string& fileName, TPrinterChannel& channel = State().PrinterChannel);
 // The same for a file already opened, from its current position.
-PrintOutcome PrintOpenedFile(host::dos::File& file, TPrinterChannel& channel = PrinterChannel);
+[[nodiscard]] PrintOutcome PrintOpenedFile(host::dos::File& file, TPrinterChannel& channel = State().PrinterChannel);
 
 struct PrintMessage {
   std::string text;
@@ -28,6 +28,6 @@ struct PrintMessage {
 };
 
 // What the user is told about an outcome.
-PrintMessage PrintOutcomeMessage(PrintOutcome outcome, std::string_view fileName);
+[[nodiscard]] PrintMessage PrintOutcomeMessage(PrintOutcome outcome, std::string_view fileName);
 
 }  // namespace print

@@ -10,6 +10,7 @@
 #include "host/dos/RetryingCall.h"
 #include "host/pty/ExecImage.h"
 #include "print/CupsQueue.h"
+#include "print/PrintState.h"
 
 namespace print {
 namespace {
@@ -113,7 +114,7 @@ std::unique_ptr<PrintJob> TPrinterChannel::StartCommand(const std::vector<std::s
 
 void OpenPrinterChannel() {
   signal(SIGPIPE, SIG_IGN);
-  PrinterChannel.Open(host::dos::GetEnv(std::string(kPrinterSetting)).value_or(""));
+  State().PrinterChannel.Open(host::dos::GetEnv(std::string(kPrinterSetting)).value_or(""));
 }
 
 int PrintJob::Descriptor() const { return command_ ? pipe_.Get() : channel_.deviceFd_.Get(); }

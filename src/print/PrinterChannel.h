@@ -31,12 +31,12 @@ class TPrinterChannel {
   // cannot be opened or a queue that is missing, stopped or refuses jobs, with the
   // critical-error hook asked; a command that cannot be started). Only one job at a
   // time.
-  std::unique_ptr<PrintJob> BeginJob();
+  [[nodiscard]] std::unique_ptr<PrintJob> BeginJob();
 
  private:
   friend class PrintJob;
   bool OpenDevice(bool askOnError);
-  std::unique_ptr<PrintJob> StartCommand(const std::vector<std::string>& arguments, bool takesUtf8);
+  [[nodiscard]] std::unique_ptr<PrintJob> StartCommand(const std::vector<std::string>& arguments, bool takesUtf8);
 
   std::string device_;   // empty for a command or a queue
   std::string command_;  // empty for a device or a queue
@@ -44,10 +44,7 @@ class TPrinterChannel {
   host::dos::UniqueFd deviceFd_;
 };
 
-// The program's channel, opened at start-up.
-inline TPrinterChannel PrinterChannel;
-
-// Opens PrinterChannel from VELUTIX_PRINTER. SIGPIPE is ignored from here on, so a
+// Opens State().PrinterChannel from VELUTIX_PRINTER. SIGPIPE is ignored from here on, so a
 // reader that goes away is a failed write (EPIPE), not the end of the program.
 void OpenPrinterChannel();
 
@@ -55,13 +52,13 @@ class PrintJob {
  public:
   // Writes all of data; a critical error goes to the critical-error hook and is
   // repeated while it asks. False once a write has failed for good.
-  bool Write(std::string_view data);
+  [[nodiscard]] bool Write(std::string_view data);
   // Ends the job: a command gets the end of its input and is waited for. True when
   // every write succeeded and a command ended with status 0.
-  bool Finish();
+  [[nodiscard]] bool Finish();
   // True when the job goes to a queue that takes UTF-8 text (a CUPS queue); the
   // printer itself takes bytes.
-  bool TakesUtf8() const { return takesUtf8_; }
+  [[nodiscard]] bool TakesUtf8() const { return takesUtf8_; }
 
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
@@ -73,7 +70,7 @@ class PrintJob {
   PrintJob(TPrinterChannel& channel, host::dos::UniqueFd pipe, std::unique_ptr<host::pty::ChildProcess> command,
            bool takesUtf8 = false)
       : channel_(channel), pipe_(std::move(pipe)), command_(std::move(command)), takesUtf8_(takesUtf8) {}
-  int Descriptor() const;
+  [[nodiscard]] int Descriptor() const;
 
   TPrinterChannel& channel_;
   host::dos::UniqueFd pipe_;                         // to the command

@@ -11,7 +11,7 @@ namespace print {
 
 // Whether the file's text, from its current position up to its end or first Ctrl-Z,
 // is UTF-8 text (valid, with a multi-byte sequence). The position stays where it was.
-bool IsUtf8Text(host::dos::File& file);
+[[nodiscard]] bool IsUtf8Text(host::dos::File& file);
 
 // Appends bytes as UTF-8, each as its CP437 glyph; the controls a printer acts on
 // (backspace, tab, line feed, form feed, carriage return) stay as they are.

@@ -45,7 +45,7 @@ inline constexpr std::uint64_t kSearchProgressBytes = std::uint64_t{4} << 20;
 // last match that ends at or before `end`, for a candidate that `check` accepts. Where
 // forms match at the same offset, the first of them in the pattern wins. Reading stops
 // early where the reader gives fewer bytes than asked (the file ended sooner).
-TBlockSearchResult FindInBlocks(const BlockReader& read, std::uint64_t begin, std::uint64_t end,
+[[nodiscard]] TBlockSearchResult FindInBlocks(const BlockReader& read, std::uint64_t begin, std::uint64_t end,
                                 const TBytePattern& pattern, bool backwards, const CandidateCheck& check,
                                 const SearchProgress& progress);
 

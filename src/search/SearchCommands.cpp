@@ -1,5 +1,6 @@
 #include "search/SearchCommands.h"
 
+#include "search/SearchState.h"
 #include "search/Searchable.h"
 #include "tv/View.h"
 
@@ -17,7 +18,7 @@ void EnableSearchCommands(bool enable) {
 namespace {
 
 void SearchFromDialog(WindowKind kind, TSearchable& target) {
-  TSearchRequest& last = LastSearchOf(kind);
+  TSearchRequest& last = State().LastSearchOf(kind);
   if (auto request = RunSearchDialog(kind, last)) {
     request->fromMatch = false;
     last = *request;
@@ -47,11 +48,6 @@ bool HandleSearchCommand(tv::ushort command, WindowKind kind, TSearchable& targe
     default:
       return false;
   }
-}
-
-TSearchRequest& LastSearchOf(WindowKind kind) {
-  static TSearchRequest text, hex;
-  return kind == WindowKind::Text ? text : hex;
 }
 
 }  // namespace search

@@ -1,9 +1,8 @@
 // The commands of the "Suchen" menu, enabled only while a text or hex window is
-// selected; the last search of each kind of window, offered by the dialog.
+// selected.
 #pragma once
 
 #include "search/SearchDialogs.h"
-#include "search/SearchRequest.h"
 #include "tv/Objects.h"
 
 namespace search {
@@ -14,7 +13,5 @@ inline constexpr tv::ushort cmGoTo = 112;
 
 // Called as a text or hex window is selected or deselected.
 void EnableSearchCommands(bool enable);
-
-TSearchRequest& LastSearchOf(WindowKind kind);
 
 }  // namespace search

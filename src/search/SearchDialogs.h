@@ -12,10 +12,10 @@ enum class WindowKind { Text, Hex };
 
 // The search dialog filled in with `last` (the box "Hex-Bytes" in hex windows only);
 // the request, or nothing when the user cancelled.
-std::optional<TSearchRequest> RunSearchDialog(WindowKind kind, const TSearchRequest& last);
+[[nodiscard]] std::optional<TSearchRequest> RunSearchDialog(WindowKind kind, const TSearchRequest& last);
 
 // The go-to dialog with its input line "~Z~eile" (text) or "~P~osition" (hex); the text
 // typed, or nothing when the user cancelled.
-std::optional<std::string> RunGoToDialog(WindowKind kind);
+[[nodiscard]] std::optional<std::string> RunGoToDialog(WindowKind kind);
 
 }  // namespace search

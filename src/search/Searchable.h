@@ -16,13 +16,13 @@ class TSearchable {
   // Finds the next match of the request and shows it, or says there is none.
   virtual void Find(const TSearchRequest& request) = 0;
   // The request of the last Find, for "Weitersuchen".
-  virtual const std::optional<TSearchRequest>& PreviousSearch() const = 0;
+  [[nodiscard]] virtual const std::optional<TSearchRequest>& PreviousSearch() const = 0;
   // Goes to the line or position typed into "Gehe zu".
   virtual void GoTo(std::string_view typed) = 0;
 };
 
 // Carries out cmSearch, cmSearchAgain and cmGoTo for a window of the kind; true when
 // the command was one of them.
-bool HandleSearchCommand(tv::ushort command, WindowKind kind, TSearchable& target);
+[[nodiscard]] bool HandleSearchCommand(tv::ushort command, WindowKind kind, TSearchable& target);
 
 }  // namespace search

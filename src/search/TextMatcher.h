@@ -17,17 +17,17 @@ class TTextMatcher {
   // The text as the cells it would show as.
   TTextMatcher(std::u32string_view cells, bool caseSensitive);
 
-  bool Empty() const { return pattern_.empty(); }
+  [[nodiscard]] bool Empty() const { return pattern_.empty(); }
   // The match's length in cells.
-  std::size_t Length() const { return pattern_.size(); }
+  [[nodiscard]] std::size_t Length() const { return pattern_.size(); }
 
   // The cell at which the text stands: the first at or after `from`, or with `backwards`
   // the last at or before it; nothing when there is none.
-  std::optional<std::size_t> FindInBytes(std::string_view bytes, std::size_t from, bool backwards) const;
-  std::optional<std::size_t> FindInCells(std::u32string cells, std::size_t from, bool backwards) const;
+  [[nodiscard]] std::optional<std::size_t> FindInBytes(std::string_view bytes, std::size_t from, bool backwards) const;
+  [[nodiscard]] std::optional<std::size_t> FindInCells(std::u32string cells, std::size_t from, bool backwards) const;
 
  private:
-  char32_t Fold(char32_t ch) const;
+  [[nodiscard]] char32_t Fold(char32_t ch) const;
 
   bool caseSensitive_;
   std::u32string pattern_;                // folded

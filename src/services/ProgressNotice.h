@@ -32,7 +32,7 @@ class TProgressNotice {
   // Shows `done` of `total` as a percentage, or the label alone for a total of 0 (not
   // known); the notice appears only once the work has taken a moment. False once the
   // user pressed Esc, which is consumed. Other keys stay queued for afterwards.
-  bool Update(std::uint64_t done, std::uint64_t total);
+  [[nodiscard]] bool Update(std::uint64_t done, std::uint64_t total);
 
   bool Shown() const { return box_ != nullptr; }
 

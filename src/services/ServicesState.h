@@ -18,6 +18,6 @@ struct TServicesState {
   void Reset() { *this = TServicesState{}; }
 };
 
-TServicesState& State();
+[[nodiscard]] TServicesState& State();
 
 }  // namespace services

@@ -9,28 +9,26 @@
 #include <new>
 #include <string>
 
+#include "tv/FrameworkState.h"
+
 namespace tv {
 namespace {
 
 constexpr std::size_t kDefaultBudget = std::size_t{1} << 40;
 constexpr std::size_t kLowMemoryBytes = 4096;
 
+// Counted by operator new and delete, before main and after static objects are gone
+// too, so it is no member of the framework's state.
 std::atomic<std::size_t> inUse{0};
-std::atomic<bool> dipped{false};
 
-std::size_t BudgetFromEnvironment() {
+}  // namespace
+
+std::size_t HeapBudgetFromEnvironment() {
   const char* value = std::getenv("VELUTIX_HEAP_KB");
   return value ? HeapBudgetFromSetting(value).value_or(kDefaultBudget) : kDefaultBudget;
 }
 
-std::size_t& Budget() {
-  static std::size_t budget = BudgetFromEnvironment();
-  return budget;
-}
-
-}  // namespace
-
-std::size_t HeapBudget() { return Budget(); }
+std::size_t HeapBudget() { return State().HeapBudget; }
 
 std::optional<std::size_t> HeapBudgetFromSetting(const char* value) {
   if (*value < '0' || *value > '9') return std::nullopt;
@@ -41,23 +39,24 @@ std::optional<std::size_t> HeapBudgetFromSetting(const char* value) {
   return static_cast<std::size_t>(kb) * 1024;
 }
 void SetHeapBudget(std::size_t bytes) {
-  Budget() = bytes;
-  dipped.store(HeapAvailable() < kLowMemoryBytes, std::memory_order_relaxed);
+  State().HeapBudget = bytes;
+  State().MemoryDipped = HeapAvailable() < kLowMemoryBytes;
 }
 std::size_t HeapInUse() { return inUse.load(std::memory_order_relaxed); }
 
 std::size_t HeapAvailable() {
   const std::size_t used = HeapInUse();
-  return used >= Budget() ? 0 : Budget() - used;
+  const std::size_t budget = HeapBudget();
+  return used >= budget ? 0 : budget - used;
 }
 
 bool LowMemory() {
-  if (HeapAvailable() < kLowMemoryBytes) dipped.store(true, std::memory_order_relaxed);
-  return dipped.load(std::memory_order_relaxed);
+  if (HeapAvailable() < kLowMemoryBytes) State().MemoryDipped = true;
+  return State().MemoryDipped;
 }
 
 void RecoverMemory() {
-  if (HeapAvailable() >= kLowMemoryBytes) dipped.store(false, std::memory_order_relaxed);
+  if (HeapAvailable() >= kLowMemoryBytes) State().MemoryDipped = false;
 }
 
 

@@ -7,20 +7,22 @@
 
 namespace tv {
 
-std::size_t HeapBudget();
+[[nodiscard]] std::size_t HeapBudget();
 // A value of VELUTIX_HEAP_KB: a whole number of kilobytes from 1 on; nothing otherwise.
-std::optional<std::size_t> HeapBudgetFromSetting(const char* value);
+[[nodiscard]] std::optional<std::size_t> HeapBudgetFromSetting(const char* value);
+// The budget VELUTIX_HEAP_KB sets, or the default.
+[[nodiscard]] std::size_t HeapBudgetFromEnvironment();
 void SetHeapBudget(std::size_t bytes);
-std::size_t HeapInUse();
+[[nodiscard]] std::size_t HeapInUse();
 // Bytes left before the budget is used up (0 when it is).
-std::size_t HeapAvailable();
+[[nodiscard]] std::size_t HeapAvailable();
 // True when fewer than 4,096 bytes of the budget remain. A shortage once found stays
 // until the event loop finds the reserve whole again: memory freed right after it (a
 // buffer, a notice) does not hide it from the check that follows.
-bool LowMemory();
+[[nodiscard]] bool LowMemory();
 // Called by the event loop while it waits: forgets a dip once the reserve is whole.
 void RecoverMemory();
 // Bytes that can still be taken before that low-memory reserve is touched.
-std::size_t HeapRoom();
+[[nodiscard]] std::size_t HeapRoom();
 
 }  // namespace tv

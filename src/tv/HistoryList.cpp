@@ -1,16 +1,13 @@
 #include "tv/HistoryList.h"
 
 #include <algorithm>
-#include <deque>
-#include <map>
+
+#include "tv/FrameworkState.h"
 
 namespace tv {
 namespace {
 
-std::deque<std::string>& List(uchar id) {
-  static std::map<uchar, std::deque<std::string>> lists;
-  return lists[id];
-}
+std::deque<std::string>& List(uchar id) { return State().HistoryLists[id]; }
 
 }  // namespace
 

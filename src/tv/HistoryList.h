@@ -14,8 +14,8 @@ inline constexpr std::size_t kMaxHistoryEntries = 32;
 // Adds text as the newest entry of list id. An empty text is not kept; a text the list
 // holds already moves to the front; past kMaxHistoryEntries the oldest goes.
 void HistoryAdd(uchar id, const std::string& text);
-std::size_t HistoryCount(uchar id);
+[[nodiscard]] std::size_t HistoryCount(uchar id);
 // Entry index of list id, 0 the newest; empty when there is none.
-std::string HistoryStr(uchar id, std::size_t index);
+[[nodiscard]] std::string HistoryStr(uchar id, std::size_t index);
 
 }  // namespace tv

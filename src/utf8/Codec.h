@@ -11,12 +11,12 @@ namespace utf8 {
 // Appends ch (at most U+10FFFF) as UTF-8.
 void Append(std::string& out, char32_t ch);
 
-std::string Encode(std::u32string_view text);
+[[nodiscard]] std::string Encode(std::u32string_view text);
 
 // Decodes the character at text[pos] and advances pos past it: a valid sequence, or the
 // CP437 glyph of one raw byte.
 char32_t Decode(std::string_view text, std::size_t& pos);
 
-std::u32string Decode(std::string_view text);
+[[nodiscard]] std::u32string Decode(std::string_view text);
 
 }  // namespace utf8

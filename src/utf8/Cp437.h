@@ -4,12 +4,12 @@
 
 namespace utf8 {
 
-char32_t Cp437Glyph(unsigned char byte);
+[[nodiscard]] char32_t Cp437Glyph(unsigned char byte);
 
 // The byte 80h-FFh whose glyph is ch (U+00E4 gives 84h); 0 for none.
 unsigned char Cp437HighByte(char32_t ch);
 
 // Whether ch is the glyph of some byte.
-bool IsCp437Glyph(char32_t ch);
+[[nodiscard]] bool IsCp437Glyph(char32_t ch);
 
 }  // namespace utf8

@@ -11,31 +11,31 @@ namespace utf8 {
 
 // The length of the sequence a lead byte starts: 1 for ASCII, 2 to 4, and 0 for a byte
 // that starts none (a continuation byte, C0h, C1h, F5h-FFh).
-std::size_t SequenceLength(unsigned char lead);
+[[nodiscard]] std::size_t SequenceLength(unsigned char lead);
 
 // Whether byte may follow begun, the first bytes of a sequence (its lead included).
-bool Continues(std::string_view begun, unsigned char byte);
+[[nodiscard]] bool Continues(std::string_view begun, unsigned char byte);
 
 // Whether text is the start of a valid sequence that more bytes would complete.
-bool IsUnfinishedSequence(std::string_view text);
+[[nodiscard]] bool IsUnfinishedSequence(std::string_view text);
 
 // The length of the valid sequence at text[pos] (1 for ASCII); 0 when the byte there
 // starts none or its sequence is cut short by the end of text.
-std::size_t ValidSequenceLength(std::string_view text, std::size_t pos);
+[[nodiscard]] std::size_t ValidSequenceLength(std::string_view text, std::size_t pos);
 
 // The length of the character at text[pos]: its sequence, or 1 for a raw byte.
-std::size_t CharacterLength(std::string_view text, std::size_t pos);
+[[nodiscard]] std::size_t CharacterLength(std::string_view text, std::size_t pos);
 
 // The length of the last character of text (0 for none).
-std::size_t LastCharacterLength(std::string_view text);
+[[nodiscard]] std::size_t LastCharacterLength(std::string_view text);
 
 // The number of characters, a raw byte counting as one.
-std::size_t CharacterCount(std::string_view text);
+[[nodiscard]] std::size_t CharacterCount(std::string_view text);
 
 // text cut into its characters.
-std::vector<std::string_view> SplitCharacters(std::string_view text);
+[[nodiscard]] std::vector<std::string_view> SplitCharacters(std::string_view text);
 
 // Whether all of text is valid UTF-8.
-bool IsValid(std::string_view text);
+[[nodiscard]] bool IsValid(std::string_view text);
 
 }  // namespace utf8

@@ -10,22 +10,22 @@ namespace utf8 {
 
 // The bytes of text that continue a sequence (10xxxxxx): in valid UTF-8, its length less
 // these is its number of characters.
-std::size_t CountContinuationBytes(std::string_view text);
+[[nodiscard]] std::size_t CountContinuationBytes(std::string_view text);
 
 // The characters of valid UTF-8 text, counted eight bytes at a time.
-inline std::size_t CountValidCharacters(std::string_view text) { return text.size() - CountContinuationBytes(text); }
+[[nodiscard]] inline std::size_t CountValidCharacters(std::string_view text) { return text.size() - CountContinuationBytes(text); }
 
 class TextCheck {
  public:
   void Feed(std::string_view bytes);
   // After the last piece.
-  bool IsUtf8Text() const { return valid_ && multiByte_ && pendingLength_ == 0; }
+  [[nodiscard]] bool IsUtf8Text() const { return valid_ && multiByte_ && pendingLength_ == 0; }
   // False once a byte was found that no UTF-8 text holds.
-  bool MayBeUtf8Text() const { return valid_; }
+  [[nodiscard]] bool MayBeUtf8Text() const { return valid_; }
 
  private:
   // Completes a sequence cut by the end of the last piece; the rest of bytes.
-  std::string_view CompletePending(std::string_view bytes);
+  [[nodiscard]] std::string_view CompletePending(std::string_view bytes);
 
   bool valid_ = true;
   bool multiByte_ = false;

@@ -5,6 +5,7 @@
 #include "app/ListerApp.h"
 #include "hexview/HexViewState.h"
 #include "hexview/HexWindow.h"
+#include "tv/FrameworkState.h"
 #include "tv/HeapBudget.h"
 #include "tv/Keys.h"
 #include "tv/Window.h"
@@ -13,6 +14,7 @@ using namespace tv;
 using namespace hexview;
 using testing_support::HeadlessScreen;
 
+namespace app {
 namespace {
 
 struct Lister {
@@ -99,11 +101,10 @@ TEST(ListerApp, F1ShowsTheAboutBoxAndEnterClosesIt) {
 
 TEST(ListerApp, LowMemoryRefusesTheAboutBoxWithAMessage) {
   Lister l;
-  const std::size_t budget = HeapBudget();
   SetHeapBudget(HeapInUse() + 1024);
   l.screen.key(kbF1);
   const std::string seen = l.screenWhenWaiting({kbEnter});
-  SetHeapBudget(budget);
+  tv::State().Reset();
   EXPECT_NE(seen.find("Nicht genug freier"), std::string::npos) << seen;
   EXPECT_NE(seen.find("Fehler"), std::string::npos);
   EXPECT_EQ(seen.find("Velutix V3.0"), std::string::npos);
@@ -120,15 +121,16 @@ TEST(ListerApp, TileAndCascadeWithoutWindowsDoNothing) {
 
 TEST(ListerApp, EveryCloseLowersTheHexWindowCountWhichWraps) {
   Lister l;
-  State().HexWindowCount = 1;
+  hexview::State().HexWindowCount = 1;
   auto window = std::make_unique<TWindow>(TRect(0, 0, 30, 10), "TEXT", 1);
   TProgram::deskTop->insert(std::move(window));
   l.screen.key(kbAltF3);
   l.run();
-  EXPECT_EQ(State().HexWindowCount, 0);
+  EXPECT_EQ(hexview::State().HexWindowCount, 0);
   l.command(cmClose);
   l.run();
-  EXPECT_EQ(State().HexWindowCount, 255);
+  EXPECT_EQ(hexview::State().HexWindowCount, 255);
 }
 
 }  // namespace
+}  // namespace app

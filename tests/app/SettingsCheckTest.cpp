@@ -4,6 +4,7 @@
 
 #include <map>
 
+namespace app {
 namespace {
 
 TEST(SettingsCheck, UnknownOrMalformedValuesAreNamedWithTheValidOnes) {
@@ -46,3 +47,4 @@ TEST(SettingsCheck, UnknownOrMalformedValuesAreNamedWithTheValidOnes) {
 }
 
 }  // namespace
+}  // namespace app

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace app {
 namespace {
 
 using Words = std::vector<std::string>;
@@ -76,3 +77,4 @@ TEST(Switches, TheFirstDoubleDashEndsTheOptionsAndIsNoFile) {
 }
 
 }  // namespace
+}  // namespace app

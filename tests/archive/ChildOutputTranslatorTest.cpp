@@ -85,9 +85,9 @@ TEST_F(ChildOutputTranslatorTest, BellRingsButTheBellOfATitleDoesNot) {
 
 TEST_F(ChildOutputTranslatorTest, TheHooksAreRemovedAfterTheRun) {
   Show("x", false);
-  ASSERT_TRUE(VideoVector);
+  ASSERT_TRUE(State().VideoVector);
   VideoRegs mode{.ah = 0x00, .al = 0x03};
-  VideoVector(mode);  // the screen BIOS beneath does nothing with it
+  State().VideoVector(mode);  // the screen BIOS beneath does nothing with it
   EXPECT_EQ(RegionRows()[0], U"x   ");
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "archive/ListerConfig.h"
+#include "archive/ArchiveState.h"
 #include "archive/LoadConfig.h"
 #include "tv/Constants.h"
 
@@ -178,12 +178,12 @@ TEST(LoadConfig, FillsListerConfigOrShowsTheMessage) {
   TempDir current;
   CurrentDirGuard guard(current.Path());
 
-  ListerConfig.ZipCommand = "stale";
+  State().ListerConfig.ZipCommand = "stale";
   LoadConfig(recorder);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, "Konfigurationsdatei VELUTIX.CFG nicht gefunden!");
   EXPECT_EQ(shown[0].options, 0x0401);
-  EXPECT_EQ(ListerConfig, TListerConfig{});
+  EXPECT_EQ(State().ListerConfig, TListerConfig{});
 
   current.WriteFile("VELUTIX.CFG", "$TEMP\r\nunzip\r\narj\r\nlha\r\nhyp\r\n");
   ASSERT_EQ(chmod((current / "VELUTIX.CFG").c_str(), 0600), 0);
@@ -191,8 +191,8 @@ TEST(LoadConfig, FillsListerConfigOrShowsTheMessage) {
   ASSERT_EQ(shown.size(), 2u) << "the question about the start directory's file";
   EXPECT_EQ(shown[1].text, kStartDirConfigQuestion);
   EXPECT_EQ(shown[1].options, 0x0303);
-  EXPECT_EQ(ListerConfig, (TListerConfig{"$TEMP", "unzip", "arj", "lha", "hyp"}));
-  ListerConfig = {};
+  EXPECT_EQ(State().ListerConfig, (TListerConfig{"$TEMP", "unzip", "arj", "lha", "hyp"}));
+  State().Reset();
 }
 
 }  // namespace

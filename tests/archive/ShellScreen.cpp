@@ -11,39 +11,40 @@ ShellScreen::ShellScreen() {
   for (int y = 0; y < TScreen::height(); ++y) {
     for (int x = 0; x < TScreen::width(); ++x) TScreen::at(x, y) = kPattern;
   }
-  ShellRegion = TShellRegion{};
-  ShellRegion.Attr = kShellAttr;
-  BiosCursorArea = TBiosCursorArea{};
+  State().Reset();
+  State().ShellRegion.Attr = kShellAttr;
 }
 
 ShellScreen::~ShellScreen() {
-  ShellRegion = TShellRegion{};
+  State().Reset();
   TScreen::detach();
 }
 
 void ShellScreen::SetRegion(std::uint8_t left, std::uint8_t top, std::uint8_t right, std::uint8_t bottom) {
-  ShellRegion.Left = left;
-  ShellRegion.Top = top;
-  ShellRegion.Right = right;
-  ShellRegion.Bottom = bottom;
+  TShellRegion& region = State().ShellRegion;
+  region.Left = left;
+  region.Top = top;
+  region.Right = right;
+  region.Bottom = bottom;
   SetCursor(left, top);
 }
 
 std::vector<std::u32string> ShellScreen::RegionRows() const {
   std::vector<std::u32string> rows;
-  for (int y = ShellRegion.Top; y <= ShellRegion.Bottom; ++y) {
+  const TShellRegion& region = State().ShellRegion;
+  for (int y = region.Top; y <= region.Bottom; ++y) {
     std::u32string row;
-    for (int x = ShellRegion.Left; x <= ShellRegion.Right; ++x) row += TScreen::at(x, y).ch;
+    for (int x = region.Left; x <= region.Right; ++x) row += TScreen::at(x, y).ch;
     rows.push_back(row);
   }
   return rows;
 }
 
 bool ShellScreen::OutsideUntouched() const {
+  const TShellRegion& region = State().ShellRegion;
   for (int y = 0; y < TScreen::height(); ++y) {
     for (int x = 0; x < TScreen::width(); ++x) {
-      const bool inside = x >= ShellRegion.Left && x <= ShellRegion.Right && y >= ShellRegion.Top &&
-                          y <= ShellRegion.Bottom;
+      const bool inside = x >= region.Left && x <= region.Right && y >= region.Top && y <= region.Bottom;
       if (!inside && !(TScreen::at(x, y) == kPattern)) return false;
     }
   }
@@ -51,12 +52,13 @@ bool ShellScreen::OutsideUntouched() const {
 }
 
 std::pair<int, int> ShellScreen::Cursor() const {
-  const std::uint16_t word = BiosCursorArea.CursorWord[BiosCursorArea.ActivePage];
+  const TBiosCursorArea& area = State().BiosCursorArea;
+  const std::uint16_t word = area.CursorWord[area.ActivePage];
   return {word & 0xFF, word >> 8};
 }
 
 void ShellScreen::SetCursor(int col, int row) {
-  BiosCursorArea.ActiveCursorWord() = CursorWordOf(static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(row));
+  State().BiosCursorArea.ActiveCursorWord() = CursorWordOf(static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(row));
 }
 
 }  // namespace archive::testing

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/ShellRegion.h"
+#include "archive/ArchiveState.h"
 #include "host/terminal/HeadlessTerminal.h"
 
 namespace archive::testing {

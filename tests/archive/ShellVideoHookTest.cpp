@@ -18,7 +18,7 @@ class ShellVideoHookTest : public testing::ShellScreen {
  protected:
   ShellVideoHookTest() {
     SetRegion(2, 3, 5, 5);
-    ShellRegion.OldVideoVector = [this](VideoRegs& regs) { passed_.push_back(regs); };
+    State().ShellRegion.OldVideoVector = [this](VideoRegs& regs) { passed_.push_back(regs); };
   }
 
   void FillRegion() {
@@ -134,7 +134,7 @@ TEST_F(ShellVideoHookTest, SetVideoModeClearsTheRegionUnlessBit7IsSet) {
 }
 
 TEST_F(ShellVideoHookTest, ScrollUpWorksOnTheRegionWithTheCallersCountAndAttribute) {
-  ShellRegion.OldVideoVector = ScreenVideoBios;
+  State().ShellRegion.OldVideoVector = ScreenVideoBios;
   FillRegion();
   VideoRegs scroll{.ah = 0x06, .al = 1, .bh = 0x1F, .ch = 0, .cl = 0, .dh = 24, .dl = 79};
   ShellVideoHook(scroll);
@@ -164,10 +164,10 @@ TEST_F(ShellVideoHookTest, OtherServicesPassUnchanged) {
 
 TEST_F(ShellVideoHookTest, AfterAPrintScreenTheNextCharacterGoesWhereTheCursorStood) {
   int printScreens = 0;
-  ShellRegion.OldPrintScreenVector = [&printScreens] { ++printScreens; };
+  State().ShellRegion.OldPrintScreenVector = [&printScreens] { ++printScreens; };
   SetCursor(3, 4);
   ShellPrintScreenHook();
-  EXPECT_TRUE(ShellRegion.PrintScreenActive);
+  EXPECT_TRUE(State().ShellRegion.PrintScreenActive);
   EXPECT_EQ(printScreens, 1);
 
   Request(0x02, 0, 70, 20);  // the print-screen routine moves freely
@@ -176,14 +176,15 @@ TEST_F(ShellVideoHookTest, AfterAPrintScreenTheNextCharacterGoesWhereTheCursorSt
   SetCursor(70, 20);  // as the BIOS beneath would have left it
 
   Teletype(U"Z");
-  EXPECT_FALSE(ShellRegion.PrintScreenActive);
+  EXPECT_FALSE(State().ShellRegion.PrintScreenActive);
   EXPECT_EQ(TScreen::at(3, 4).ch, U'Z');
   EXPECT_EQ(Cursor(), std::make_pair(4, 4));
 }
 
 TEST_F(ShellVideoHookTest, RegionOfAWindowsBounds) {
   SetShellRegion(0, 0, 80, 23);
-  EXPECT_EQ((std::vector<int>{ShellRegion.Left, ShellRegion.Top, ShellRegion.Right, ShellRegion.Bottom}),
+  const TShellRegion& region = State().ShellRegion;
+  EXPECT_EQ((std::vector<int>{region.Left, region.Top, region.Right, region.Bottom}),
             (std::vector<int>{1, 2, 78, 22}));
   EXPECT_EQ(Cursor(), std::make_pair(1, 2));
 }

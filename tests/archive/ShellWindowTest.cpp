@@ -12,6 +12,7 @@
 #include "archive/ShellChild.h"
 #include "archive/ShellRegion.h"
 #include "host/dos/CriticalError.h"
+#include "tv/FrameworkState.h"
 #include "tv/HeapBudget.h"
 #include "tv/Keys.h"
 #include "tv/Program.h"
@@ -115,7 +116,6 @@ TEST_F(ShellWindowTest, AnInterpreterThatCannotStartIsReportedWhileTheWindowStan
 
 TEST_F(ShellWindowTest, AWindowThatIsNotAcceptedRunsNothing) {
   testing_support::TempDir dir;
-  const std::size_t budget = tv::HeapBudget();
   tv::SetHeapBudget(tv::HeapInUse());
   std::string shown;
   steps_.WhenModal("Fehler", [&] {
@@ -123,7 +123,7 @@ TEST_F(ShellWindowTest, AWindowThatIsNotAcceptedRunsNothing) {
     screen_.key(tv::kbEnter);
   });
   Run("touch \"$1\"", {dir / "marker"});
-  tv::SetHeapBudget(budget);
+  tv::State().Reset();
   EXPECT_NE(shown.find("COMMAND.COM - Fenster"), std::string::npos);
   EXPECT_EQ(shown.find("Entpacke ZIP-Archiv"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir / "marker"));

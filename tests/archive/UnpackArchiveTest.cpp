@@ -16,8 +16,7 @@
 #include "HeadlessApp.h"
 #include "ScreenSteps.h"
 #include "TempDir.h"
-#include "archive/ListerConfig.h"
-#include "archive/ShellRegion.h"
+#include "archive/ArchiveState.h"
 #include "host/dos/Directories.h"
 #include "host/dos/DosStrings.h"
 #include "services/BusyNotice.h"
@@ -68,13 +67,13 @@ class UnpackArchiveTest : public ::testing::Test {
  protected:
   UnpackArchiveTest() {
     CaptureShellAttr();
-    ListerConfig = DefaultConfig();
-    ListerConfig.TempDirSpec = work_ / "entpackt";
+    State().ListerConfig = DefaultConfig();
+    State().ListerConfig.TempDirSpec = work_ / "entpackt";
     MakeZip("test.zip", {{"liesmich.txt", "Hallo aus dem Archiv\n"}, {"daten.txt", "1 2 3\n"}});
   }
   ~UnpackArchiveTest() override {
-    ListerConfig = savedConfig_;
-    services::State().LastFileSpec = savedSpec_;
+    State().Reset();
+    services::State().Reset();
   }
 
   // Zips files (names may hold folders) with Debian's zip into work_/name.
@@ -130,8 +129,6 @@ class UnpackArchiveTest : public ::testing::Test {
   // The run's own directory, where the dialog was shown.
   std::string Unpacked() const { return dialogDir_ + "/"; }
 
-  TListerConfig savedConfig_ = ListerConfig;
-  std::string savedSpec_ = services::State().LastFileSpec;
   TempDir work_;
   CurrentDirGuard cwd_{work_.Path()};
   testing_support::HeadlessScreen screen_;
@@ -202,7 +199,7 @@ struct HostileCase {
 class HostileNames : public UnpackArchiveTest, public ::testing::WithParamInterface<HostileCase> {};
 
 TEST_P(HostileNames, ReachTheUnpackerAsData) {
-  ListerConfig.TempDirSpec = work_ / GetParam().tempDir;
+  State().ListerConfig.TempDirSpec = work_ / GetParam().tempDir;
   fs::rename(work_ / "test.zip", work_ / GetParam().archive);
   ChooseInDialog(U"");
   AnswerQuestion(tv::kbEnter);
@@ -224,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UnpackArchiveTest, AnUnpackerThatFailsAtOnceLeavesAnEmptyListAndTheRunGoesOn) {
   for (const char* command : {"sh -c 'echo Archiv kaputt >&2; exit 9'", "nicht-vorhandenes-entpackprogramm"}) {
     SCOPED_TRACE(command);
-    ListerConfig.ZipCommand = command;
+    State().ListerConfig.ZipCommand = command;
     ChooseInDialog(U"");
     AnswerQuestion(tv::kbEnter);
     Unpack(work_ / "test.zip");
@@ -254,8 +251,8 @@ TEST_P(Spellings, YesRemovesTheRunsDirectoryAndNothingElse) {
   for (const char* name : {"keep1.txt", "keep2.doc"}) std::ofstream(work_ / (std::string(c.kept) + "/" + name)) << "bleibt";
   std::ofstream(work_ / "draussen.txt") << "bleibt";
   const EnvironmentVariable temp("TEMP", c.temp ? (work_ / c.temp).c_str() : nullptr);
-  ListerConfig.TempDirSpec = c.tempDirSpec;
-  ListerConfig.ZipCommand = "sh -c 'cd \"$1\" && unzip -q \"$0\" && ln -s " + (work_ / "draussen.txt") +
+  State().ListerConfig.TempDirSpec = c.tempDirSpec;
+  State().ListerConfig.ZipCommand = "sh -c 'cd \"$1\" && unzip -q \"$0\" && ln -s " + (work_ / "draussen.txt") +
                             " datei-verweis && ln -s " + work_.Path() + " ordner-verweis && mkdir -p a/b && "
                             "echo x > a/b/c.txt && ln -s " + work_.Path() + " a/b/oben && chmod 500 a/b'";
   ChooseInDialog(U"");
@@ -320,7 +317,7 @@ TEST_F(UnpackArchiveTest, ADirectoryWhereOthersCouldRedirectTheRunIsRefusedAndLe
     fs::create_directory(shared);
     ASSERT_EQ(chmod(shared.c_str(), c.mode), 0);
     if (c.owner != 0 && chown(shared.c_str(), c.owner, static_cast<gid_t>(-1)) != 0) continue;  // root only
-    ListerConfig.TempDirSpec = shared;
+    State().ListerConfig.TempDirSpec = shared;
     errors_.clear();
     listed_.clear();
     if (c.refused) {
@@ -344,7 +341,7 @@ TEST_F(UnpackArchiveTest, ADirectoryWhereOthersCouldRedirectTheRunIsRefusedAndLe
 TEST_F(UnpackArchiveTest, RenamingTheRunsDirectoryDuringTheUnpackRedirectsNothing) {
   fs::create_directory(work_ / "opfer");
   std::ofstream(work_ / "opfer/liesmich.txt") << "eigene Datei";
-  ListerConfig.ZipCommand = "sh -c 'run=$(pwd -P) && mv \"$run\" \"$run.weg\" && ln -s " + (work_ / "opfer") +
+  State().ListerConfig.ZipCommand = "sh -c 'run=$(pwd -P) && mv \"$run\" \"$run.weg\" && ln -s " + (work_ / "opfer") +
                             " \"$run\" && unzip -q -o \"$0\" -d \"$1\"'";
   ChooseInDialog(U"");
   AnswerQuestion(tv::kbEnter);
@@ -370,7 +367,7 @@ struct RefusalCase {
 
 TEST_F(UnpackArchiveTest, AnArchiveThatIsNoRegularFileIsRefusedBeforeTheUnpackerRuns) {
   ASSERT_EQ(mkfifo((work_ / "rohr.zip").c_str(), 0600), 0);
-  ListerConfig.TempDirSpec = "entpackt";
+  State().ListerConfig.TempDirSpec = "entpackt";
   ExpectError();
   Unpack(work_ / "rohr.zip");
   ASSERT_EQ(errors_.size(), 1u);
@@ -387,7 +384,7 @@ TEST_P(Refusals, AreReportedAndNothingElseHappens) {
   fs::create_directory(work_ / "anderswo");
   fs::create_directory_symlink(work_ / "anderswo", work_ / "verweis");
   fs::copy_file(work_ / "test.zip", work_ / "test.hyp");
-  ListerConfig.TempDirSpec = c.tempDirSpec;
+  State().ListerConfig.TempDirSpec = c.tempDirSpec;
   ExpectError();
   Unpack(work_ / c.archive);
   EXPECT_EQ(errors_, std::vector<std::string>{c.message});

@@ -1,7 +1,7 @@
 #include "ShellScreen.h"
 
 #include "FuzzCheck.h"
-#include "archive/ShellRegion.h"
+#include "archive/ArchiveState.h"
 #include "host/terminal/HeadlessTerminal.h"
 #include "host/terminal/PrintableGlyph.h"
 #include "tv/Screen.h"
@@ -9,7 +9,8 @@
 namespace fuzz {
 namespace {
 
-using archive::ShellRegion;
+const archive::TShellRegion& Region() { return archive::State().ShellRegion; }
+
 using tv::TScreen;
 
 void AttachScreen() {
@@ -19,7 +20,7 @@ void AttachScreen() {
 }
 
 bool InRegion(int x, int y) {
-  return x >= ShellRegion.Left && x <= ShellRegion.Right && y >= ShellRegion.Top && y <= ShellRegion.Bottom;
+  return x >= Region().Left && x <= Region().Right && y >= Region().Top && y <= Region().Bottom;
 }
 
 std::uint8_t SetUpByte(std::string_view setUp, std::size_t index) {
@@ -47,13 +48,13 @@ ShellScreen::ShellScreen(std::string_view setUp) {
   for (int y = 0; y < TScreen::height(); ++y) {
     for (int x = 0; x < TScreen::width(); ++x) TScreen::at(x, y) = kPattern;
   }
-  archive::BiosCursorArea = {};
-  ShellRegion.Attr = SetUpByte(setUp, 0) & 0x7F;
+  archive::State().Reset();
+  archive::State().ShellRegion.Attr = SetUpByte(setUp, 0) & 0x7F;
   SetWindow(setUp);
 }
 
 void ShellScreen::CheckCursor() const {
-  Check(archive::BiosCursorArea.ActivePage == 0, "the active page stays 0");
+  Check(archive::State().BiosCursorArea.ActivePage == 0, "the active page stays 0");
   const std::uint16_t cursor = Cursor();
   Check(InRegion(cursor & 0xFF, cursor >> 8), "the cursor stays inside the region");
 }
@@ -69,16 +70,16 @@ void ShellScreen::CheckCells() const {
 }
 
 void ShellScreen::CheckRegionAttributes() const {
-  for (int y = ShellRegion.Top; y <= ShellRegion.Bottom; ++y) {
-    for (int x = ShellRegion.Left; x <= ShellRegion.Right; ++x) {
+  for (int y = Region().Top; y <= Region().Bottom; ++y) {
+    for (int x = Region().Left; x <= Region().Right; ++x) {
       const host::Cell& cell = TScreen::at(x, y);
-      Check(cell == kPattern || cell.attr == ShellRegion.Attr, "the region is written in its attribute only");
+      Check(cell == kPattern || cell.attr == Region().Attr, "the region is written in its attribute only");
     }
   }
 }
 
 std::vector<host::Cell> ShellScreen::Cells() const { return TScreen::cells(); }
 
-std::uint16_t ShellScreen::Cursor() const { return archive::BiosCursorArea.ActiveCursorWord(); }
+std::uint16_t ShellScreen::Cursor() const { return archive::State().BiosCursorArea.ActiveCursorWord(); }
 
 }  // namespace fuzz

@@ -6,6 +6,8 @@
 #include "HexDesk.h"
 #include "host/dos/Limits.h"
 #include "search/SearchCommands.h"
+#include "search/SearchState.h"
+#include "search/SearchState.h"
 #include "search/Searchable.h"
 #include "tv/Keys.h"
 #include "tv/ScrollBar.h"
@@ -91,7 +93,7 @@ struct RecordingTarget : search::TSearchable {
 TEST(HexFind, F7IsANewSearchAndShiftF7GoesOnFromTheMatch) {
   HexDesk d;
   d.answerDialogs();  // Enter: the dialog's last text
-  search::LastSearchOf(search::WindowKind::Hex) = Request("MZ", false, false);
+  search::State().LastSearchOf(search::WindowKind::Hex) = Request("MZ", false, false);
   RecordingTarget target;
   ASSERT_TRUE(search::HandleSearchCommand(search::cmSearchAgain, search::WindowKind::Hex, target));
   ASSERT_TRUE(search::HandleSearchCommand(search::cmSearchAgain, search::WindowKind::Hex, target));
@@ -101,7 +103,7 @@ TEST(HexFind, F7IsANewSearchAndShiftF7GoesOnFromTheMatch) {
   EXPECT_EQ(target.found[0].text, "MZ");
   EXPECT_TRUE(target.found[1].fromMatch);
   EXPECT_FALSE(target.found[2].fromMatch);
-  EXPECT_FALSE(search::LastSearchOf(search::WindowKind::Hex).fromMatch);
+  EXPECT_FALSE(search::State().LastSearchOf(search::WindowKind::Hex).fromMatch);
 }
 
 TEST(HexFind, EscStopsALongSearchAndTheViewStays) {

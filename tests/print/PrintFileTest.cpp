@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/dos/CriticalError.h"
+#include "host/dos/DosState.h"
 #include "host/dos/UniqueFd.h"
 
 namespace print {
@@ -36,7 +37,7 @@ class PrintFileTest : public ::testing::Test {
     signal(SIGPIPE, SIG_IGN);
   }
   ~PrintFileTest() override {
-    host::dos::SetCriticalErrorHandler(nullptr);
+    host::dos::State().Reset();
     std::filesystem::remove_all(dir_);
   }
 

@@ -12,7 +12,7 @@
 #include "HeadlessApp.h"
 #include "ScreenSteps.h"
 #include "host/dos/DosStrings.h"
-#include "print/PrinterChannel.h"
+#include "print/PrintState.h"
 #include "services/BusyNotice.h"
 #include "services/ServicesState.h"
 #include "tv/FileDialog.h"
@@ -43,10 +43,11 @@ class PrintSelectedFileTest : public ::testing::Test {
     std::string pattern = std::filesystem::temp_directory_path() / "velutix-print-test-XXXXXX";
     EXPECT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern + "/";
-    PrinterChannel.Open(Printer());
+    State().PrinterChannel.Open(Printer());
   }
   ~PrintSelectedFileTest() override {
-    services::State().LastFileSpec = savedSpec_;
+    State().Reset();
+    services::State().Reset();
     std::filesystem::remove_all(dir_);
   }
 
@@ -83,7 +84,6 @@ class PrintSelectedFileTest : public ::testing::Test {
     PrintSelectedFile();
   }
 
-  std::string savedSpec_ = services::State().LastFileSpec;
   std::string dir_;
   testing_support::HeadlessScreen screen_;
   std::unique_ptr<tv::TApplication> app_ = testing_support::MakePlainApplication();
@@ -141,7 +141,7 @@ TEST_F(PrintSelectedFileTest, TellsTheOutcomeOnlyOnceTheNoticeIsGone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Write("lpt1", "");
-    PrinterChannel.Open(c.printer);
+    State().PrinterChannel.Open(c.printer);
     services::State().LastFileSpec = dir_ + "*.*";
     messages_.clear();
     ChooseInDialog(c.typed);
@@ -155,7 +155,7 @@ TEST_F(PrintSelectedFileTest, TellsTheOutcomeOnlyOnceTheNoticeIsGone) {
 }
 
 TEST_F(PrintSelectedFileTest, AFullPrinterPromptsUntilEscAndIsNoSuccess) {
-  PrinterChannel.Open("/dev/full");
+  State().PrinterChannel.Open("/dev/full");
   Write("seite.txt", "Seite 1");
   services::State().LastFileSpec = dir_ + "*.*";
   std::vector<std::string> prompts;

@@ -8,6 +8,7 @@
 #include "TempDir.h"
 #include "host/dos/FindFiles.h"
 #include "tv/FileCollection.h"
+#include "tv/FrameworkState.h"
 #include "tv/HeapBudget.h"
 
 using testing_support::TempDir;
@@ -22,8 +23,7 @@ std::vector<std::string> Names(const TFileCollection& files) {
 }
 
 struct BudgetGuard {
-  std::size_t saved = tv::HeapBudget();
-  ~BudgetGuard() { tv::SetHeapBudget(saved); }
+  ~BudgetGuard() { tv::State().Reset(); }
 };
 
 void CreateEmptyFile(const std::string& path) {
@@ -93,7 +93,7 @@ TEST(FileCollection, StopsWhenTheHeapHasNoRoomAndKeepsWhatFitted) {
   tv::SetHeapBudget(tv::HeapInUse() + 4096 + searchBytes + 2048);
   EXPECT_FALSE(files.read(directory, mask));
   EXPECT_FALSE(tv::LowMemory()) << "the low-memory reserve stays for the warning";
-  tv::SetHeapBudget(guard.saved);
+  tv::State().Reset();
   ASSERT_GT(files.count(), 0);
   ASSERT_LT(files.count(), 200);
   const std::vector<std::string> kept(expected.begin(), expected.begin() + files.count());

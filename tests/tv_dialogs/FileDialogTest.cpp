@@ -13,6 +13,7 @@
 #include "tv/Button.h"
 #include "tv/FileDialog.h"
 #include "tv/FileList.h"
+#include "tv/FrameworkState.h"
 #include "tv/HeapBudget.h"
 #include "tv/HistoryList.h"
 #include "tv/InputLine.h"
@@ -42,6 +43,7 @@ class FileDialogTest : public ::testing::Test {
     dir.WriteFile("alpha/innen.txt");
     if (chdir(dir.Path().c_str()) != 0) ADD_FAILURE() << "chdir";
   }
+  ~FileDialogTest() override { tv::State().Reset(); }
 
   std::unique_ptr<TFileDialog> makeDialog(uchar history = 1) {
     return std::make_unique<TFileDialog>("*.*", "Datei öffnen", "~N~ame", fdOpenButton, history);
@@ -374,7 +376,6 @@ TEST_F(FileDialogTest, ClickOnTheHistoryArrowOpensTheList) {
 
 TEST_F(FileDialogTest, TooManyFilesWarnsAndListsWhatFitted) {
   for (int i = 0; i < 400; ++i) dir.WriteFile("viele" + std::to_string(1000 + i));
-  const std::size_t saved = HeapBudget();
   std::string shown;
   screen.whenIdle([&] {
     shown = screen.text();
@@ -382,7 +383,7 @@ TEST_F(FileDialogTest, TooManyFilesWarnsAndListsWhatFitted) {
   });
   SetHeapBudget(HeapInUse() + 4096 + 40000);
   auto dialog = makeDialog();
-  SetHeapBudget(saved);
+  tv::State().Reset();
   EXPECT_NE(shown.find("Zu viele Dateien."), std::string::npos) << shown;
   EXPECT_NE(shown.find("Warnung"), std::string::npos);
   const TFileCollection& files = dialog->fileList->list();

@@ -1,34 +1,24 @@
 #include "host/bios/Machine.h"
 
-#include <array>
-#include <memory>
-
 namespace host::bios {
 
 namespace {
 
 constexpr std::uint8_t kColourTextModeControl = 0x29;  // 80 columns, video on, blinking
 
-struct MachineState {
-  std::unique_ptr<video::EmulatedAdapter> adapter;
-  std::array<std::uint8_t, 256> dataArea{};
-};
-
-MachineState theMachine;
-
-MachineState& SwitchedOn() {
-  if (!theMachine.adapter) PowerOn(video::AdapterKindFromEnvironment());
-  return theMachine;
+TMachine& SwitchedOn() {
+  if (!Machine().adapter) PowerOn(video::AdapterKindFromEnvironment());
+  return Machine();
 }
 
 }  // namespace
 
 void PowerOn(video::AdapterKind kind) {
-  theMachine.adapter = std::make_unique<video::EmulatedAdapter>(kind);
-  PoweredAdapter = theMachine.adapter.get();
-  theMachine.dataArea.fill(0);
-  theMachine.dataArea[kVideoModeByte] = theMachine.adapter->Mode();
-  theMachine.dataArea[kModeControlCopy] = kColourTextModeControl;
+  TMachine& machine = Machine();
+  machine.adapter = std::make_unique<video::EmulatedAdapter>(kind);
+  machine.dataArea.fill(0);
+  machine.dataArea[kVideoModeByte] = machine.adapter->Mode();
+  machine.dataArea[kModeControlCopy] = kColourTextModeControl;
 }
 
 video::EmulatedAdapter& VideoAdapter() { return *SwitchedOn().adapter; }

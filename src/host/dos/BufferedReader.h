@@ -22,11 +22,11 @@ class BufferedReader {
   // The next byte (0..255), or -1 at the end of the file or after a read error.
   int Get() { return pos_ < end_ ? buffer_[pos_++] : GetAfterFill(); }
   // The next byte without consuming it, or -1 as Get.
-  int Peek() { return pos_ < end_ ? buffer_[pos_] : PeekAfterFill(); }
+  [[nodiscard]] int Peek() { return pos_ < end_ ? buffer_[pos_] : PeekAfterFill(); }
 
   // The bytes read ahead and not yet consumed, reading more when there are none; empty
   // at the end of the file or after a read error.
-  std::string_view Buffered() {
+  [[nodiscard]] std::string_view Buffered() {
     if (pos_ == end_) Fill();
     return {reinterpret_cast<const char*>(buffer_.data()) + pos_, end_ - pos_};
   }
@@ -34,16 +34,16 @@ class BufferedReader {
   void Skip(std::size_t count) { pos_ += count; }
 
   // True when reading ended on an error that the critical-error hook let fail.
-  bool Failed() const { return failed_; }
+  [[nodiscard]] bool Failed() const { return failed_; }
 
   // How often the buffer was filled, and all that the last fill read (consumed or not).
-  std::uint64_t Fills() const { return fills_; }
-  std::string_view Block() const { return {reinterpret_cast<const char*>(buffer_.data()), end_}; }
+  [[nodiscard]] std::uint64_t Fills() const { return fills_; }
+  [[nodiscard]] std::string_view Block() const { return {reinterpret_cast<const char*>(buffer_.data()), end_}; }
 
  private:
   bool Fill();
-  int GetAfterFill();
-  int PeekAfterFill();
+  [[nodiscard]] int GetAfterFill();
+  [[nodiscard]] int PeekAfterFill();
 
   File& file_;
   std::vector<unsigned char> owned_;

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "host/dos/DosState.h"
+
 namespace host::dos {
 namespace {
 
@@ -32,11 +34,6 @@ int CharacterDeviceErrorCode(int errnoValue, DeviceKind device) {
   }
 }
 
-CriticalErrorHandler& InstalledHandler() {
-  static CriticalErrorHandler handler;
-  return handler;
-}
-
 }  // namespace
 
 int CriticalErrorCodeFor(int errnoValue, IoKind io, DeviceKind device) {
@@ -51,11 +48,11 @@ std::optional<CriticalError> CriticalErrorFor(int errnoValue, IoKind io, DeviceK
 }
 
 CriticalErrorHandler SetCriticalErrorHandler(CriticalErrorHandler handler) {
-  return std::exchange(InstalledHandler(), std::move(handler));
+  return std::exchange(State().CriticalErrorHook, std::move(handler));
 }
 
 bool AskRetry(const CriticalError& error) {
-  const CriticalErrorHandler handler = InstalledHandler();  // may replace itself
+  const CriticalErrorHandler handler = State().CriticalErrorHook;  // may replace itself
   return handler && handler(error);
 }
 

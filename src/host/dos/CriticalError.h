@@ -34,10 +34,10 @@ struct CriticalError {
 };
 
 // The code for a host error, or -1 when the error is not critical.
-int CriticalErrorCodeFor(int errnoValue, IoKind io, DeviceKind device);
+[[nodiscard]] int CriticalErrorCodeFor(int errnoValue, IoKind io, DeviceKind device);
 
 // The code with its drive, or nothing when the error is not critical.
-std::optional<CriticalError> CriticalErrorFor(int errnoValue, IoKind io, DeviceKind device);
+[[nodiscard]] std::optional<CriticalError> CriticalErrorFor(int errnoValue, IoKind io, DeviceKind device);
 
 // Answers true to repeat the failed call, false to let it fail.
 using CriticalErrorHandler = std::function<bool(const CriticalError&)>;
@@ -46,10 +46,10 @@ using CriticalErrorHandler = std::function<bool(const CriticalError&)>;
 CriticalErrorHandler SetCriticalErrorHandler(CriticalErrorHandler handler);
 
 // Asks the installed handler; false when none is installed.
-bool AskRetry(const CriticalError& error);
+[[nodiscard]] bool AskRetry(const CriticalError& error);
 
 // For a failed call with errnoValue: true when the error is critical and the handler
 // asks for a retry. errno is the same afterwards as before.
-bool ShouldRetry(int errnoValue, IoKind io, DeviceKind device);
+[[nodiscard]] bool ShouldRetry(int errnoValue, IoKind io, DeviceKind device);
 
 }  // namespace host::dos

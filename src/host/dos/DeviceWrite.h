@@ -11,6 +11,6 @@ namespace host::dos {
 // and full, it waits until it can be written. A critical error (CriticalError.h) goes
 // to the hook and the write is repeated while it asks. True only when every byte was
 // written; on failure errno holds the error.
-bool WriteAll(int fd, std::string_view data, DeviceKind device);
+[[nodiscard]] bool WriteAll(int fd, std::string_view data, DeviceKind device);
 
 }  // namespace host::dos

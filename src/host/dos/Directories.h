@@ -8,17 +8,17 @@
 namespace host::dos {
 
 // The absolute path of the current directory (empty if it cannot be read).
-std::string GetCurrentDir();
+[[nodiscard]] std::string GetCurrentDir();
 
-bool ChangeDir(const std::string& path);
+[[nodiscard]] bool ChangeDir(const std::string& path);
 
 // Fails when an entry of that name (in any letter case) exists already. mode is
 // lessened by the umask.
-bool MakeDir(const std::string& path, unsigned mode = 0777);
+[[nodiscard]] bool MakeDir(const std::string& path, unsigned mode = 0777);
 
-bool RemoveDir(const std::string& path);
+[[nodiscard]] bool RemoveDir(const std::string& path);
 
 // Deletes a file or a symbolic link (the link, not its target); never a directory.
-bool DeleteFile(const std::string& path);
+[[nodiscard]] bool DeleteFile(const std::string& path);
 
 }  // namespace host::dos

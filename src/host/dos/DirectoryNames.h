@@ -10,10 +10,10 @@
 namespace host::dos {
 
 // Opens a directory for reading its entries; critical errors go to the hook.
-UniqueFd OpenDirectory(const std::string& path);
+[[nodiscard]] UniqueFd OpenDirectory(const std::string& path);
 
 // The names in the directory open at dirFd, "." and ".." left out, in byte order;
 // nothing when it cannot be read. dirFd stays open and usable.
-std::optional<std::vector<std::string>> ReadDirectoryNames(int dirFd);
+[[nodiscard]] std::optional<std::vector<std::string>> ReadDirectoryNames(int dirFd);
 
 }  // namespace host::dos

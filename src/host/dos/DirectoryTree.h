@@ -12,14 +12,14 @@ namespace host::dos {
 // Creates a new directory with a unique name "<prefix>XXXXXX" inside the directory open
 // at parentFd, exclusively and open to the user only from the start. Its name, or
 // nothing when none could be made.
-std::optional<std::string> MakeUniqueDirAt(int parentFd, const std::string& prefix);
+[[nodiscard]] std::optional<std::string> MakeUniqueDirAt(int parentFd, const std::string& prefix);
 
 // Opens the directory name inside parentFd without following a symbolic link.
-UniqueFd OpenDirectoryAt(int parentFd, const std::string& name);
+[[nodiscard]] UniqueFd OpenDirectoryAt(int parentFd, const std::string& name);
 
 // Removes the directory name inside parentFd and everything in it. Symbolic links are
 // removed as links, never followed; a link in place of a directory is just a link.
 // True when the directory is gone.
-bool RemoveTreeAt(int parentFd, const std::string& name);
+[[nodiscard]] bool RemoveTreeAt(int parentFd, const std::string& name);
 
 }  // namespace host::dos

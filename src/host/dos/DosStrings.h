@@ -10,12 +10,12 @@ namespace host::dos {
 // a-z to A-Z, UTF-8 ä ö ü to Ä Ö Ü, and the raw CP437 bytes 84h 94h 81h to 8Eh 99h 9Ah
 // where they are not part of a valid UTF-8 sequence and their capital would not become
 // one; everything else unchanged. The number of characters never changes.
-std::string UpperStr(std::string text);
+[[nodiscard]] std::string UpperStr(std::string text);
 
 // The first count characters (all of text when it is shorter).
-std::string LeftStr(const std::string& text, std::size_t count);
+[[nodiscard]] std::string LeftStr(const std::string& text, std::size_t count);
 
 // The last count characters (all of text when count is not less than its length).
-std::string RightStr(const std::string& text, std::size_t count);
+[[nodiscard]] std::string RightStr(const std::string& text, std::size_t count);
 
 }  // namespace host::dos

@@ -17,9 +17,9 @@ struct DosDateTime {
 };
 
 // The local time of t, clamped to the range a DOS stamp holds (1980 to 2107).
-std::uint32_t PackDosTime(std::time_t t);
+[[nodiscard]] std::uint32_t PackDosTime(std::time_t t);
 
 // The fields as stored; a damaged stamp gives damaged fields (month 0 or 13..15).
-DosDateTime UnpackDosTime(std::uint32_t stamp);
+[[nodiscard]] DosDateTime UnpackDosTime(std::uint32_t stamp);
 
 }  // namespace host::dos

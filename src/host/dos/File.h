@@ -18,32 +18,32 @@ class File {
   // directory, FIFO, device or socket fails; *error (if given) receives the errno value
   // (EISDIR for a directory, ENODEV for any other file that is not regular). Critical
   // errors (EIO, ENOMEDIUM) go to the critical-error hook and are retried while it asks.
-  static std::optional<File> OpenRead(const std::string& path, int* error = nullptr);
+  [[nodiscard]] static std::optional<File> OpenRead(const std::string& path, int* error = nullptr);
   // A pipe or other stream (standard input), read from start to end with read(2).
-  static File FromStream(UniqueFd fd);
+  [[nodiscard]] static File FromStream(UniqueFd fd);
 
   File(File&&) noexcept = default;
   File& operator=(File&&) noexcept = default;
 
   // The current size in bytes, -1 when it cannot be read.
-  std::int64_t Size() const;
+  [[nodiscard]] std::int64_t Size() const;
 
   // Reads up to count bytes from offset; fewer only at the end of the file. Returns the
   // number read, or -1 on an error (errno is set) once the critical-error hook has
   // answered "fail".
-  std::int64_t ReadAt(std::int64_t offset, void* buffer, std::size_t count);
+  [[nodiscard]] std::int64_t ReadAt(std::int64_t offset, void* buffer, std::size_t count);
 
   // Reads from the current position and advances it by what was read (from a stream:
   // what comes next).
-  std::int64_t Read(void* buffer, std::size_t count);
+  [[nodiscard]] std::int64_t Read(void* buffer, std::size_t count);
 
-  std::int64_t Position() const { return position_; }
+  [[nodiscard]] std::int64_t Position() const { return position_; }
   void Seek(std::int64_t position) { position_ = position; }
-  int Descriptor() const { return fd_.Get(); }
+  [[nodiscard]] int Descriptor() const { return fd_.Get(); }
 
  private:
   explicit File(UniqueFd fd, bool stream = false) : fd_(std::move(fd)), stream_(stream) {}
-  std::int64_t ReadStream(void* buffer, std::size_t count);
+  [[nodiscard]] std::int64_t ReadStream(void* buffer, std::size_t count);
 
   UniqueFd fd_;
   bool stream_ = false;

@@ -13,10 +13,10 @@ struct PathParts {
   std::string extension;  // from the dot on; empty when there is none
 };
 
-PathParts SplitPath(const std::string& path);
+[[nodiscard]] PathParts SplitPath(const std::string& path);
 
 // The extension of path upper-cased with UpperStr (".ZIP"), for comparison as a whole.
-std::string ExtensionOf(const std::string& path);
+[[nodiscard]] std::string ExtensionOf(const std::string& path);
 
 // A file name as the program shows it and as it is opened. Names the user gives are
 // shown upper-cased (titles, messages, the extension dispatch) but opened as spelled, so
@@ -26,7 +26,7 @@ struct UserFileName {
   // A name the program was given as it stands: shown and opened alike.
   UserFileName(std::string name) : shown(name), spelled(std::move(name)) {}
   // A name the user typed, picked or passed: shown upper-cased.
-  static UserFileName Given(std::string spelled);
+  [[nodiscard]] static UserFileName Given(std::string spelled);
 
   std::string shown;
   std::string spelled;

@@ -28,6 +28,6 @@ struct DirEntry {
 // does). A symbolic link counts as what it points to; dangling links, FIFOs, sockets
 // and devices never match, nor do "." and "..". A directory that does not exist
 // gives no entries.
-std::vector<DirEntry> FindFiles(const std::string& pattern, std::uint8_t attributes);
+[[nodiscard]] std::vector<DirEntry> FindFiles(const std::string& pattern, std::uint8_t attributes);
 
 }  // namespace host::dos

@@ -13,9 +13,9 @@ enum class Limits { dos, none };
 inline constexpr std::string_view kLimitsNames = "dos, none";
 
 // The value named by the text, or nothing for an unknown one.
-std::optional<Limits> ParseLimits(std::string_view text);
+[[nodiscard]] std::optional<Limits> ParseLimits(std::string_view text);
 // The limits in force: the setting's value as the process started, dos when unset.
-Limits CurrentLimits();
+[[nodiscard]] Limits CurrentLimits();
 
 // The limits in force, read from the environment once; an unknown value counts as dos
 // (start-up refuses it before anything asks).

@@ -12,11 +12,11 @@ namespace host::dos {
 
 // The host spelling of an existing path (the last component may be any kind of entry,
 // a dangling symbolic link included), or nothing.
-std::optional<std::string> ResolvePath(const std::string& path);
+[[nodiscard]] std::optional<std::string> ResolvePath(const std::string& path);
 
 // Resolves everything before the last '/' and keeps the last component as given: the
 // name under which a new file or directory is created. Nothing when the directory part
 // does not exist.
-std::optional<std::string> ResolveDirectoryPart(const std::string& path);
+[[nodiscard]] std::optional<std::string> ResolveDirectoryPart(const std::string& path);
 
 }  // namespace host::dos

@@ -7,9 +7,9 @@
 namespace host::dos {
 
 // The absolute path of the running program (from /proc/self/exe); empty if unknown.
-std::string ProgramPath();
+[[nodiscard]] std::string ProgramPath();
 
 // The value of an environment variable, or nothing when it is not set.
-std::optional<std::string> GetEnv(const std::string& name);
+[[nodiscard]] std::optional<std::string> GetEnv(const std::string& name);
 
 }  // namespace host::dos

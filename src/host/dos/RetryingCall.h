@@ -9,7 +9,7 @@
 namespace host::dos {
 
 template <typename Call>
-auto CallRetrying(IoKind io, DeviceKind device, Call call) {
+[[nodiscard]] auto CallRetrying(IoKind io, DeviceKind device, Call call) {
   for (;;) {
     const auto result = call();
     if (result >= 0) return result;

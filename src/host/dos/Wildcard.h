@@ -8,9 +8,9 @@
 
 namespace host::dos {
 
-bool MatchWildcard(const std::string& pattern, const std::string& name);
+[[nodiscard]] bool MatchWildcard(const std::string& pattern, const std::string& name);
 
 // True when text contains '*' or '?'.
-bool HasWildcard(const std::string& text);
+[[nodiscard]] bool HasWildcard(const std::string& text);
 
 }  // namespace host::dos

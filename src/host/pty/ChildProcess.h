@@ -26,14 +26,14 @@ struct ChildStreams {
 };
 
 // The descriptor moved to a number of 3 or above, close-on-exec; invalid on failure.
-host::dos::UniqueFd AboveStandardStreams(host::dos::UniqueFd fd);
+[[nodiscard]] host::dos::UniqueFd AboveStandardStreams(host::dos::UniqueFd fd);
 
 class ChildProcess {
  public:
   // Starts the program with every signal at its default and the given streams; other
   // descriptors are not inherited. Nothing when it cannot be started, also when exec
   // fails; *error (if given) receives the errno value.
-  static std::unique_ptr<ChildProcess> Spawn(const ExecImage& image, const ChildStreams& streams,
+  [[nodiscard]] static std::unique_ptr<ChildProcess> Spawn(const ExecImage& image, const ChildStreams& streams,
                                              int* error = nullptr);
 
   ChildProcess(const ChildProcess&) = delete;
@@ -41,9 +41,9 @@ class ChildProcess {
   // Ends the child if it still runs (End).
   ~ChildProcess();
 
-  pid_t Pid() const { return pid_; }
+  [[nodiscard]] pid_t Pid() const { return pid_; }
   // True until the child has ended; reaps it when it has.
-  bool Running();
+  [[nodiscard]] bool Running();
   // Waits until the child ends and gives its wait status.
   int Wait();
   // Ends the child's process group if it still runs: SIGHUP and SIGTERM, SIGKILL when it
@@ -54,7 +54,7 @@ class ChildProcess {
   explicit ChildProcess(pid_t pid, bool ownGroup) : pid_(pid), ownGroup_(ownGroup) {}
   bool Reap(int options);
   void Signal(int signal) const;
-  pid_t KillTarget() const { return ownGroup_ ? -pid_ : pid_; }
+  [[nodiscard]] pid_t KillTarget() const { return ownGroup_ ? -pid_ : pid_; }
 
   pid_t pid_;
   bool ownGroup_;

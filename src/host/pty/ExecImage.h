@@ -10,7 +10,7 @@
 namespace host::pty {
 
 // The process environment as NAME=value strings, without the variables named in drop.
-std::vector<std::string> CurrentEnvironmentWithout(std::initializer_list<std::string_view> drop);
+[[nodiscard]] std::vector<std::string> CurrentEnvironmentWithout(std::initializer_list<std::string_view> drop);
 
 class ExecImage {
  public:
@@ -21,8 +21,8 @@ class ExecImage {
   ExecImage& operator=(const ExecImage&) = delete;
 
   // False when arguments was empty or the program was not found along PATH.
-  bool Found() const { return !path_.empty(); }
-  const char* Path() const { return path_.c_str(); }
+  [[nodiscard]] bool Found() const { return !path_.empty(); }
+  [[nodiscard]] const char* Path() const { return path_.c_str(); }
   char* const* Argv() const { return argv_.data(); }
   char* const* Envp() const { return envp_.data(); }
 

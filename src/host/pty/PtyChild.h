@@ -25,14 +25,14 @@ class PtyChild {
   // open by directory (-1: the current one). Tabs are expanded by the terminal; line
   // feeds arrive as CR LF. Nothing when the program cannot be started; *error (if
   // given) receives the errno value.
-  static std::unique_ptr<PtyChild> Start(const std::vector<std::string>& arguments, PtySize size,
+  [[nodiscard]] static std::unique_ptr<PtyChild> Start(const std::vector<std::string>& arguments, PtySize size,
                                          int* error = nullptr, int directory = -1);
 
   enum class ReadResult { Data, Nothing, Closed };
   // Appends what the child has written so far, at most 64 KiB at a time. Nothing when
   // no byte is waiting; Closed once every program on the terminal has closed it and its
   // output has been read.
-  ReadResult Read(std::string& out);
+  [[nodiscard]] ReadResult Read(std::string& out);
 
   // Waits at most timeout until output (or the terminal's end) can be read.
   bool WaitForOutput(std::chrono::milliseconds timeout) const;
@@ -41,7 +41,7 @@ class PtyChild {
   // dropped.
   void Send(std::string_view bytes);
 
-  ChildProcess& Process() { return *process_; }
+  [[nodiscard]] ChildProcess& Process() { return *process_; }
 
  private:
   PtyChild(host::dos::UniqueFd master, std::unique_ptr<ChildProcess> process)

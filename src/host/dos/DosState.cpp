@@ -1,0 +1,10 @@
+#include "host/dos/DosState.h"
+
+namespace host::dos {
+
+TDosState& State() {
+  static TDosState state;
+  return state;
+}
+
+}  // namespace host::dos

@@ -1,0 +1,10 @@
+#include "search/SearchState.h"
+
+namespace search {
+
+TSearchState& State() {
+  static TSearchState state;
+  return state;
+}
+
+}  // namespace search

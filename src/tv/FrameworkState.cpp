@@ -1,0 +1,10 @@
+#include "tv/FrameworkState.h"
+
+namespace tv {
+
+TFrameworkState& State() {
+  static TFrameworkState state;
+  return state;
+}
+
+}  // namespace tv
