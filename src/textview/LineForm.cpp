@@ -4,16 +4,11 @@
 
 #include "textview/LineShaping.h"
 #include "textview/TextCells.h"
-#include "textview/Utf8Check.h"
 #include "textview/WriUmlauts.h"
+#include "utf8/Sequence.h"
+#include "utf8/TextCheck.h"
 
 namespace textview {
-
-namespace {
-
-bool ContinuesSequence(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-}  // namespace
 
 std::size_t BytesOfCharacters(std::string_view line, std::size_t characters) {
   // Never more characters than bytes: short lines need no counting.
@@ -21,7 +16,7 @@ std::size_t BytesOfCharacters(std::string_view line, std::size_t characters) {
   const std::size_t room = std::min(line.size(), 4 * characters);
   std::size_t counted = 0;
   for (std::size_t pos = 0; pos < room; ++pos) {
-    if (!ContinuesSequence(line[pos]) && counted++ == characters) return pos;
+    if (!utf8::IsContinuationByte(static_cast<unsigned char>(line[pos])) && counted++ == characters) return pos;
   }
   return room;
 }
@@ -34,7 +29,7 @@ std::string TLineForm::Kept(std::string_view line) const {
 
 bool TLineForm::ShowsUtf8(std::string_view kept) const {
   if (!utf8 || IsAsciiText(kept)) return utf8;
-  TUtf8Check check;
+  utf8::TextCheck check;
   check.Feed(kept);
   return check.MayBeUtf8Text();
 }

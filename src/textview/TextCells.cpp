@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "host/terminal/PrintableGlyph.h"
-#include "textview/Utf8Check.h"
 #include "utf8/Codec.h"
 #include "utf8/Cp437.h"
+#include "utf8/TextCheck.h"
 
 namespace textview {
 

@@ -10,8 +10,8 @@
 #include "textview/TextCells.h"
 #include "textview/TextPattern.h"
 #include "textview/TextScroller.h"
-#include "textview/Utf8Check.h"
 #include "tv/MessageBox.h"
+#include "utf8/TextCheck.h"
 
 namespace textview {
 
@@ -85,7 +85,7 @@ std::optional<std::size_t> CellAt(TTextLines& lines, std::uint64_t n, std::uint6
   }
   if (offset < start || offset - start >= line.size()) return std::nullopt;
   const auto bytes = static_cast<std::size_t>(offset - start);
-  return utf8 ? CountUtf8Characters(line.substr(0, bytes)) : bytes;
+  return utf8 ? utf8::CountValidCharacters(line.substr(0, bytes)) : bytes;
 }
 
 // In large blocks of the bytes, each candidate checked on its line.

@@ -6,8 +6,8 @@
 
 #include "textview/LineShaping.h"
 #include "textview/TextCells.h"
-#include "textview/Utf8Check.h"
 #include "tv/HeapBudget.h"
+#include "utf8/TextCheck.h"
 
 namespace textview {
 
@@ -59,7 +59,7 @@ void TTextLines::Open() {
 
 void TTextLines::ReadWhole(std::string_view text) {
   text = text.substr(0, text.find(kEndOfText));
-  TUtf8Check check;
+  utf8::TextCheck check;
   check.Feed(text);
   form_.utf8 = !form_.convertWri && check.IsUtf8Text();
   form_.linux = StartsLinuxForm(text);
@@ -93,7 +93,7 @@ void TTextLines::ReadHead(std::string_view head) {
 }
 
 bool TTextLines::JudgedUtf8(std::string_view head) {
-  TUtf8Check check;
+  utf8::TextCheck check;
   check.Feed(head.substr(0, head.find(kEndOfText)));
   return check.StartsUtf8Text();
 }
@@ -233,14 +233,14 @@ std::size_t TTextLines::WidthAt(std::uint64_t start, std::uint64_t bytes) {
   if (!form_.utf8 && !form_.linux) return static_cast<std::size_t>(std::min<std::uint64_t>(bytes, form_.MaxCells()));
   if (bytes < kLongLine) return form_.Width(LineFrom(start));
   // A long line: its characters counted block by block, or its bytes if it is no UTF-8.
-  TUtf8Check check;
+  utf8::TextCheck check;
   std::uint64_t characters = 0;
   for (std::uint64_t at = start; at < start + bytes;) {
     const std::size_t got = ReadBytes(at, static_cast<std::size_t>(std::min<std::uint64_t>(start + bytes - at, sizeof LineBuffer)), LineBuffer);
     if (got == 0) break;
     const std::string_view block(LineBuffer, got);
     check.Feed(block);
-    characters += CountUtf8Characters(block);
+    characters += utf8::CountValidCharacters(block);
     at += got;
   }
   const std::uint64_t width = check.MayBeUtf8Text() ? characters : bytes;

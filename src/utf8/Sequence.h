@@ -9,6 +9,9 @@
 
 namespace utf8 {
 
+// Whether the byte continues a sequence (10xxxxxx).
+[[nodiscard]] constexpr bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
 // The length of the sequence a lead byte starts: 1 for ASCII, 2 to 4, and 0 for a byte
 // that starts none (a continuation byte, C0h, C1h, F5h-FFh).
 [[nodiscard]] std::size_t SequenceLength(unsigned char lead);

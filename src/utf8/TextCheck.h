@@ -20,6 +20,8 @@ class TextCheck {
   void Feed(std::string_view bytes);
   // After the last piece.
   [[nodiscard]] bool IsUtf8Text() const { return valid_ && multiByte_ && pendingLength_ == 0; }
+  // Whether the bytes so far are UTF-8 text, a sequence cut by their end aside.
+  [[nodiscard]] bool StartsUtf8Text() const { return valid_ && multiByte_; }
   // False once a byte was found that no UTF-8 text holds.
   [[nodiscard]] bool MayBeUtf8Text() const { return valid_; }
 

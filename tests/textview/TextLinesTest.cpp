@@ -5,8 +5,8 @@
 #include <random>
 
 #include "MemorySource.h"
-#include "textview/Utf8Check.h"
 #include "textview/WriUmlauts.h"
+#include "utf8/TextCheck.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST(Utf8Check, DecidesForTheWholeFile) {
     SCOPED_TRACE(c.name);
     std::string text = c.content;
     EXPECT_EQ(Open(&text, 0)->Utf8Text(), c.utf8);
-    textview::TUtf8Check check;
+    utf8::TextCheck check;
     const std::string head = c.content.substr(0, c.content.find('\x1A'));
     for (const char byte : head) check.Feed(std::string_view(&byte, 1));
     EXPECT_EQ(check.IsUtf8Text(), c.utf8) << "byte by byte";
