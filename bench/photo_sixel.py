@@ -34,9 +34,13 @@ def make_photo():
 
 
 def read_until(fd, wanted, seen, limit=20.0, on_chunk=None):
-    """Reads until `wanted` is in what was seen; the time it came (None on timeout)."""
+    """Reads until `wanted` is in what was seen; the time it came (None on timeout). Only
+    the bytes that came since the last look are searched, so that the reader's own work
+    stays the same for every chunk the pty hands over."""
     deadline = time.perf_counter() + limit
-    while wanted not in seen[0]:
+    searched = 0
+    while seen[0].find(wanted, searched) < 0:
+        searched = max(0, len(seen[0]) - len(wanted) + 1)
         left = deadline - time.perf_counter()
         if left <= 0:
             return None
@@ -62,7 +66,7 @@ def velutix_run(velutix):
         os.environ.pop("VELUTIX_SNAPSHOT", None)
         os.execvp(velutix, [velutix])
     fcntl.ioctl(fd, termios.TIOCSWINSZ, WINSIZE)
-    seen = [b""]
+    seen = [bytearray()]
     try:
         read_until(fd, b"Ende", seen)
         os.write(fd, b"\x1bOR")  # F3
@@ -70,11 +74,12 @@ def velutix_run(velutix):
         time.sleep(0.3)
         os.write(fd, PHOTO.encode())
         time.sleep(0.3)
-        seen[0] = b""
+        seen[0] = bytearray()
         answered = [False]
 
-        def answer(_):
-            if not answered[0] and b"\x1b[c" in seen[0]:
+        def answer(chunk):
+            # Only the new bytes, and the two before them, can complete the query.
+            if not answered[0] and b"\x1b[c" in seen[0][-(len(chunk) + 2):]:
                 answered[0] = True
                 os.write(fd, SIXEL_DA1)
 
@@ -82,7 +87,7 @@ def velutix_run(velutix):
         os.write(fd, b"\r")
         read_until(fd, b"\x1bP", seen, on_chunk=answer)
         sixel_start = seen[0].index(b"\x1bP")
-        rest = [seen[0][sixel_start:]]
+        rest = [bytearray(seen[0][sixel_start:])]
         if read_until(fd, b"\x1b\\", rest, on_chunk=answer) is None:
             return None, 0
         end = rest[0].index(b"\x1b\\")
@@ -111,7 +116,7 @@ def chafa_run():
         os.environ.pop("TMUX", None)
         fcntl.ioctl(1, termios.TIOCSWINSZ, WINSIZE)
         os.execvp("chafa", ["chafa", "-f", "sixel", "-s", "80x25", PHOTO])
-    out = b""
+    out = bytearray()
     while True:
         try:
             chunk = os.read(fd, 1 << 20)
