@@ -33,6 +33,15 @@ TEST_F(TerminalPictureTest, SymbolsArePlacedRowByRowInTheArea) {
   EXPECT_NE(out.find("\x1b[38;"), std::string::npos);  // coloured
 }
 
+TEST_F(TerminalPictureTest, SymbolsForATerminalWithoutUtf8AreAscii) {
+  const std::string blocks = RenderForTerminal(Checkerboard(), {PixelProtocol::Symbols, {0, 0, 20, 5}, 0, 0});
+  EXPECT_NE(blocks.find_first_of("\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F"), std::string::npos)
+      << "block symbols hold bytes that an 8-bit terminal reads as controls";
+  const std::string ascii = RenderForTerminal(Checkerboard(), {PixelProtocol::Symbols, {0, 0, 20, 5}, 0, 0, false});
+  EXPECT_FALSE(ascii.empty());
+  for (const char c : ascii) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
+}
+
 TEST_F(TerminalPictureTest, GraphicsProtocolsPrintAnImage) {
   const std::string sixel = RenderForTerminal(Checkerboard(), {PixelProtocol::Sixel, {0, 0, 16, 6}, 8, 16});
   EXPECT_EQ(sixel.rfind("\x1b[1;1H", 0), 0u);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/terminal/Suspend.h"
+#include "host/terminal/TerminalCharset.h"
 #include "host/video/PictureRenderer.h"
 #include "host/video/RawTerminal.h"
 #include "host/video/TerminalReplies.h"
@@ -73,7 +74,8 @@ CellArea AreaFor(const Showing& showing, const RawTerminal::Size& size) {
 
 void Draw(RawTerminal& terminal, const Showing& showing, const RawTerminal::Size& size) {
   const RgbImage& image = showing.image;
-  TerminalTarget target{showing.protocol, AreaFor(showing, size), size.cellWidth, size.cellHeight};
+  TerminalTarget target{showing.protocol, AreaFor(showing, size), size.cellWidth, size.cellHeight,
+                        TerminalCharset::ForCodeset(TerminalCharset::LocaleCodeset()).utf8()};
   // Graphics need the cell size; a terminal that does not tell it gets symbols.
   if (size.cellWidth == 0 || size.cellHeight == 0) target.protocol = PixelProtocol::Symbols;
   const bool blank = image.width == 0 || image.height == 0;

@@ -58,8 +58,8 @@ ChafaPtr<ChafaCanvasConfig> MakeConfig(const TerminalTarget& target, const Chafa
   chafa_canvas_config_set_canvas_mode(config.get(), ColourModeOf(info));
   if (target.protocol == PixelProtocol::Symbols) {
     ChafaPtr<ChafaSymbolMap> symbols(chafa_symbol_map_new());
-    chafa_symbol_map_add_by_tags(symbols.get(),
-                                 static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
+    const ChafaSymbolTags shapes = target.utf8 ? CHAFA_SYMBOL_TAG_BLOCK : CHAFA_SYMBOL_TAG_ASCII;
+    chafa_symbol_map_add_by_tags(symbols.get(), static_cast<ChafaSymbolTags>(shapes | CHAFA_SYMBOL_TAG_SPACE));
     chafa_canvas_config_set_symbol_map(config.get(), symbols.get());
   } else {
     chafa_canvas_config_set_cell_geometry(config.get(), target.cellWidth, target.cellHeight);

@@ -16,6 +16,9 @@ struct TerminalTarget {
   CellArea area;
   int cellWidth = 0;  // pixels; needed by sixel and kitty graphics
   int cellHeight = 0;
+  // The terminal's character set is UTF-8; otherwise symbols are drawn in ASCII, so that
+  // no byte 80h-9Fh reaches it.
+  bool utf8 = true;
 };
 
 // The bytes that draw the image into the target area (cursor positioning included).
