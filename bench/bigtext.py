@@ -12,16 +12,14 @@
 The screen is read through tmux (capture-pane, polled), so those times include a few
 milliseconds of polling. Usage: bench/bigtext.py path/to/velutix
 """
-import fcntl
 import os
 import pty
-import signal
 import statistics
-import struct
 import subprocess
 import sys
-import termios
 import time
+
+from ptyclock import time_until
 
 DIR = "/tmp/velutix-bench"
 LOG = os.path.join(DIR, "log-1g.txt")
@@ -55,25 +53,7 @@ def make_log():
 
 def first_screen(argv, marker):
     """Seconds until `marker` was on a fresh 80x25 pty."""
-    pid, fd = pty.fork()
-    if pid == 0:
-        os.environ["TERM"] = "xterm-256color"
-        os.execvp(argv[0], argv)
-    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-    start = time.perf_counter()
-    seen, elapsed = b"", None
-    while time.perf_counter() - start < 10:
-        try:
-            seen += os.read(fd, 65536)
-        except OSError:
-            break
-        if marker in seen:
-            elapsed = time.perf_counter() - start
-            break
-    os.kill(pid, signal.SIGKILL)
-    os.waitpid(pid, 0)
-    os.close(fd)
-    return elapsed
+    return time_until(argv, marker, 10)[0]
 
 
 def median_ms(argv, marker):

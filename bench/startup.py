@@ -6,16 +6,12 @@ Also the bytes each sent until then.
 
 Usage: bench/startup.py path/to/velutix
 """
-import fcntl
 import os
-import pty
-import signal
 import statistics
-import struct
 import sys
 import tempfile
-import termios
-import time
+
+from ptyclock import time_until
 
 RUNS = 20
 FIRST_LINE = b"Erste Zeile der Datei"
@@ -23,27 +19,7 @@ FIRST_LINE = b"Erste Zeile der Datei"
 
 def time_until_first_line(argv):
     """Seconds until the first line was on the pty (None if it never came), and the bytes read."""
-    pid, fd = pty.fork()
-    if pid == 0:
-        os.environ["TERM"] = "xterm-256color"
-        os.execvp(argv[0], argv)
-    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-    start = time.perf_counter()
-    seen = b""
-    elapsed = None
-    while time.perf_counter() - start < 5:
-        try:
-            chunk = os.read(fd, 65536)
-        except OSError:
-            break
-        seen += chunk
-        if FIRST_LINE in seen:
-            elapsed = time.perf_counter() - start
-            break
-    os.kill(pid, signal.SIGKILL)
-    os.waitpid(pid, 0)
-    os.close(fd)
-    return elapsed, len(seen)
+    return time_until(argv, FIRST_LINE, 5)
 
 
 def median_run(argv):
