@@ -133,3 +133,9 @@ idle() { keys F1; wait_for "Velutix V3.0" && keys Enter && eventually not_shows 
 finish() {
   [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; screen || true; exit 1; }
 }
+
+# ppm_size FILE: the width and height a PPM file names.
+ppm_size() { head -c 20 "$1" | sed -n 2p; }
+
+# show_picture NAME: opens $WORK/NAME with F3 and gives the picture a moment.
+show_picture() { keys F3; keys "$WORK/$1" Enter; sleep 0.7; }

@@ -6,22 +6,20 @@ convert-im6.q16 -size 160x90 gradient:yellow-navy "$WORK/wide.png"
 convert-im6.q16 "$WORK/wide.png" "$WORK/foto.jpg"
 printf 'kein Bild\n' > "$WORK/falsch.gif"
 
-ppm_size() { head -c 20 "$1" | sed -n 2p; }
-show() { keys F3; keys "$WORK/$1" Enter; sleep 0.7; }
-
 start VELUTIX_SNAPSHOT="$WORK/snap.ppm" --
-show wide.png
-check "the picture takes the terminal" not_shows "Alt-X Ende"
+show_picture wide.png
+check "the picture takes the terminal" eval 'eventually test -s "$WORK/snap.ppm" && not_shows "Alt-X Ende"'
 check "... drawn in block symbols" eventually bash -c "tmux -S '$WORK/.tmux/$SOCKET' capture-pane -t '$SESSION' -p | grep -q '[▀▄█▌▐]'"
 check "the snapshot has the picture's own size" test "$(ppm_size "$WORK/snap.ppm")" = "160 90"
 keys Enter
 check "a key brings the desktop back" wait_for "Alt-X Ende"
 check "... with its menu bar" shows "≡  Datei  Suchen  Fenster"
-show foto.jpg
-check "a JPEG shows too" not_shows "Alt-X Ende"
+rm -f "$WORK/snap.ppm"
+show_picture foto.jpg
+check "a JPEG shows too" eval 'eventually test -s "$WORK/snap.ppm" && not_shows "Alt-X Ende"'
 keys Space
 check "back again" wait_for "Alt-X Ende"
-show falsch.gif
+show_picture falsch.gif
 check "a text named .gif is refused with one box" wait_for "Bilddatei kann nicht gelesen"
 keys Enter
 check "the desktop stays as it was" wait_for "Alt-X Ende"
