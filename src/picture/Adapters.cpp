@@ -1,3 +1,4 @@
+#include "picture/PictureState.h"
 #include "picture/Adapters.h"
 
 #include <array>
@@ -45,7 +46,6 @@ std::uint16_t LinesOf(std::uint8_t mode) {
 
 }  // namespace
 
-std::uint16_t RowLimit = 0;
 
 bool HasVga() {
   host::bios::Registers regs;
@@ -65,13 +65,13 @@ bool HasEga() {
 void SetGraphicsMode(std::uint8_t mode) {
   if (mode == kHerculesGraphicsMode) {
     SetHerculesGraphics();
-    RowLimit = 348;
+    State().RowLimit = 348;
     return;
   }
   host::bios::Registers regs;
   regs.ax = mode;
   host::bios::Int10h(regs);
-  RowLimit = LinesOf(mode);
+  State().RowLimit = LinesOf(mode);
 }
 
 }  // namespace picture

@@ -16,7 +16,5 @@ bool HasEga();
 // (the BIOS mode byte stays 7). Sets RowLimit to the mode's number of lines.
 void SetGraphicsMode(std::uint8_t mode);
 
-// The number of screen lines of the mode last set.
-extern std::uint16_t RowLimit;
 
 }  // namespace picture

@@ -1,3 +1,4 @@
+#include "picture/PictureState.h"
 #include "picture/DrawLoops.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace picture {
 namespace {
 
 std::uint16_t LinesToDraw() {
-  return static_cast<std::uint16_t>(std::min<std::uint32_t>(PictureHeight(CurrentPcxHeader()), RowLimit));
+  return static_cast<std::uint16_t>(std::min<std::uint32_t>(PictureHeight(CurrentPcxHeader()), State().RowLimit));
 }
 
 void SelectPlanes(std::uint8_t mask) {
@@ -42,15 +43,14 @@ void DrawPlanar() {
 
 void DrawHercules16() {
   const std::uint16_t lines = LinesToDraw();
-  std::ranges::fill(PlaneBits, 0);
+  std::vector<std::uint8_t>& planeBits = State().PlaneBits;
+  std::ranges::fill(planeBits, 0);
   for (std::uint16_t line = 0; line < lines; ++line) {
     for (unsigned plane = 0; plane < 4; ++plane) DecodePcxLine(line);
-    for (std::size_t x = 0; x < PlaneBits.size(); ++x) {
-      PlotDithered(static_cast<std::uint16_t>(x), line, PlaneBits[x]);
-    }
-    std::ranges::fill(PlaneBits, 0);
+    for (std::size_t x = 0; x < planeBits.size(); ++x) PlotDithered(static_cast<std::uint16_t>(x), line, planeBits[x]);
+    std::ranges::fill(planeBits, 0);
   }
-  std::vector<std::uint8_t>().swap(PlaneBits);
+  std::vector<std::uint8_t>().swap(planeBits);
 }
 
 }  // namespace picture

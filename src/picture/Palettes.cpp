@@ -17,8 +17,6 @@ std::uint8_t EgaBits(std::uint8_t component, std::uint8_t lowBit, std::uint8_t h
 
 }  // namespace
 
-std::array<std::uint8_t, 256> Brightness{};
-std::uint8_t MaxBrightness = 0;
 
 std::uint8_t EgaColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return EgaBits(red, 0x20, 0x04) | EgaBits(green, 0x10, 0x02) | EgaBits(blue, 0x08, 0x01);

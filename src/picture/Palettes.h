@@ -13,8 +13,5 @@ std::uint8_t EgaColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 // 0.30 red + 0.58 green + 0.11 blue, rounded, halves upwards: 0 to 252.
 std::uint8_t ColorBrightness(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
-// The brightness of each colour index of the picture, and the largest of them.
-extern std::array<std::uint8_t, 256> Brightness;
-extern std::uint8_t MaxBrightness;
 
 }  // namespace picture

@@ -5,12 +5,11 @@
 #include <optional>
 
 #include "host/dos/File.h"
+#include "picture/PictureState.h"
 
 namespace picture {
 
 namespace {
-
-void DropPixel(std::uint16_t, std::uint16_t, std::uint8_t) {}
 
 struct OpenPicture {
   host::dos::File file;
@@ -34,7 +33,12 @@ void GreyRamp(std::span<std::uint8_t, kPcx256PaletteSize> destination) {
 
 }  // namespace
 
-PixelWriterProc PixelWriter = DropPixel;
+void DropPixel(std::uint16_t, std::uint16_t, std::uint8_t) {}
+
+TPictureState& State() {
+  static TPictureState state;
+  return state;
+}
 
 bool OpenPcxFile(const std::string& fileName, PictureHost& host) {
   ClosePcxFile();
@@ -68,7 +72,7 @@ std::uint8_t ReadPcxByte() {
 void DecodePcxLine(std::uint16_t line) {
   OpenPicture& picture = *thePicture;
   const std::uint32_t bytesPerLine = picture.header->BytesPerLine();
-  const PixelWriterProc writer = PixelWriter;
+  const PixelWriterProc writer = State().PixelWriter;
   // Bytes straight from the stream buffer, refilled where it runs out.
   const auto next = [&picture] {
     if (picture.index >= kStreamBufferSize) FillStreamBuffer(picture);

@@ -18,9 +18,8 @@ inline constexpr std::size_t kPcx256PaletteSize = 768;
 // column: the byte's position in its plane-line, from 0; line: the picture line, from 0.
 using PixelWriterProc = void (*)(std::uint16_t column, std::uint16_t line, std::uint8_t value);
 
-// The writer that receives the decoded bytes; one that drops them until a path installs
-// its own.
-extern PixelWriterProc PixelWriter;
+// A writer that drops the bytes.
+void DropPixel(std::uint16_t column, std::uint16_t line, std::uint8_t value);
 
 inline constexpr std::string_view kReadErrorText = "Lesefehler beim Lesen der Datei!";
 

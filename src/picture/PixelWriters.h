@@ -19,7 +19,5 @@ void CollectPlaneBits(std::uint16_t column, std::uint16_t line, std::uint8_t val
 // MaxBrightness; one draw per pixel plotted.
 void PlotDithered(std::uint16_t column, std::uint16_t line, std::uint8_t value);
 
-// Hercules, 16 colours: one colour index per pixel of the line being collected.
-extern std::vector<std::uint8_t> PlaneBits;
 
 }  // namespace picture

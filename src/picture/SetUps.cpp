@@ -1,3 +1,4 @@
+#include "picture/PictureState.h"
 #include "picture/SetUps.h"
 
 #include <algorithm>
@@ -18,13 +19,14 @@ constexpr unsigned kPlaneBitsWidth = 720;
 using Palette256 = std::array<std::uint8_t, kPcx256PaletteSize>;
 
 void SetBrightness(unsigned index, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-  Brightness[index] = ColorBrightness(red, green, blue);
-  MaxBrightness = std::max(MaxBrightness, Brightness[index]);
+  TPictureState& state = State();
+  state.Brightness[index] = ColorBrightness(red, green, blue);
+  state.MaxBrightness = std::max(state.MaxBrightness, state.Brightness[index]);
 }
 
 void ClearBrightness() {
-  Brightness.fill(0);
-  MaxBrightness = 0;
+  State().Brightness.fill(0);
+  State().MaxBrightness = 0;
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ void SetUpHercules16() {
     const PcxRgb color = header.Colormap(i);
     SetBrightness(i, color.red, color.green, color.blue);
   }
-  PlaneBits.assign(std::min(8u * header.BytesPerLine(), kPlaneBitsWidth), 0);
+  State().PlaneBits.assign(std::min(8u * header.BytesPerLine(), kPlaneBitsWidth), 0);
 }
 
 void SetUpHercules256() {

@@ -1,3 +1,4 @@
+#include "picture/PictureState.h"
 #include "picture/ShowPicture.h"
 
 #include <optional>
@@ -37,7 +38,7 @@ struct Choice {
 
 // The first path whose condition holds: VGA before EGA before mode 7.
 Choice ChoosePath(PcxPictureKind kind) {
-  const bool monochromeText = SavedVideoMode == kMonochromeText;
+  const bool monochromeText = State().SavedVideoMode == kMonochromeText;
   if (kind == PcxPictureKind::Colors256) {
     if (HasVga()) return {&kVga256, {}};
     if (HasEga()) return {nullptr, kNoVgaForFormatText};
@@ -69,23 +70,22 @@ void ShowScreenUntilKey(PictureHost& host) {
 
 }  // namespace
 
-std::uint8_t SavedVideoMode = 0;
 
 void ShowPicture(PictureHost& host) {
   if (!PcxFileIsOpen()) return;
   ResetPcxReader();
   const PcxPictureKind kind = PcxKind(CurrentPcxHeader());
   if (kind == PcxPictureKind::Unsupported) return Refuse(host, kUnsupportedFormatText);
-  SavedVideoMode = host::bios::PeekByte(host::bios::kBiosDataSegment, host::bios::kVideoModeByte);
+  State().SavedVideoMode = host::bios::PeekByte(host::bios::kBiosDataSegment, host::bios::kVideoModeByte);
   const Choice choice = ChoosePath(kind);
   if (choice.path == nullptr) return Refuse(host, choice.refusal);
-  PixelWriter = choice.path->writer;
+  State().PixelWriter = choice.path->writer;
   ShutDownFramework(host);
   choice.path->setUp();
   choice.path->draw();
   ClosePcxFile();
   ShowScreenUntilKey(host);
-  SetVideoMode(SavedVideoMode);
+  SetVideoMode(State().SavedVideoMode);
   StartFramework(host);
 }
 

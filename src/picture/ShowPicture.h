@@ -13,8 +13,6 @@ inline constexpr std::string_view kUnsupportedFormatText = "    Ununterstütztes
 inline constexpr std::string_view kNoVgaForFormatText = "Unterstützte Grafikkarte für dieses Bildformat!";
 inline constexpr std::string_view kUnsupportedAdapterText = "Ununterstützte Grafikkarte!";
 
-// The BIOS video mode found before the picture, set again after it.
-extern std::uint8_t SavedVideoMode;
 
 // Shows the picture that OpenPcxFile opened and always closes it. A picture that cannot
 // be shown is refused with a message before the display is touched. Does nothing when

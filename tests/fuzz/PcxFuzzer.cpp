@@ -14,6 +14,7 @@
 #include "picture/Adapters.h"
 #include "picture/DrawLoops.h"
 #include "picture/PcxReader.h"
+#include "picture/PictureState.h"
 #include "picture/PixelWriters.h"
 #include "picture/SetUps.h"
 
@@ -98,7 +99,7 @@ template <typename ByteAt>
 void CheckMemory(const std::vector<Bytes>& planeLines, unsigned planes, unsigned width, ByteAt byteAt) {
   const std::size_t lines = planeLines.size() / planes;
   for (unsigned plane = 0; plane < planes; ++plane) {
-    for (std::size_t line = 0; line < RowLimit; ++line) {
+    for (std::size_t line = 0; line < State().RowLimit; ++line) {
       for (std::size_t column = 0; column < width; ++column) {
         const Bytes* decoded = line < lines ? &planeLines[line * planes + plane] : nullptr;
         const std::uint8_t expected = decoded && column < decoded->size() ? (*decoded)[column] : 0;
@@ -110,7 +111,7 @@ void CheckMemory(const std::vector<Bytes>& planeLines, unsigned planes, unsigned
 
 void CheckScreen(const DisplayPath& path, const Bytes& file) {
   const PcxHeader header = HeaderOf(file);
-  const std::size_t lines = std::min<std::uint32_t>(PictureHeight(header), RowLimit);
+  const std::size_t lines = std::min<std::uint32_t>(PictureHeight(header), State().RowLimit);
   const std::vector<Bytes> planeLines = DecodePlaneLines(file, lines * path.planes, header.BytesPerLine());
   const host::video::EmulatedAdapter& adapter = host::bios::VideoAdapter();
   if (path.memory == Memory::Linear) {
@@ -139,10 +140,10 @@ const DisplayPath* PathFor(PcxPictureKind kind, std::uint8_t choice) {
 
 void Draw(const DisplayPath& path) {
   ResetPcxReader();
-  PixelWriter = path.writer;
+  State().PixelWriter = path.writer;
   path.setUp();
   path.draw();
-  Check(PlaneBits.empty(), "the Hercules line buffer is released");
+  Check(State().PlaneBits.empty(), "the Hercules line buffer is released");
 }
 
 void ShowFile(std::uint8_t choice, const Bytes& file) {

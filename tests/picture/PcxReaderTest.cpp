@@ -5,6 +5,7 @@
 
 #include "PictureTestSupport.h"
 #include "picture/PcxReader.h"
+#include "picture/PictureState.h"
 
 namespace picture {
 namespace {
@@ -27,7 +28,7 @@ class PcxReaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     written.clear();
-    PixelWriter = Record;
+    State().PixelWriter = Record;
   }
   void TearDown() override { ClosePcxFile(); }
 
