@@ -4,13 +4,17 @@
 
 #include "search/SearchCommands.h"
 #include "search/Searchable.h"
+#include "textview/TextViewState.h"
 #include "tv/Program.h"
 
 using namespace tv;
 
-std::uint16_t TextWindowNo = 1;
-
 namespace textview {
+
+TTextViewState& State() {
+  static TTextViewState state;
+  return state;
+}
 
 TTextWindow::TTextWindow(const host::dos::UserFileName& fileName) : TTextWindow(fileName.shown, WithoutInterior{}) {
   Scroller = insert(std::make_unique<TTextScroller>(Interior(), hBar_, vBar_, fileName));
@@ -22,9 +26,9 @@ TTextWindow::TTextWindow(const std::string& title, std::unique_ptr<TTextSource> 
 }
 
 TTextWindow::TTextWindow(const std::string& title, WithoutInterior)
-    : TWindow(TProgram::deskTop->getExtent(), title, static_cast<short>(TextWindowNo)) {
+    : TWindow(TProgram::deskTop->getExtent(), title, static_cast<short>(State().TextWindowNo)) {
   options |= ofTileable;
-  ++TextWindowNo;
+  ++State().TextWindowNo;
   hBar_ = standardScrollBar(sbHorizontal | sbHandleKeyboard);
   vBar_ = standardScrollBar(sbVertical | sbHandleKeyboard);
 }

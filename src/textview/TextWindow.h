@@ -9,9 +9,6 @@
 #include "textview/TextSource.h"
 #include "tv/Window.h"
 
-// The number the next text window takes; starts at 1 and only ever grows.
-extern std::uint16_t TextWindowNo;
-
 namespace textview {
 
 class TTextWindow : public tv::TWindow {

@@ -9,6 +9,7 @@
 #include "host/dos/Limits.h"
 #include "services/BusyNotice.h"
 #include "services/ServicesState.h"
+#include "textview/TextViewState.h"
 #include "tv/BackgroundWork.h"
 #include "tv/HeapBudget.h"
 #include "tv/Keys.h"
@@ -196,7 +197,7 @@ TEST(TextWindow, NumbersAreConsecutiveAndAFailedOpenUsesOneUp) {
   TextDesk d;
   d.answerDialogs();
   const std::string name = d.write("a.txt", "x");
-  const std::uint16_t first = TextWindowNo;
+  const std::uint16_t first = textview::State().TextWindowNo;
   EXPECT_EQ(TTextWindow(name).number, first);
   TTextWindow second(name);
   EXPECT_TRUE(second.Loaded());
