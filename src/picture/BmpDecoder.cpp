@@ -82,6 +82,52 @@ bool ReadPalette(std::FILE* file, BmpLayout& layout, std::uint64_t at, std::uint
   return true;
 }
 
+// The OS/2 header of 12 bytes: 16-bit sizes, three-byte palette entries.
+bool ReadCoreHeader(std::FILE* file, const std::vector<std::uint8_t>& header, BmpLayout& layout) {
+  layout.width = Little(&header[4], 2);
+  layout.height = Little(&header[6], 2);
+  layout.bitsPerPixel = Little(&header[10], 2);
+  if (Little(&header[8], 2) != 1 || layout.bitsPerPixel > 24 || layout.bitsPerPixel == 16) return false;
+  DefaultChannels(layout);
+  return ReadPalette(file, layout, kFileHeaderSize + kCoreHeaderSize, 0, 3);
+}
+
+// The colour masks of a BITFIELDS picture: in a header of 56 bytes or more, or right
+// after a header of 40. Moves paletteAt past masks read from behind the header.
+bool ReadMasks(std::FILE* file, std::vector<std::uint8_t>& header, std::uint32_t headerSize, std::uint32_t compression,
+               BmpLayout& layout, std::uint64_t& paletteAt) {
+  if (layout.bitsPerPixel != 16 && layout.bitsPerPixel != 32) return false;
+  const unsigned masks = compression == kAlphaBitFields || headerSize >= 56 ? 4 : 3;
+  if (headerSize == kInfoHeaderSize) {
+    if (!ReadAt(file, paletteAt, &header[kInfoHeaderSize], masks * 4)) return false;
+    paletteAt += masks * 4;
+  }
+  for (unsigned c = 0; c < masks; ++c) layout.channels[c] = Channel(Little(&header[kInfoHeaderSize + 4 * c], 4));
+  return true;
+}
+
+// The Windows headers of 40 bytes and more: a height below 0 for rows top down, plain
+// or BITFIELDS pixels, four-byte palette entries.
+bool ReadInfoHeader(std::FILE* file, std::vector<std::uint8_t>& header, std::uint32_t headerSize, BmpLayout& layout) {
+  layout.width = static_cast<std::int32_t>(Little(&header[4], 4));
+  const auto height = static_cast<std::int32_t>(Little(&header[8], 4));
+  layout.topDown = height < 0;
+  layout.height = height < 0 ? -static_cast<std::int64_t>(height) : height;
+  layout.bitsPerPixel = Little(&header[14], 2);
+  const std::uint32_t compression = Little(&header[16], 4);
+  if (Little(&header[12], 2) != 1) return false;
+  std::uint64_t paletteAt = kFileHeaderSize + headerSize;
+  DefaultChannels(layout);
+  if (compression == kBitFields || compression == kAlphaBitFields) {
+    if (!ReadMasks(file, header, headerSize, compression, layout, paletteAt)) return false;
+  } else if (compression != kPlainPixels) {
+    return false;
+  }
+  return ReadPalette(file, layout, paletteAt, Little(&header[32], 4), 4);
+}
+
+bool IsShownDepth(unsigned bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; }
+
 std::optional<BmpLayout> ReadLayout(std::FILE* file) {
   std::array<std::uint8_t, kFileHeaderSize + 4> head{};
   if (!ReadAt(file, 0, head.data(), head.size()) || head[0] != 'B' || head[1] != 'M') return std::nullopt;
@@ -91,42 +137,10 @@ std::optional<BmpLayout> ReadLayout(std::FILE* file) {
   if (headerSize != kCoreHeaderSize && (headerSize < kInfoHeaderSize || headerSize > 1024)) return std::nullopt;
   std::vector<std::uint8_t> header(std::max<std::uint32_t>(headerSize, kInfoHeaderSize + 16));
   if (!ReadAt(file, kFileHeaderSize, header.data(), headerSize)) return std::nullopt;
-  if (headerSize == kCoreHeaderSize) {
-    layout.width = Little(&header[4], 2);
-    layout.height = Little(&header[6], 2);
-    layout.bitsPerPixel = Little(&header[10], 2);
-    if (Little(&header[8], 2) != 1 || layout.bitsPerPixel > 24 || layout.bitsPerPixel == 16) return std::nullopt;
-    DefaultChannels(layout);
-    if (!ReadPalette(file, layout, kFileHeaderSize + headerSize, 0, 3)) return std::nullopt;
-  } else {
-    layout.width = static_cast<std::int32_t>(Little(&header[4], 4));
-    const auto height = static_cast<std::int32_t>(Little(&header[8], 4));
-    layout.topDown = height < 0;
-    layout.height = height < 0 ? -static_cast<std::int64_t>(height) : height;
-    layout.bitsPerPixel = Little(&header[14], 2);
-    const std::uint32_t compression = Little(&header[16], 4);
-    if (Little(&header[12], 2) != 1) return std::nullopt;
-    std::uint64_t paletteAt = kFileHeaderSize + headerSize;
-    DefaultChannels(layout);
-    if (compression == kBitFields || compression == kAlphaBitFields) {
-      if (layout.bitsPerPixel != 16 && layout.bitsPerPixel != 32) return std::nullopt;
-      const unsigned masks = compression == kAlphaBitFields || headerSize >= 56 ? 4 : 3;
-      if (headerSize == kInfoHeaderSize) {
-        // The masks follow the header.
-        if (!ReadAt(file, paletteAt, &header[kInfoHeaderSize], masks * 4)) return std::nullopt;
-        paletteAt += masks * 4;
-      }
-      for (unsigned c = 0; c < masks; ++c) layout.channels[c] = Channel(Little(&header[kInfoHeaderSize + 4 * c], 4));
-    } else if (compression != kPlainPixels) {
-      return std::nullopt;
-    }
-    if (!ReadPalette(file, layout, paletteAt, Little(&header[32], 4), 4)) return std::nullopt;
-  }
-  const unsigned bits = layout.bitsPerPixel;
-  if (layout.width <= 0 || layout.height <= 0 ||
-      !(bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32))
-    return std::nullopt;
-  layout.stride = (static_cast<std::uint64_t>(layout.width) * bits + 31) / 32 * 4;
+  const bool read = headerSize == kCoreHeaderSize ? ReadCoreHeader(file, header, layout)
+                                                  : ReadInfoHeader(file, header, headerSize, layout);
+  if (!read || layout.width <= 0 || layout.height <= 0 || !IsShownDepth(layout.bitsPerPixel)) return std::nullopt;
+  layout.stride = (static_cast<std::uint64_t>(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;
   return layout;
 }
 

@@ -184,6 +184,34 @@ class BlockOrder {
   std::uint64_t next_;
 };
 
+// The match standing first in the order of the search among the block's `got` bytes,
+// starting at positions below `starts`; its position is kNone for none.
+struct BlockMatch {
+  std::size_t at = kNone;
+  std::size_t length = 0;
+};
+
+template <typename Accept>
+BlockMatch NearestInBlock(const std::vector<FormScanner>& scanners, const unsigned char* block, std::size_t got,
+                          std::size_t starts, bool backwards, const Accept& accept) {
+  BlockMatch best;
+  for (const FormScanner& scanner : scanners) {
+    if (scanner.Length() > got) continue;
+    std::size_t first = 0;
+    std::size_t last = std::min(starts - 1, got - scanner.Length());
+    if (best.at != kNone) {
+      // Only a form standing strictly nearer can do better.
+      if (backwards) first = best.at + 1;
+      else if (best.at == 0) continue;
+      else last = std::min(last, best.at - 1);
+    }
+    if (first > last) continue;
+    if (const std::size_t at = scanner.Find(block, first, last, backwards, accept); at != kNone)
+      best = {at, scanner.Length()};
+  }
+  return best;
+}
+
 }  // namespace
 
 TBlockSearchResult FindInBlocks(const BlockReader& read, std::uint64_t begin, std::uint64_t end,
@@ -207,24 +235,9 @@ TBlockSearchResult FindInBlocks(const BlockReader& read, std::uint64_t begin, st
     const std::size_t wanted = static_cast<std::size_t>(std::min(end, hi - 1 + longest) - lo);
     const std::size_t got = std::min(wanted, read(lo, {reinterpret_cast<char*>(buffer.get()), wanted}));
     const auto accept = [&](std::size_t start) { return !check || check(lo + start); };
-    std::size_t best = kNone, bestLength = 0;
-    for (const FormScanner& scanner : scanners) {
-      if (scanner.Length() > got) continue;
-      std::size_t first = 0;
-      std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(hi - lo) - 1, got - scanner.Length());
-      if (best != kNone) {
-        // Only a form standing strictly nearer can do better.
-        if (backwards) first = best + 1;
-        else if (best == 0) continue;
-        else last = std::min(last, best - 1);
-      }
-      if (first > last) continue;
-      if (const std::size_t at = scanner.Find(buffer.get(), first, last, backwards, accept); at != kNone) {
-        best = at;
-        bestLength = scanner.Length();
-      }
-    }
-    if (best != kNone) return {TBlockSearchResult::End::found, lo + best, bestLength};
+    const BlockMatch best =
+        NearestInBlock(scanners, buffer.get(), got, static_cast<std::size_t>(hi - lo), backwards, accept);
+    if (best.at != kNone) return {TBlockSearchResult::End::found, lo + best.at, best.length};
     if (got < wanted && !backwards) return {};
     done += hi - lo;
     if (progress && done - told >= kSearchProgressBytes) {
