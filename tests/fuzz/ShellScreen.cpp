@@ -48,7 +48,8 @@ ShellScreen::ShellScreen(std::string_view setUp) {
   for (int y = 0; y < TScreen::height(); ++y) {
     for (int x = 0; x < TScreen::width(); ++x) TScreen::at(x, y) = kPattern;
   }
-  archive::State().Reset();
+  // The hooks are in place (a member of this screen): only the cursor starts anew.
+  archive::State().BiosCursorArea = {};
   archive::State().ShellRegion.Attr = SetUpByte(setUp, 0) & 0x7F;
   SetWindow(setUp);
 }
