@@ -39,6 +39,14 @@ std::u32string Mapped(std::u32string_view cells, utf8proc_int32_t (*map)(utf8pro
   return out;
 }
 
+// Whether two forms find the same places: equal bytes, ASCII letters compared without
+// case where the search ignores it.
+bool SameForm(std::string_view a, std::string_view b, bool ignoreAsciiCase) {
+  if (!ignoreAsciiCase) return a == b;
+  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::ranges::equal(a, b, [&fold](char x, char y) { return fold(x) == fold(y); });
+}
+
 }  // namespace
 
 search::TBytePattern BytePatternFor(std::u32string_view cells, bool caseSensitive, bool utf8Text) {
@@ -49,9 +57,10 @@ search::TBytePattern BytePatternFor(std::u32string_view cells, bool caseSensitiv
   }
   search::TBytePattern pattern;
   pattern.ignoreAsciiCase = !caseSensitive;
+  // Every form is one more pass over each block: forms that find the same places go once.
   const auto add = [&pattern](std::string form) {
-    if (!form.empty() && std::find(pattern.forms.begin(), pattern.forms.end(), form) == pattern.forms.end())
-      pattern.forms.push_back(std::move(form));
+    const auto same = [&](const std::string& kept) { return SameForm(kept, form, pattern.ignoreAsciiCase); };
+    if (!form.empty() && std::ranges::none_of(pattern.forms, same)) pattern.forms.push_back(std::move(form));
   };
   for (const std::u32string& variant : variants) {
     if (utf8Text) add(Utf8Form(variant));

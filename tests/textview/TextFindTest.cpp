@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewDesk.h"
+#include "textview/TextPattern.h"
 #include "textview/TextWindow.h"
 
 using namespace tv;
@@ -90,6 +91,24 @@ TEST(TextFind, ALongTextIsSearchedAndCountedAsFarAsNeeded) {
   EXPECT_EQ(s.delta.y, 100000 - s.size.y);
   GoToLine(s, "100001");
   EXPECT_EQ(d.messages.back(), "Ungültige Zeilennummer!");
+}
+
+// Each form is a pass over every block of a long text: those that find the same places
+// are searched once.
+TEST(TextPattern, FormsThatFindTheSamePlacesGoOnce) {
+  struct Case {
+    std::u32string text;
+    bool caseSensitive, utf8;
+    std::vector<std::string> forms;
+  };
+  const std::vector<Case> cases = {
+      {U"Absent", false, true, {"Absent"}},
+      {U"Absent", true, true, {"Absent"}},
+      {U"Grüße", true, false, {"Gr\x81\xE1" "e"}},
+      {U"Grüße", false, true, {"Grüße", "Gr\x81\xE1" "e", "GRÜẞE"}},
+      {U"€", false, false, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BytePatternFor(c.text, c.caseSensitive, c.utf8).forms, c.forms) << c.forms.size();
 }
 
 }  // namespace
