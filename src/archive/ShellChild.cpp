@@ -45,9 +45,8 @@ bool PassKeys(PtyChild& child) {
 
 }  // namespace
 
-std::unique_ptr<PtyChild> StartShellChild(std::string_view command, const std::vector<std::string>& names,
-                                          int directory) {
-  return PtyChild::Start(host::pty::InterpreterArguments(command, names), RegionSize(), nullptr, directory);
+std::unique_ptr<PtyChild> StartShellChild(std::string_view command, const std::vector<std::string>& names) {
+  return PtyChild::Start(host::pty::InterpreterArguments(command, names), RegionSize());
 }
 
 bool ServeShellChild(PtyChild& child, ChildOutputTranslator& translator) {

@@ -16,11 +16,10 @@ inline constexpr std::string_view kShellWindowNotOpened = "COMMAND.COM - Fenster
 inline constexpr std::string_view kInterpreterNotStarted = "COMMAND.COM konnte nicht gestartet werden";
 
 // Starts the command interpreter on a terminal as large as ShellRegion, running
-// command with names as its positional parameters (never as shell syntax), in the
-// directory held open by directory (-1: the current one). Nothing when the interpreter
-// cannot be started.
-[[nodiscard]] std::unique_ptr<host::pty::PtyChild> StartShellChild(std::string_view command, const std::vector<std::string>& names,
-                                                     int directory = -1);
+// command with names as its positional parameters (never as shell syntax). Nothing
+// when the interpreter cannot be started.
+[[nodiscard]] std::unique_ptr<host::pty::PtyChild> StartShellChild(std::string_view command,
+                                                                   const std::vector<std::string>& names);
 
 // Until the child has ended: its output goes through the translator to the video
 // vector and is shown, the keys typed meanwhile go to the child. Mouse events are

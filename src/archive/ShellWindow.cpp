@@ -38,11 +38,11 @@ struct ChildRun {
 };
 
 // Runs the command with the hooks installed on the region; the window is on screen.
-ChildRun RunConfined(std::string_view command, const std::vector<std::string>& names, int directory) {
+ChildRun RunConfined(std::string_view command, const std::vector<std::string>& names) {
   const ChildTime childTime;
   const ShellHooks hooks;
   ClearAndHomeRegion();
-  const auto child = StartShellChild(command, names, directory);
+  const auto child = StartShellChild(command, names);
   if (!child) return {};
   ChildOutputTranslator translator;
   return {true, ServeShellChild(*child, translator)};
@@ -54,7 +54,7 @@ TShellWindow::TShellWindow(const tv::TRect& bounds, std::string title)
     : TWindow(bounds, std::move(title), tv::wnNoNumber) {}
 
 void RunInShellWindow(std::uint8_t x1, std::uint8_t y1, std::uint8_t x2, std::uint8_t y2, std::string_view title,
-                      std::string_view command, const std::vector<std::string>& names, int directory) {
+                      std::string_view command, const std::vector<std::string>& names) {
   TProgram* app = TProgram::application;
   SetShellRegion(x1, y1, x2, y2);
   auto window = app->validView(std::make_unique<TShellWindow>(tv::TRect(x1, y1, x2, y2), std::string(title)));
@@ -64,7 +64,7 @@ void RunInShellWindow(std::uint8_t x1, std::uint8_t y1, std::uint8_t x2, std::ui
   }
   TShellWindow* shown = TProgram::deskTop->insert(std::move(window));
   app->paint();
-  const ChildRun run = RunConfined(command, names, directory);
+  const ChildRun run = RunConfined(command, names);
   if (!run.started) tv::MessageBox(kInterpreterNotStarted, kErrorOk);
   tv::TGroup::destroy(shown);
   if (run.resized) app->takeScreenSize();

@@ -21,9 +21,8 @@ class TShellWindow : public tv::TWindow {
 // Runs command in a window with bounds (x1, y1)-(x2, y2) in desktop coordinates; names
 // reach the interpreter as its positional parameters, never as shell syntax. The event
 // loop does not run meanwhile; the keys typed go to the command. The window is gone
-// when the command has ended. The command starts in the directory held open by
-// directory (-1: the current one). Failures are shown to the user here.
+// when the command has ended. Failures are shown to the user here.
 void RunInShellWindow(std::uint8_t x1, std::uint8_t y1, std::uint8_t x2, std::uint8_t y2, std::string_view title,
-                      std::string_view command, const std::vector<std::string>& names, int directory = -1);
+                      std::string_view command, const std::vector<std::string>& names);
 
 }  // namespace archive

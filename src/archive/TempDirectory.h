@@ -31,8 +31,6 @@ class RunDirectory {
 
   // Makes it the current directory; false when it cannot be entered.
   [[nodiscard]] bool Enter() const;
-  // The descriptor it is held open by, for a child to start in.
-  [[nodiscard]] int Descriptor() const { return own_.Get(); }
   // Removes it with everything in it; true when it is gone.
   [[nodiscard]] bool Remove() const;
 

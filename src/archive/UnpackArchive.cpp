@@ -69,13 +69,15 @@ std::optional<RunDirectory> EnterRunDirectory(const std::string& configured, con
   return directory;
 }
 
-// The unpacker's window over the whole desktop, the unpacker started in the run's
-// directory; the archive and the destination are the command's last two arguments.
-void RunUnpacker(const Unpacker& unpacker, const std::string& archive, const RunDirectory& run) {
+// The unpacker's window over the whole desktop, the unpacker started in the current
+// directory, the run's (entered through its held descriptor, so the child inherits the
+// directory itself, not its path); the archive and the destination are the command's
+// last two arguments.
+void RunUnpacker(const Unpacker& unpacker, const std::string& archive) {
   const tv::TRect desk = TProgram::deskTop->getExtent();
   const auto coordinate = [](int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); };
   RunInShellWindow(coordinate(desk.a.x), coordinate(desk.a.y), coordinate(desk.b.x), coordinate(desk.b.y),
-                   unpacker.title, State().ListerConfig.*unpacker.command, {archive, kDestination}, run.Descriptor());
+                   unpacker.title, State().ListerConfig.*unpacker.command, {archive, kDestination});
 }
 
 // The file dialog on the current directory; the chosen file opens as text.
@@ -123,7 +125,7 @@ void UnpackArchive(const host::dos::UserFileName& archiveName) {
   }
   const std::optional<RunDirectory> run = EnterRunDirectory(*configured, savedDir);
   if (!run) return;
-  RunUnpacker(*unpacker, host::dos::ResolvePath(archive).value_or(archive), *run);
+  RunUnpacker(*unpacker, host::dos::ResolvePath(archive).value_or(archive));
   OfferUnpackedFiles();
   static_cast<void>(host::dos::ChangeDir(savedDir));  // harmless when it fails
   if (tv::MessageBox(kDeleteQuestion, tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) != tv::cmYes) return;

@@ -52,8 +52,7 @@ std::vector<std::string> ChildEnvironment() {
 
 }  // namespace
 
-std::unique_ptr<PtyChild> PtyChild::Start(const std::vector<std::string>& arguments, PtySize size, int* error,
-                                          int directory) {
+std::unique_ptr<PtyChild> PtyChild::Start(const std::vector<std::string>& arguments, PtySize size, int* error) {
   const ExecImage image(arguments, ChildEnvironment());
   UniqueFd master = OpenMaster(size);
   UniqueFd slave = master.Valid() ? OpenSlave(master.Get()) : UniqueFd();
@@ -61,7 +60,7 @@ std::unique_ptr<PtyChild> PtyChild::Start(const std::vector<std::string>& argume
     if (error) *error = errno;
     return nullptr;
   }
-  const ChildStreams streams{slave.Get(), slave.Get(), slave.Get(), true, directory};
+  const ChildStreams streams{slave.Get(), slave.Get(), slave.Get(), true};
   std::unique_ptr<ChildProcess> process = ChildProcess::Spawn(image, streams, error);
   if (!process) return nullptr;
   return std::unique_ptr<PtyChild>(new PtyChild(std::move(master), std::move(process)));

@@ -21,12 +21,11 @@ struct PtySize {
 class PtyChild {
  public:
   // Starts arguments[0] (looked up along PATH when it has no '/') on a new terminal of
-  // the given size, with TERM=dumb, in a session of its own, in the directory held
-  // open by directory (-1: the current one). Tabs are expanded by the terminal; line
-  // feeds arrive as CR LF. Nothing when the program cannot be started; *error (if
-  // given) receives the errno value.
+  // the given size, with TERM=dumb, in a session of its own. Tabs are expanded by the
+  // terminal; line feeds arrive as CR LF. Nothing when the program cannot be started;
+  // *error (if given) receives the errno value.
   [[nodiscard]] static std::unique_ptr<PtyChild> Start(const std::vector<std::string>& arguments, PtySize size,
-                                         int* error = nullptr, int directory = -1);
+                                                       int* error = nullptr);
 
   enum class ReadResult { Data, Nothing, Closed };
   // Appends what the child has written so far, at most 64 KiB at a time. Nothing when
