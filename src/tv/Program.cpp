@@ -126,7 +126,7 @@ void TProgram::takeInputOrWork(TEvent& event) {
   const bool working = BackgroundTasksDue();
   std::vector<pollfd> watched = BackgroundDescriptors();
   const std::chrono::milliseconds wait = working ? 0ms : mouseButtons_ ? 60ms : std::chrono::milliseconds::max();
-  const auto input = TScreen::input() ? TScreen::input()->pollWatching(wait, watched) : std::nullopt;
+  const auto input = TScreen::pollWatching(wait, watched);
   const bool watchedReady = std::any_of(watched.begin(), watched.end(), [](const pollfd& fd) { return fd.revents != 0; });
   if (input) {
     translateInput(*input, event);

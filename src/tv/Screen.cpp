@@ -96,6 +96,12 @@ std::optional<host::InputEvent> TScreen::poll(std::chrono::milliseconds timeout)
   return input_->poll(timeout);
 }
 
+std::optional<host::InputEvent> TScreen::pollWatching(std::chrono::milliseconds timeout, std::span<pollfd> watched) {
+  if (!givenBack_.empty()) return pollNow();
+  if (!input_) return std::nullopt;
+  return input_->pollWatching(timeout, watched);
+}
+
 std::optional<host::InputEvent> TScreen::pollNow() {
   if (!givenBack_.empty()) {
     const host::InputEvent event = givenBack_.front();

@@ -42,6 +42,9 @@ class TScreen {
   static std::optional<host::InputEvent> poll(std::chrono::milliseconds timeout);
   // An event already there, given back or typed, without waiting.
   static std::optional<host::InputEvent> pollNow();
+  // As poll, and ends the wait when one of `watched` is ready (see host::Input); an event
+  // given back comes at once, with every `watched` left not ready.
+  static std::optional<host::InputEvent> pollWatching(std::chrono::milliseconds timeout, std::span<pollfd> watched);
   // Gives events taken with poll back, to be polled again before any others, in order.
   static void giveBack(const host::EventQueue& events);
   static void flushInput();

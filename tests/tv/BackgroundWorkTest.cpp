@@ -9,6 +9,7 @@
 #include "HeadlessApp.h"
 #include "tv/Keys.h"
 #include "tv/MessageBox.h"
+#include "tv/Screen.h"
 #include "tv/View.h"
 
 using namespace tv;
@@ -80,6 +81,27 @@ TEST(BackgroundWork, SlicesRunOnlyWhileNoKeyWaitsAndEachKeyComesBeforeTheNextSli
   EXPECT_FALSE(task.Running());
   // Idle again without work: the loop's last wait had no end.
   EXPECT_EQ(loop.screen.input().lastWait(), std::chrono::milliseconds::max());
+}
+
+TEST(BackgroundWork, KeysGivenBackComeBeforeTypedOnesAndBeforeTheNextSlice) {
+  Loop loop;
+  loop.screen.key('c', U'c');
+  host::InputEvent given;
+  given.kind = host::InputEvent::Kind::Key;
+  given.keyCode = 'a';
+  given.text = U'a';
+  host::EventQueue back{given};
+  given.keyCode = 'b';
+  given.text = U'b';
+  back.push_back(given);
+  TScreen::giveBack(back);
+  int slices = 0;
+  TBackgroundTask task([&] {
+    loop.log += '.';
+    return ++slices < 2;
+  });
+  loop.run();
+  EXPECT_EQ(loop.log, "abc..");
 }
 
 TEST(BackgroundWork, AFinishedTaskSleepsUntilResumed) {
