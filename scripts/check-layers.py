@@ -10,7 +10,6 @@ import pathlib
 import re
 import sys
 
-HOST = {"host/dos", "host/terminal", "host/bios", "host/video", "host/pty"}
 ALLOWED = {
     "utf8": set(),
     "host/dos": {"utf8"},

@@ -61,12 +61,11 @@ bool ReadAt(std::FILE* file, std::uint64_t offset, std::uint8_t* bytes, std::siz
   return std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0 && std::fread(bytes, 1, count, file) == count;
 }
 
-bool DefaultChannels(BmpLayout& layout) {
+void DefaultChannels(BmpLayout& layout) {
   if (layout.bitsPerPixel == 16)
     layout.channels = {Channel(0x7C00), Channel(0x03E0), Channel(0x001F), Channel()};
   else if (layout.bitsPerPixel == 24 || layout.bitsPerPixel == 32)
     layout.channels = {Channel(0xFF0000), Channel(0xFF00), Channel(0xFF), Channel()};
-  return true;
 }
 
 bool ReadPalette(std::FILE* file, BmpLayout& layout, std::uint64_t at, std::uint32_t used, int entrySize) {

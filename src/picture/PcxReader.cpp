@@ -35,11 +35,6 @@ void GreyRamp(std::span<std::uint8_t, kPcx256PaletteSize> destination) {
 
 void DropPixel(std::uint16_t, std::uint16_t, std::uint8_t) {}
 
-TPictureState& State() {
-  static TPictureState state;
-  return state;
-}
-
 bool OpenPcxFile(const std::string& fileName, PictureHost& host) {
   ClosePcxFile();
   std::optional<host::dos::File> file = host::dos::File::OpenRead(fileName);

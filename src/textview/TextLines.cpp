@@ -7,6 +7,7 @@
 #include "textview/LineShaping.h"
 #include "textview/TextCells.h"
 #include "tv/HeapBudget.h"
+#include "utf8/Sequence.h"
 #include "utf8/TextCheck.h"
 
 namespace textview {
@@ -297,7 +298,7 @@ std::u32string TTextLines::LongLineCells(std::uint64_t n, bool utf8, std::size_t
       const std::string_view block(LineBuffer, LineEnd({LineBuffer, got}));
       std::size_t pos = 0;
       for (; pos < block.size(); ++pos) {
-        if ((static_cast<unsigned char>(block[pos]) & 0xC0) == 0x80) continue;
+        if (utf8::IsContinuationByte(static_cast<unsigned char>(block[pos]))) continue;
         if (reached == column) break;
         ++reached;
       }

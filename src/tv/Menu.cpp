@@ -209,7 +209,7 @@ void TMenuBar::handleEvent(TEvent& event) {
       const int top = TopLevelHot(*menu, event.keyDown.keyCode, 0, false);
       if (top >= 0) {
         command = run(top, true, nullptr);
-      } else if (const TMenuItem* item = FindMenuKey(*menu, event.keyDown.keyCode); item && !item->disabled) {
+      } else if (const TMenuItem* item = FindMenuKey(*menu, event.keyDown.keyCode)) {
         command = item->command;
       } else {
         return;

@@ -11,22 +11,28 @@ constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
 
 }  // namespace
 
-void Append(std::string& out, char32_t ch) {
+std::size_t EncodeInto(char32_t ch, char (&bytes)[4]) {
+  const auto put = [&bytes](std::size_t at, unsigned value) { bytes[at] = static_cast<char>(value); };
   if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else if (ch < 0x10000) {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (ch >> 18));
-    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
+    put(0, ch);
+    return 1;
   }
+  if (ch < 0x800) {
+    put(0, 0xC0 | (ch >> 6)), put(1, 0x80 | (ch & 0x3F));
+    return 2;
+  }
+  if (ch < 0x10000) {
+    put(0, 0xE0 | (ch >> 12)), put(1, 0x80 | ((ch >> 6) & 0x3F)), put(2, 0x80 | (ch & 0x3F));
+    return 3;
+  }
+  put(0, 0xF0 | (ch >> 18)), put(1, 0x80 | ((ch >> 12) & 0x3F)), put(2, 0x80 | ((ch >> 6) & 0x3F)),
+      put(3, 0x80 | (ch & 0x3F));
+  return 4;
+}
+
+void Append(std::string& out, char32_t ch) {
+  char bytes[4];
+  out.append(bytes, EncodeInto(ch, bytes));
 }
 
 std::string Encode(std::u32string_view text) {

@@ -8,6 +8,8 @@
 
 namespace utf8 {
 
+// Writes ch (at most U+10FFFF) as UTF-8 into bytes; answers how many it took (1 to 4).
+std::size_t EncodeInto(char32_t ch, char (&bytes)[4]);
 // Appends ch (at most U+10FFFF) as UTF-8.
 void Append(std::string& out, char32_t ch);
 

@@ -5,8 +5,6 @@
 namespace utf8 {
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 // The second byte's range is narrower after E0h, EDh, F0h and F4h: that keeps out overlong
 // forms, surrogates and code points past U+10FFFF.
 bool SecondByteFits(unsigned char lead, unsigned char second) {
@@ -15,7 +13,7 @@ bool SecondByteFits(unsigned char lead, unsigned char second) {
     case 0xED: return second >= 0x80 && second <= 0x9F;
     case 0xF0: return second >= 0x90 && second <= 0xBF;
     case 0xF4: return second >= 0x80 && second <= 0x8F;
-    default: return IsContinuation(second);
+    default: return IsContinuationByte(second);
   }
 }
 
@@ -31,7 +29,7 @@ std::size_t SequenceLength(unsigned char lead) {
 
 bool Continues(std::string_view begun, unsigned char byte) {
   if (begun.size() == 1) return SecondByteFits(static_cast<unsigned char>(begun[0]), byte);
-  return IsContinuation(byte);
+  return IsContinuationByte(byte);
 }
 
 bool IsUnfinishedSequence(std::string_view text) {

@@ -49,8 +49,6 @@ std::optional<File> File::OpenRead(const std::string& path, int* error) {
   return File(std::move(fd));
 }
 
-File File::FromStream(UniqueFd fd) { return File(std::move(fd), true); }
-
 std::int64_t File::Size() const {
   struct stat info {};
   return fstat(fd_.Get(), &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
@@ -71,20 +69,8 @@ std::int64_t File::ReadAt(std::int64_t offset, void* buffer, std::size_t count) 
   return static_cast<std::int64_t>(done);
 }
 
-std::int64_t File::ReadStream(void* buffer, std::size_t count) {
-  auto* bytes = static_cast<unsigned char*>(buffer);
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t n = CallRetrying(IoKind::Read, DeviceKind::Disk, [&] { return read(fd_.Get(), bytes + done, count - done); });
-    if (n < 0) return done > 0 ? static_cast<std::int64_t>(done) : -1;
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  return static_cast<std::int64_t>(done);
-}
-
 std::int64_t File::Read(void* buffer, std::size_t count) {
-  const std::int64_t n = stream_ ? ReadStream(buffer, count) : ReadAt(position_, buffer, count);
+  const std::int64_t n = ReadAt(position_, buffer, count);
   if (n > 0) position_ += n;
   return n;
 }

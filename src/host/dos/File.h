@@ -19,8 +19,6 @@ class File {
   // (EISDIR for a directory, ENODEV for any other file that is not regular). Critical
   // errors (EIO, ENOMEDIUM) go to the critical-error hook and are retried while it asks.
   [[nodiscard]] static std::optional<File> OpenRead(const std::string& path, int* error = nullptr);
-  // A pipe or other stream (standard input), read from start to end with read(2).
-  [[nodiscard]] static File FromStream(UniqueFd fd);
 
   File(File&&) noexcept = default;
   File& operator=(File&&) noexcept = default;
@@ -33,8 +31,7 @@ class File {
   // answered "fail".
   [[nodiscard]] std::int64_t ReadAt(std::int64_t offset, void* buffer, std::size_t count);
 
-  // Reads from the current position and advances it by what was read (from a stream:
-  // what comes next).
+  // Reads from the current position and advances it by what was read.
   [[nodiscard]] std::int64_t Read(void* buffer, std::size_t count);
 
   [[nodiscard]] std::int64_t Position() const { return position_; }
@@ -42,11 +39,9 @@ class File {
   [[nodiscard]] int Descriptor() const { return fd_.Get(); }
 
  private:
-  explicit File(UniqueFd fd, bool stream = false) : fd_(std::move(fd)), stream_(stream) {}
-  [[nodiscard]] std::int64_t ReadStream(void* buffer, std::size_t count);
+  explicit File(UniqueFd fd) : fd_(std::move(fd)) {}
 
   UniqueFd fd_;
-  bool stream_ = false;
   std::int64_t position_ = 0;
 };
 

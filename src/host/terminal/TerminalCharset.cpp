@@ -85,16 +85,9 @@ TerminalCharset::Glyph Single(char byte, bool alternate = false) {
 
 TerminalCharset::Glyph Utf8Glyph(char32_t ch) {
   TerminalCharset::Glyph glyph;
-  const auto put = [&](unsigned value) { glyph.bytes[glyph.size++] = static_cast<char>(value); };
-  if (ch < 0x80) {
-    put(ch);
-  } else if (ch < 0x800) {
-    put(0xC0 | (ch >> 6)), put(0x80 | (ch & 0x3F));
-  } else if (ch < 0x10000) {
-    put(0xE0 | (ch >> 12)), put(0x80 | ((ch >> 6) & 0x3F)), put(0x80 | (ch & 0x3F));
-  } else {
-    put(0xF0 | (ch >> 18)), put(0x80 | ((ch >> 12) & 0x3F)), put(0x80 | ((ch >> 6) & 0x3F)), put(0x80 | (ch & 0x3F));
-  }
+  char bytes[4];
+  glyph.size = static_cast<std::uint8_t>(utf8::EncodeInto(ch, bytes));
+  std::copy(bytes, bytes + glyph.size, glyph.bytes.begin());
   return glyph;
 }
 
