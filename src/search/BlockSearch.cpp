@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-unsigned char FoldAscii(unsigned char b) { return b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b | 0x20) : b; }
 bool IsAsciiLetter(unsigned char b) { return FoldAscii(b) >= 'a' && FoldAscii(b) <= 'z'; }
 
 // How rarely a byte stands in text and programs: the higher, the fewer candidates a

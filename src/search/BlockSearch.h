@@ -12,6 +12,11 @@
 
 namespace search {
 
+// An ASCII capital as its small letter; every other byte as it is.
+[[nodiscard]] constexpr unsigned char FoldAscii(unsigned char b) {
+  return b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b | 0x20) : b;
+}
+
 // Reads up to into.size() bytes at `offset`; answers how many were read (0 at the end).
 using BlockReader = std::function<std::size_t(std::uint64_t offset, std::span<char> into)>;
 // Told now and then how far the search has come, as bytes done of bytes in all;

@@ -16,12 +16,6 @@ namespace services {
 
 namespace {
 
-// The box with its shadow, on the screen.
-TRect ShadowedBounds(const TView& box) {
-  const TRect bounds = TGroup::shadowedBounds(&box);
-  return TRect(box.owner->makeGlobal(bounds.a), box.owner->makeGlobal(bounds.b));
-}
-
 // Drawn at once. Before the screen was ever sent whole (a file named on the command
 // line), only the areas go to the terminal; the desktop follows with the first screen.
 void PaintNow(std::span<const TRect> areas) {
@@ -45,7 +39,7 @@ void ShowBusy(int width, int height, std::string_view text, const FormatArgs& pa
   state.BusyBox = TProgram::deskTop->insert(std::move(box));
   state.BusyShown = true;
   // With the menu bar and the status line, which the application owns at (0, 0).
-  std::vector<TRect> areas{ShadowedBounds(*state.BusyBox)};
+  std::vector<TRect> areas{TGroup::shadowedScreenBounds(state.BusyBox)};
   if (TProgram::menuBar) areas.push_back(TProgram::menuBar->getBounds());
   if (TProgram::statusLine) areas.push_back(TProgram::statusLine->getBounds());
   PaintNow(areas);
@@ -54,7 +48,7 @@ void ShowBusy(int width, int height, std::string_view text, const FormatArgs& pa
 void HideBusy() {
   TServicesState& state = State();
   if (!state.BusyShown) return;
-  const TRect covered = ShadowedBounds(*state.BusyBox);
+  const TRect covered = TGroup::shadowedScreenBounds(state.BusyBox);
   TGroup::destroy(state.BusyBox);
   state.BusyBox = nullptr;
   state.BusyShown = false;

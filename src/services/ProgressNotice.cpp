@@ -15,12 +15,6 @@ namespace {
 constexpr int kWidth = 21;
 constexpr int kHeight = 5;
 
-// The box with its shadow, on the screen.
-tv::TRect ShadowedBounds(const tv::TView& box) {
-  const tv::TRect bounds = tv::TGroup::shadowedBounds(&box);
-  return tv::TRect(box.owner->makeGlobal(bounds.a), box.owner->makeGlobal(bounds.b));
-}
-
 void Repaint(const tv::TRect& area) {
   if (tv::TProgram::application) tv::TProgram::application->paintAreas({&area, 1});
 }
@@ -74,12 +68,12 @@ void TProgressNotice::ShowPercent(int percent) {
   percent_ = percent;
   const std::string shown = percent == kNoPercent ? label_ : label_ + " " + std::to_string(percent) + " %";
   text_->text = "\r\x03" + shown + "\r\x03";
-  Repaint(ShadowedBounds(*box_));
+  Repaint(tv::TGroup::shadowedScreenBounds(box_));
 }
 
 void TProgressNotice::Hide() {
   if (!box_) return;
-  const tv::TRect covered = ShadowedBounds(*box_);
+  const tv::TRect covered = tv::TGroup::shadowedScreenBounds(box_);
   tv::TGroup::destroy(box_);
   box_ = nullptr;
   text_ = nullptr;

@@ -22,10 +22,9 @@ struct TLineForm {
 
   // The most cells a line shows.
   std::size_t MaxCells() const { return cut ? kMaxLineLength : static_cast<std::size_t>(-1); }
-  // The bytes of a line worth reading to keep it (all without the cut).
-  std::size_t MaxBytes() const { return cut ? kMaxLineBytes : static_cast<std::size_t>(-1); }
 
-  // The line as kept, from its bytes up to its line end (or the first MaxBytes()).
+  // The line as kept, from its bytes up to its line end (with the cut, at most the first
+  // kMaxLineBytes).
   std::string Kept(std::string_view line) const;
   // Whether a kept line shows as UTF-8 characters, or byte by byte.
   bool ShowsUtf8(std::string_view kept) const;

@@ -26,12 +26,6 @@ std::optional<std::string> Cp437Form(std::u32string_view cells) {
   return bytes;
 }
 
-std::string Utf8Form(std::u32string_view cells) {
-  std::string bytes;
-  for (const char32_t ch : cells) utf8::Append(bytes, ch);
-  return bytes;
-}
-
 std::u32string Mapped(std::u32string_view cells, utf8proc_int32_t (*map)(utf8proc_int32_t)) {
   std::u32string out(cells);
   std::transform(out.begin(), out.end(), out.begin(),
@@ -43,8 +37,9 @@ std::u32string Mapped(std::u32string_view cells, utf8proc_int32_t (*map)(utf8pro
 // case where the search ignores it.
 bool SameForm(std::string_view a, std::string_view b, bool ignoreAsciiCase) {
   if (!ignoreAsciiCase) return a == b;
-  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return std::ranges::equal(a, b, [&fold](char x, char y) { return fold(x) == fold(y); });
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return search::FoldAscii(static_cast<unsigned char>(x)) == search::FoldAscii(static_cast<unsigned char>(y));
+  });
 }
 
 }  // namespace
@@ -63,7 +58,7 @@ search::TBytePattern BytePatternFor(std::u32string_view cells, bool caseSensitiv
     if (!form.empty() && std::ranges::none_of(pattern.forms, same)) pattern.forms.push_back(std::move(form));
   };
   for (const std::u32string& variant : variants) {
-    if (utf8Text) add(Utf8Form(variant));
+    if (utf8Text) add(utf8::Encode(variant));
     if (auto cp437 = Cp437Form(variant)) add(std::move(*cp437));
   }
   return pattern;

@@ -59,6 +59,11 @@ TRect TGroup::shadowedBounds(const TView* view) {
   return bounds;
 }
 
+TRect TGroup::shadowedScreenBounds(const TView* view) {
+  const TRect bounds = shadowedBounds(view);
+  return TRect(view->owner->makeGlobal(bounds.a), view->owner->makeGlobal(bounds.b));
+}
+
 void TGroup::drawShadow(TView* view) {
   // Two columns to the right and one row below, offset by one row and two columns.
   const TRect clip = view->owner->getClipRect();

@@ -70,6 +70,8 @@ class TGroup : public TView {
   // The view's bounds with its shadow (two columns to the right, one row below), in
   // its owner's coordinates.
   static TRect shadowedBounds(const TView* view);
+  // The same on the screen (the view must have an owner).
+  static TRect shadowedScreenBounds(const TView* view);
 
  private:
   struct Child {
