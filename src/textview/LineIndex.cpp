@@ -10,19 +10,20 @@ TLineIndex::TLineIndex(WidthOf widthOf, std::size_t maxWidth, std::size_t maxNot
 std::size_t TLineIndex::Feed(std::string_view block) {
   const auto onLine = [this](std::uint64_t number, std::uint64_t start, std::uint64_t end, std::uint64_t next) {
     if (end - start > longestBytes_ && widest_ < maxWidth_) Measure(start, end);
-    if ((number + 1) % stride_ == 0 || next - starts_.back().offset >= span_) {
+    if (((number + 1) & (stride_ - 1)) == 0 || next - starts_.back().offset >= span_) {
       starts_.push_back({number + 1, next});
       if (starts_.size() >= maxNoted_) Thin();
     }
     return true;
   };
-  // Lines that neither are measured nor get noted: those of a piece whose first is no
-  // longer than the longest so far (the others are shorter than the piece).
-  const auto quiet = [this](std::uint64_t firstBytes, std::uint64_t endsAfter, std::uint64_t next) {
-    const bool measured = widest_ < maxWidth_ && (longestBytes_ < 64 || firstBytes > longestBytes_);
-    return !measured && endsAfter / stride_ == scanner_.LineEnds() / stride_ && next - starts_.back().offset < span_;
+  // Lines that are neither measured nor noted: none longer than the longest so far, none
+  // that ends a stride of lines, and none that starts a span past the last noted start.
+  const auto limits = [this] {
+    const bool measuring = widest_ < maxWidth_;
+    return TQuietLimits{measuring ? longestBytes_ : ~std::uint64_t{0}, (scanner_.LineEnds() | (stride_ - 1)) + 1,
+                        starts_.back().offset + span_};
   };
-  return scanner_.Feed(block, onLine, quiet);
+  return scanner_.Feed(block, onLine, limits);
 }
 
 void TLineIndex::Thin() {

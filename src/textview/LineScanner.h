@@ -72,6 +72,38 @@ inline TEndMasks FindEndBytes(const char* data, std::size_t count) {
   return m;
 }
 
+// A quiet run: whole 64-byte pieces that need no call per line, because their line ends
+// are LFs, CRs or CR LF pairs within the piece, they hold no Ctrl-Z, and their lines stay
+// within the limits.
+struct TQuietLimits {
+  // The most bytes a piece's first line may have. The other lines of a piece are shorter
+  // than 64 bytes, so pieces with a line end are quiet only when this is 64 or more.
+  std::uint64_t longestLine = 0;
+  std::uint64_t endsBefore = 0;  // the line ends counted stay below this
+  std::uint64_t nextBefore = 0;  // and so does the offset of the line after the last one
+};
+
+struct TQuietRun {
+  std::size_t bytes = 0;  // the pieces taken
+  std::uint64_t ends = 0;  // the line ends in them
+  std::uint64_t next = 0;  // the offset of the line after the last of them, when ends > 0
+};
+
+// The quiet run from `data`, at offset `offset` of the text, with the current line
+// starting at `lineStart` and `ends` line ends counted; it takes whole pieces of `count`
+// bytes only. The widest vectors the processor has are used.
+TQuietRun ScanQuietPieces(const char* data, std::size_t count, std::uint64_t offset, std::uint64_t lineStart,
+                          std::uint64_t ends, const TQuietLimits& limits);
+
+namespace line_scanner_detail {
+// Each form on its own, to compare them; the AVX2 one only where the processor has it.
+TQuietRun ScanQuietSse2(const char* data, std::size_t count, std::uint64_t offset, std::uint64_t lineStart,
+                        std::uint64_t ends, const TQuietLimits& limits);
+TQuietRun ScanQuietAvx2(const char* data, std::size_t count, std::uint64_t offset, std::uint64_t lineStart,
+                        std::uint64_t ends, const TQuietLimits& limits);
+bool HasAvx2();
+}  // namespace line_scanner_detail
+
 // Where the text stands after the blocks fed so far.
 class TLineScanner {
  public:
@@ -83,13 +115,11 @@ class TLineScanner {
   // byte after it: feed that CR again with what follows).
   template <class OnLine>
   std::size_t Feed(std::string_view block, OnLine&& onLine) {
-    return Feed(block, onLine, [](std::uint64_t, std::uint64_t, std::uint64_t) { return false; });
+    return Feed(block, onLine, [] { return TQuietLimits{}; });
   }
-  // As above; the lines of a 64-byte piece that ends lines at LFs alone are taken in one
-  // step, without onLine, when quiet(bytes of the first, line ends after them, start of
-  // the line after them) answers true.
-  template <class OnLine, class Quiet>
-  std::size_t Feed(std::string_view block, OnLine&& onLine, Quiet&& quiet);
+  // As above; the lines of quiet runs within limits() are counted without onLine.
+  template <class OnLine, class Limits>
+  std::size_t Feed(std::string_view block, OnLine&& onLine, Limits&& limits);
 
   // Starts at a line's beginning: that line's number and offset.
   void Restart(std::uint64_t line, std::uint64_t offset) {
@@ -114,31 +144,27 @@ class TLineScanner {
   bool pendingCr_ = false;  // a CR was left for the next block
 };
 
-template <class OnLine, class Quiet>
-std::size_t TLineScanner::Feed(std::string_view block, OnLine&& onLine, Quiet&& quiet) {
+template <class OnLine, class Limits>
+std::size_t TLineScanner::Feed(std::string_view block, OnLine&& onLine, Limits&& limits) {
   if (ended_) return 0;
   pendingCr_ = false;
   const std::uint64_t base = offset_;
-  std::uint64_t carry = 0;  // the chunk before ended in a CR: an LF first is its
+  std::uint64_t carry = 0;  // the piece before ended in a CR: an LF first is its
   for (std::size_t at = 0; at < block.size(); at += 64) {
-    const std::size_t count = block.size() - at < 64 ? block.size() - at : 64;
-    TEndMasks m = FindEndBytes(block.data() + at, count);
-    if ((m.cr | m.z) == 0) {
-      if (m.lf == 0) {
-        carry = 0;
-        continue;
+    if (carry == 0 && block.size() - at >= 64) {
+      const TQuietRun run = ScanQuietPieces(block.data() + at, block.size() - at, base + at, lineStart_, lines_, limits());
+      if (run.ends > 0) {
+        lines_ += run.ends;
+        lineStart_ = run.next;
       }
+      at += run.bytes;
+      if (at == block.size()) break;
     }
-    if ((m.cr | m.z | carry) == 0) {
-      const std::uint64_t first = base + at + static_cast<unsigned>(__builtin_ctzll(m.lf));
-      const std::uint64_t next = base + at + 64 - static_cast<unsigned>(__builtin_clzll(m.lf));
-      // Most pieces end one line or none (no popcnt instruction on plain x86-64).
-      const auto ends = (m.lf & (m.lf - 1)) == 0 ? 1 : static_cast<std::uint64_t>(__builtin_popcountll(m.lf));
-      if (quiet(first - lineStart_, lines_ + ends, next)) {
-        lines_ += ends;
-        lineStart_ = next;
-        continue;
-      }
+    const std::size_t count = block.size() - at < 64 ? block.size() - at : 64;
+    const TEndMasks m = FindEndBytes(block.data() + at, count);
+    if ((m.cr | m.lf | m.z) == 0) {
+      carry = 0;
+      continue;
     }
     std::uint64_t valid = ~0ull;
     if (m.z) valid = (m.z & -m.z) - 1;  // the bytes before the first Ctrl-Z

@@ -75,7 +75,10 @@ class Shaper {
   TShapedLine line_;
 };
 
-bool HasTabOrBackspace(std::string_view line) { return line.find_first_of("\t\b") != std::string_view::npos; }
+// Each searched for on its own: find_first_of tests every byte against the whole set.
+bool HasTabOrBackspace(std::string_view line) {
+  return line.find('\t') != std::string_view::npos || line.find('\b') != std::string_view::npos;
+}
 
 }  // namespace
 

@@ -3,10 +3,12 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
 #include "host/terminal/PrintableGlyph.h"
+#include "textview/ByteWords.h"
 #include "utf8/Codec.h"
 #include "utf8/Cp437.h"
 #include "utf8/TextCheck.h"
@@ -42,7 +44,16 @@ std::string Composed(std::string_view line) {
 }  // namespace
 
 bool IsAsciiText(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  // Eight words at a time, so that a line of plain text costs no branch per byte.
+  constexpr std::size_t kStep = 64;
+  std::size_t pos = 0;
+  for (std::uint64_t high = 0; high == 0; pos += kStep) {
+    if (pos >= text.size()) return true;
+    const std::size_t end = std::min(text.size(), pos + kStep);
+    for (std::size_t at = pos; at < end; at += 8) high |= byte_words::Load(text.data() + at, end - at);
+    high &= byte_words::kHighBits;
+  }
+  return false;
 }
 
 std::u32string TextCells(std::string_view line, bool utf8, std::size_t maxCells) {

@@ -1,6 +1,7 @@
 #include "textview/TextLines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -28,8 +29,11 @@ constexpr std::size_t kEndLinesMax = 1 << 16;
 constexpr std::size_t kLongLine = sizeof LineBuffer;
 
 std::size_t LineEnd(std::string_view bytes) {
-  const std::size_t end = bytes.find_first_of(std::string_view("\r\n\x1A", 3));
-  return end == std::string_view::npos ? bytes.size() : end;
+  for (std::size_t at = 0; at < bytes.size(); at += 64) {
+    const TEndMasks m = FindEndBytes(bytes.data() + at, std::min<std::size_t>(64, bytes.size() - at));
+    if (const std::uint64_t ends = m.cr | m.lf | m.z) return at + static_cast<std::size_t>(std::countr_zero(ends));
+  }
+  return bytes.size();
 }
 
 }  // namespace
@@ -188,7 +192,7 @@ std::uint64_t TTextLines::StartOf(std::uint64_t n) {
     const std::size_t got = ReadBytes(scanner.Offset(), sizeof LineBuffer, LineBuffer);
     const std::size_t taken = scanner.Feed(
         {LineBuffer, got}, [n](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t) { return number + 1 < n; },
-        [n](std::uint64_t, std::uint64_t endsAfter, std::uint64_t) { return endsAfter < n; });
+        [n] { return TQuietLimits{~std::uint64_t{0}, n, ~std::uint64_t{0}}; });
     if (taken == 0 || scanner.Ended()) break;
   }
   recent_ = {scanner.LineEnds(), scanner.LineStart()};
@@ -208,7 +212,7 @@ std::uint64_t TTextLines::LineOf(std::uint64_t offset) {
           if (next > offset) found = number;
           return !found;
         },
-        [offset](std::uint64_t, std::uint64_t, std::uint64_t next) { return next <= offset; });
+        [offset] { return TQuietLimits{~std::uint64_t{0}, ~std::uint64_t{0}, offset + 1}; });
     if (taken == 0 || scanner.Ended()) break;
   }
   return found.value_or(scanner.LineEnds());

@@ -1,0 +1,102 @@
+#include "textview/LineScanner.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace textview {
+namespace line_scanner_detail {
+namespace {
+
+// The quiet pieces of data, their end bytes found by masks(piece). Inlined into each
+// caller, so that it runs with the caller's instructions.
+template <class Masks>
+[[gnu::always_inline]] inline TQuietRun ScanPieces(const char* data, std::size_t count, std::uint64_t offset,
+                                                   std::uint64_t lineStart, std::uint64_t ends,
+                                                   const TQuietLimits& limits, Masks masks) {
+  TQuietRun run;
+  const bool linesQuiet = limits.longestLine >= 64;
+  for (std::size_t at = 0; at + 64 <= count; at += 64) {
+    const TEndMasks m = masks(data + at);
+    // A CR as the last byte may pair with an LF in the next piece.
+    if ((m.z | (m.cr >> 63)) != 0) break;
+    const std::uint64_t endBits = m.cr | (m.lf & ~(m.cr << 1));
+    if (endBits != 0) {
+      if (!linesQuiet) break;
+      const std::uint64_t first = offset + at + static_cast<unsigned>(__builtin_ctzll(endBits));
+      const unsigned last = 63 - static_cast<unsigned>(__builtin_clzll(endBits));
+      // A CR that is last is never bit 63 here: the LF after it is in this piece.
+      const std::uint64_t pairedLf = (m.cr >> last) & 1 ? (m.lf >> (last + 1)) & 1 : 0;
+      const std::uint64_t next = offset + at + last + 1 + pairedLf;
+      const auto found = static_cast<std::uint64_t>(__builtin_popcountll(endBits));
+      if (first - lineStart > limits.longestLine || ends + found >= limits.endsBefore || next >= limits.nextBefore)
+        break;
+      ends += found;
+      lineStart = next;
+      run.ends += found;
+      run.next = next;
+    }
+    run.bytes = at + 64;
+  }
+  return run;
+}
+
+#if defined(__x86_64__)
+struct Sse2Masks {
+  TEndMasks operator()(const char* piece) const { return FindEndBytes(piece, 64); }
+};
+
+struct Avx2Masks {
+  [[gnu::target("avx2")]] static std::uint64_t Matches(__m256i low, __m256i high, char byte) {
+    const __m256i b = _mm256_set1_epi8(byte);
+    const auto lowBits = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, b)));
+    const auto highBits = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, b)));
+    return lowBits | static_cast<std::uint64_t>(highBits) << 32;
+  }
+  [[gnu::target("avx2")]] TEndMasks operator()(const char* piece) const {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(piece));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(piece + 32));
+    return {Matches(low, high, kCarriageReturn), Matches(low, high, kLineFeed), Matches(low, high, kEndOfText)};
+  }
+};
+#endif
+
+}  // namespace
+
+TQuietRun ScanQuietSse2(const char* data, std::size_t count, std::uint64_t offset, std::uint64_t lineStart,
+                        std::uint64_t ends, const TQuietLimits& limits) {
+#if defined(__x86_64__)
+  return ScanPieces(data, count, offset, lineStart, ends, limits, Sse2Masks{});
+#else
+  return ScanPieces(data, count, offset, lineStart, ends, limits,
+                    [](const char* piece) { return FindEndBytes(piece, 64); });
+#endif
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2,popcnt"), gnu::flatten]] TQuietRun ScanQuietAvx2(const char* data, std::size_t count,
+                                                                       std::uint64_t offset, std::uint64_t lineStart,
+                                                                       std::uint64_t ends, const TQuietLimits& limits) {
+  return ScanPieces(data, count, offset, lineStart, ends, limits, Avx2Masks{});
+}
+
+bool HasAvx2() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"); }
+#else
+TQuietRun ScanQuietAvx2(const char* data, std::size_t count, std::uint64_t offset, std::uint64_t lineStart,
+                        std::uint64_t ends, const TQuietLimits& limits) {
+  return ScanQuietSse2(data, count, offset, lineStart, ends, limits);
+}
+
+bool HasAvx2() { return false; }
+#endif
+
+}  // namespace line_scanner_detail
+
+TQuietRun ScanQuietPieces(const char* data, std::size_t count, std::uint64_t offset, std::uint64_t lineStart,
+                          std::uint64_t ends, const TQuietLimits& limits) {
+  using namespace line_scanner_detail;
+  return HasAvx2() ? ScanQuietAvx2(data, count, offset, lineStart, ends, limits)
+                   : ScanQuietSse2(data, count, offset, lineStart, ends, limits);
+}
+
+}  // namespace textview
