@@ -25,6 +25,17 @@ void TLineList::Append(std::string_view line) {
   used_ += line.size();
 }
 
+void TLineList::Adopt(std::unique_ptr<char[]> block) {
+  blocks_.push_back(std::move(block));
+  adopted_ = static_cast<std::uint32_t>(blocks_.size() - 1);
+  shared_ = false;
+}
+
+void TLineList::AppendAdopted(std::string_view line) {
+  const auto begin = static_cast<std::uint32_t>(line.data() - blocks_[adopted_].get());
+  lines_.push_back({adopted_, begin, static_cast<std::uint32_t>(line.size())});
+}
+
 std::string_view TLineList::At(std::size_t index) const {
   const Span span = lines_[index];
   return {blocks_[span.block].get() + span.begin, span.length};

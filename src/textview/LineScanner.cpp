@@ -2,11 +2,25 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+#include <sys/platform/x86.h>
 #endif
 
 namespace textview {
 namespace line_scanner_detail {
 namespace {
+
+// Whether a line between the first and the last line end of a piece (bits first and
+// last of endBytes, its CRs and LFs) has more than `longest` bytes: a run of more than
+// that many bytes that end no line. Each step ANDs the run marks with themselves moved
+// by the length they already cover, so that the length doubles.
+inline bool LongerLineWithin(std::uint64_t endBytes, unsigned first, unsigned last, std::uint64_t longest) {
+  std::uint64_t run = ~endBytes & (~0ull >> (63 - last)) & (~0ull << first);
+  const std::uint64_t length = longest + 1;
+  std::uint64_t covered = 1;
+  for (; covered * 2 <= length; covered *= 2) run &= run >> covered;
+  run &= run >> (length - covered);
+  return run != 0;
+}
 
 // The quiet pieces of data, their end bytes found by masks(piece). Inlined into each
 // caller, so that it runs with the caller's instructions.
@@ -15,16 +29,18 @@ template <class Masks>
                                                    std::uint64_t lineStart, std::uint64_t ends,
                                                    const TQuietLimits& limits, Masks masks) {
   TQuietRun run;
-  const bool linesQuiet = limits.longestLine >= 64;
+  // Lines between two line ends of a piece have at most 62 bytes.
+  const bool innerLinesChecked = limits.longestLine < 62;
   for (std::size_t at = 0; at + 64 <= count; at += 64) {
     const TEndMasks m = masks(data + at);
     // A CR as the last byte may pair with an LF in the next piece.
     if ((m.z | (m.cr >> 63)) != 0) break;
     const std::uint64_t endBits = m.cr | (m.lf & ~(m.cr << 1));
     if (endBits != 0) {
-      if (!linesQuiet) break;
-      const std::uint64_t first = offset + at + static_cast<unsigned>(__builtin_ctzll(endBits));
+      const unsigned firstBit = static_cast<unsigned>(__builtin_ctzll(endBits));
+      const std::uint64_t first = offset + at + firstBit;
       const unsigned last = 63 - static_cast<unsigned>(__builtin_clzll(endBits));
+      if (innerLinesChecked && LongerLineWithin(m.cr | m.lf, firstBit, last, limits.longestLine)) break;
       // A CR that is last is never bit 63 here: the LF after it is in this piece.
       const std::uint64_t pairedLf = (m.cr >> last) & 1 ? (m.lf >> (last + 1)) & 1 : 0;
       const std::uint64_t next = offset + at + last + 1 + pairedLf;
@@ -80,7 +96,8 @@ TQuietRun ScanQuietSse2(const char* data, std::size_t count, std::uint64_t offse
   return ScanPieces(data, count, offset, lineStart, ends, limits, Avx2Masks{});
 }
 
-bool HasAvx2() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"); }
+// What the C library found at start-up: asking the processor again costs more than a short text.
+bool HasAvx2() { return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(POPCNT); }
 #else
 TQuietRun ScanQuietAvx2(const char* data, std::size_t count, std::uint64_t offset, std::uint64_t lineStart,
                         std::uint64_t ends, const TQuietLimits& limits) {

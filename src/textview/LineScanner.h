@@ -76,9 +76,7 @@ inline TEndMasks FindEndBytes(const char* data, std::size_t count) {
 // are LFs, CRs or CR LF pairs within the piece, they hold no Ctrl-Z, and their lines stay
 // within the limits.
 struct TQuietLimits {
-  // The most bytes a piece's first line may have. The other lines of a piece are shorter
-  // than 64 bytes, so pieces with a line end are quiet only when this is 64 or more.
-  std::uint64_t longestLine = 0;
+  std::uint64_t longestLine = 0;  // the most bytes a line may have
   std::uint64_t endsBefore = 0;  // the line ends counted stay below this
   std::uint64_t nextBefore = 0;  // and so does the offset of the line after the last one
 };

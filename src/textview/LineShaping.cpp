@@ -75,9 +75,21 @@ class Shaper {
   TShapedLine line_;
 };
 
-// Each searched for on its own: find_first_of tests every byte against the whole set.
-bool HasTabOrBackspace(std::string_view line) {
-  return line.find('\t') != std::string_view::npos || line.find('\b') != std::string_view::npos;
+// What a line holds that needs shaping: bytes from 80h (UTF-8 sequences), and tabs or
+// backspaces (the Linux form). A loop without branches, which the compiler vectorises.
+struct TByteKinds {
+  bool high = false;
+  bool tabOrBackspace = false;
+};
+
+TByteKinds KindsOf(std::string_view line) {
+  unsigned char high = 0, controls = 0;
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    high |= byte;
+    controls |= static_cast<unsigned char>((byte == '\t') | (byte == '\b'));
+  }
+  return {(high & 0x80) != 0, controls != 0};
 }
 
 }  // namespace
@@ -88,7 +100,8 @@ TShapedLine ShapeLine(std::string_view line, bool utf8, bool linuxForm, TLineCol
 
 std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::size_t maxCharacters) {
   // CP437 glyphs and ASCII take one cell each.
-  if (!(linuxForm && HasTabOrBackspace(line)) && (!utf8 || IsAsciiText(line))) return std::min(line.size(), maxCharacters);
+  const TByteKinds kinds = KindsOf(line);
+  if (!(linuxForm && kinds.tabOrBackspace) && (!utf8 || !kinds.high)) return std::min(line.size(), maxCharacters);
   return ShapeLine(line, utf8, linuxForm, {0x07, 0x0F}, maxCharacters).cells.size();
 }
 

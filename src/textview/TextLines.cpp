@@ -23,6 +23,10 @@ char LineBuffer[64 * 1024];
 constexpr std::uint64_t kSliceBytes = 8 << 20;
 // Counting reads blocks small enough to be scanned while still in the cache.
 constexpr std::size_t kCountBlock = 128 * 1024;
+// The first read when looking for a line from a known start.
+constexpr std::size_t kFirstStep = 4096;
+// Left free besides a text read whole in place.
+constexpr std::size_t kInPlaceMargin = 64 * 1024;
 constexpr std::size_t kCacheBytes = 1 << 20;
 constexpr std::size_t kEndLinesMax = 1 << 16;
 // A line kept whole without the DOS limits; of a longer one its start only.
@@ -36,12 +40,22 @@ std::size_t LineEnd(std::string_view bytes) {
   return bytes.size();
 }
 
+// The lines of a text, counted without a call per line.
+std::uint64_t CountLines(std::string_view text) {
+  TLineScanner scanner;
+  const TQuietLimits anyRun{~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}};
+  scanner.Feed(text, [](std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t) { return true; }, [&] { return anyRun; });
+  return scanner.Lines();
+}
+
 }  // namespace
 
 TTextLines::TTextLines(std::unique_ptr<TTextSource> source, TLineForm form, std::uint64_t wholeText)
     : source_(std::move(source)), form_(form), wholeText_(std::min(wholeText, kWholeText)) {}
 
-void TTextLines::Open() {
+void TTextLines::Open() { Load(false); }
+
+void TTextLines::Load(bool wholeNow) {
   list_ = TLineList();
   index_.reset();
   cache_.clear();
@@ -52,24 +66,49 @@ void TTextLines::Open() {
   recent_ = {};
   source_->Refresh();
   const std::uint64_t size = source_->Size();
-  const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(size, kWholeText));
-  const std::size_t got = static_cast<std::size_t>(ReadBytes(0, head, BlockBuffer));
-  whole_ = source_->Complete() && size <= wholeText_;
-  std::string_view text(BlockBuffer, got);
-  if (whole_)
-    ReadWhole(text);
-  else
-    ReadHead(text);
+  const bool fits = source_->Complete() && size <= wholeText_;
+  const auto head = static_cast<std::size_t>(std::min<std::uint64_t>(size, kWholeText));
+  wholeLater_ = whole_ = false;
+  if (!fits) return ReadHead(JudgeHead(head, false));
+  // A short text is counted first, like a long one, so that the first screen needs no
+  // more, and read whole with the next slice: when memory suffices, and when each byte
+  // is one cell, so that the counting finds the widest line from the bytes alone.
+  // Otherwise it is read whole at once, and stops where memory runs low, as the DOS
+  // program did.
+  if (!wholeNow && RoomToReadWhole(size)) {
+    const THeadForm judged = JudgeHead(head, true);
+    const bool utf8 = !form_.convertWri && judged.utf8;
+    if (!utf8 && !(judged.linux && judged.tabOrBackspace)) {
+      wholeLater_ = true;
+      return ReadHead(judged);
+    }
+  }
+  whole_ = true;
+  ReadWhole(static_cast<std::size_t>(size));
 }
 
-void TTextLines::ReadWhole(std::string_view text) {
+// Room for the text and a line per byte.
+bool TTextLines::RoomToReadWhole(std::uint64_t size) { return tv::HeapAvailable() / 16 > size + kInPlaceMargin; }
+
+void TTextLines::ReadWhole(std::size_t size) {
+  // Kept where it was read when memory allows (room for a line per byte), so that the
+  // lines need no copy; otherwise copied line by line until memory runs low.
+  std::unique_ptr<char[]> read;
+  if (RoomToReadWhole(size)) read = std::make_unique_for_overwrite<char[]>(size);
+  const bool inPlace = read != nullptr;
+  char* const into = inPlace ? read.get() : BlockBuffer;
+  std::string_view text(into, static_cast<std::size_t>(ReadBytes(0, size, into)));
   text = text.substr(0, text.find(kEndOfText));
   utf8::TextCheck check;
   check.Feed(text);
   form_.utf8 = !form_.convertWri && check.IsUtf8Text();
   form_.linux = StartsLinuxForm(text);
   formDecided_ = true;
-  const auto append = [this, text](std::uint64_t start, std::uint64_t end) {
+  if (inPlace) {
+    list_.Adopt(std::move(read));
+    list_.Reserve(static_cast<std::size_t>(CountLines(text)));
+  }
+  const auto append = [this, text, inPlace](std::uint64_t start, std::uint64_t end) {
     if (tv::LowMemory()) return memoryRanOut_ = true, false;
     std::string_view line = text.substr(start, end - start);
     if (start == 0 && form_.utf8 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
@@ -77,7 +116,10 @@ void TTextLines::ReadWhole(std::string_view text) {
     std::string kept;
     if (form_.convertWri || (form_.cut && line.size() > kMaxLineLength)) line = kept = form_.Kept(line);
     if (form_.MostCells(line.size()) > widest_) widest_ = std::max(widest_, form_.Width(line));
-    list_.Append(line);
+    if (inPlace && kept.empty())
+      list_.AppendAdopted(line);
+    else
+      list_.Append(line);
     return true;
   };
   TLineScanner scanner;
@@ -85,22 +127,47 @@ void TTextLines::ReadWhole(std::string_view text) {
   if (!memoryRanOut_ && scanner.Lines() > scanner.LineEnds()) append(scanner.LineStart(), scanner.Offset());
 }
 
-void TTextLines::ReadHead(std::string_view head) {
-  form_.utf8 = !form_.convertWri && JudgedUtf8(head);
-  decided_ = source_->Complete() || head.size() >= kWholeText;
-  form_.linux = StartsLinuxForm(head);
-  formDecided_ = head.find_first_of("\r\n\x1A") != std::string_view::npos;
+void TTextLines::ReadHead(const THeadForm& judged) {
+  form_.utf8 = !form_.convertWri && judged.utf8;
+  decided_ = source_->Complete() || judged.bytes >= kWholeText;
+  form_.linux = judged.linux;
+  formDecided_ = judged.lineEnd;
   // A line of 255 characters is at most 8 cells each as shown (tabs).
   index_ = std::make_unique<TLineIndex>([this](std::uint64_t start, std::uint64_t bytes) { return WidthAt(start, bytes); },
                                         form_.cut ? 8 * kMaxLineLength : form_.MaxCells());
-  // The head is at hand: its lines are counted at once.
-  index_->Feed(head);
+  // The head has just been read: its lines are counted at once.
+  while (index_->Scanned() < judged.bytes && !index_->Ended()) {
+    const std::uint64_t at = index_->Scanned();
+    const auto got = static_cast<std::size_t>(
+        ReadBytes(at, static_cast<std::size_t>(std::min<std::uint64_t>(judged.bytes - at, kCountBlock)), BlockBuffer));
+    if (got == 0 || index_->Feed({BlockBuffer, got}) == 0) break;
+  }
 }
 
-bool TTextLines::JudgedUtf8(std::string_view head) {
+// The head is read a block at a time, so that only a block's worth of the buffer is touched.
+TTextLines::THeadForm TTextLines::JudgeHead(std::size_t head, bool wholeText) {
+  THeadForm judged;
   utf8::TextCheck check;
-  check.Feed(head.substr(0, head.find(kEndOfText)));
-  return check.StartsUtf8Text();
+  while (judged.bytes < head) {
+    const auto got = static_cast<std::size_t>(
+        ReadBytes(judged.bytes, std::min(head - judged.bytes, kCountBlock), BlockBuffer));
+    if (got == 0) break;
+    const std::string_view block(BlockBuffer, got);
+    judged.bytes += got;
+    if (!judged.lineEnd) {
+      const std::size_t end = LineEnd(block);
+      judged.lineEnd = end < block.size();
+      judged.linux = judged.lineEnd && block[end] == kLineFeed;
+    }
+    const std::size_t textEnd = block.find(kEndOfText);
+    const std::string_view text = block.substr(0, textEnd);
+    check.Feed(text);
+    judged.tabOrBackspace = judged.tabOrBackspace || text.find('\t') != std::string_view::npos ||
+                            text.find('\b') != std::string_view::npos;
+    if (textEnd != std::string_view::npos) break;
+  }
+  judged.utf8 = wholeText ? check.IsUtf8Text() : check.StartsUtf8Text();
+  return judged;
 }
 
 // A stream is judged once its first MiB or its end has come: counted again from its
@@ -108,9 +175,9 @@ bool TTextLines::JudgedUtf8(std::string_view head) {
 void TTextLines::DecideOnStream() {
   if (decided_ || (source_->Size() < kWholeText && !source_->Complete())) return;
   const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(source_->Size(), kWholeText));
-  const std::string_view text(BlockBuffer, static_cast<std::size_t>(ReadBytes(0, head, BlockBuffer)));
   decided_ = true;
-  if (form_.convertWri || JudgedUtf8(text) == form_.utf8) return;
+  const THeadForm judged = JudgeHead(head, false);
+  if (form_.convertWri || judged.utf8 == form_.utf8) return;
   form_.utf8 = !form_.utf8;
   cache_.clear();
   cachedBytes_ = 0;
@@ -118,7 +185,7 @@ void TTextLines::DecideOnStream() {
   endStarts_.clear();
   atEnd_ = false;
   widest_ = 0;
-  ReadHead(text);
+  ReadHead(judged);
 }
 
 std::uint64_t TTextLines::Count() const {
@@ -130,6 +197,7 @@ std::uint64_t TTextLines::Count() const {
 std::size_t TTextLines::Widest() { return whole_ ? widest_ : std::max(widest_, index_->Widest()); }
 
 bool TTextLines::CountSlice() {
+  if (wholeLater_) Load(true);
   DecideOnStream();
   if (Counted()) return false;
   for (std::uint64_t done = 0; done < kSliceBytes;) {
@@ -188,8 +256,9 @@ std::uint64_t TTextLines::StartOf(std::uint64_t n) {
   if (recent_.line <= n && recent_.line > from.line) from = recent_;
   TLineScanner scanner;
   scanner.Restart(from.line, from.offset);
-  while (scanner.LineEnds() < n) {
-    const std::size_t got = ReadBytes(scanner.Offset(), sizeof LineBuffer, LineBuffer);
+  // Lines near the start found are read with little: each read twice the one before.
+  for (std::size_t step = kFirstStep; scanner.LineEnds() < n; step = std::min(2 * step, sizeof LineBuffer)) {
+    const std::size_t got = ReadBytes(scanner.Offset(), step, LineBuffer);
     const std::size_t taken = scanner.Feed(
         {LineBuffer, got}, [n](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t) { return number + 1 < n; },
         [n] { return TQuietLimits{~std::uint64_t{0}, n, ~std::uint64_t{0}}; });
@@ -204,8 +273,8 @@ std::uint64_t TTextLines::LineOf(std::uint64_t offset) {
   TLineScanner scanner;
   scanner.Restart(from.line, from.offset);
   std::optional<std::uint64_t> found;
-  while (!found) {
-    const std::size_t got = ReadBytes(scanner.Offset(), sizeof LineBuffer, LineBuffer);
+  for (std::size_t step = kFirstStep; !found; step = std::min(2 * step, sizeof LineBuffer)) {
+    const std::size_t got = ReadBytes(scanner.Offset(), step, LineBuffer);
     const std::size_t taken = scanner.Feed(
         {LineBuffer, got},
         [&](std::uint64_t number, std::uint64_t, std::uint64_t, std::uint64_t next) {

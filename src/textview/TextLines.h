@@ -82,9 +82,22 @@ class TTextLines {
   TTextSource& Source() { return *source_; }
 
  private:
-  void ReadWhole(std::string_view text);
-  void ReadHead(std::string_view head);
-  static bool JudgedUtf8(std::string_view head);
+  // What the first bytes of a long text tell: UTF-8 or not, and the form of its first
+  // line end, when it has one.
+  struct THeadForm {
+    std::size_t bytes = 0;  // read
+    bool utf8 = false;
+    bool lineEnd = false;
+    bool linux = false;
+    bool tabOrBackspace = false;
+  };
+  // Opens the text; a short one is read whole now or with the next slice.
+  void Load(bool wholeNow);
+  static bool RoomToReadWhole(std::uint64_t size);
+  void ReadWhole(std::size_t size);
+  void ReadHead(const THeadForm& judged);
+  // wholeText: the head is the whole text, judged UTF-8 only when all of it is.
+  THeadForm JudgeHead(std::size_t head, bool wholeText);
   void DecideOnStream();
   const std::string& LineFrom(std::uint64_t start);
   std::optional<std::uint64_t> StartFor(std::uint64_t n);
@@ -99,6 +112,7 @@ class TTextLines {
   TLineForm form_;
   std::uint64_t wholeText_;
   bool whole_ = false;
+  bool wholeLater_ = false;  // a short text counted so far, read whole with the next slice
   bool memoryRanOut_ = false;  // reading a short text stopped where memory ran low
   bool decided_ = true;  // the UTF-8 judgement is final
   // A short text's lines.

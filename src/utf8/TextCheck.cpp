@@ -22,6 +22,16 @@ std::uint64_t LoadWord(const char* data, std::size_t count) {
 // Each mark moved to its byte's lowest bit; the multiplication sums the bytes into the top one.
 std::size_t CountMarks(std::uint64_t marks) { return static_cast<std::size_t>(((marks >> 7) * kOnes) >> 56); }
 
+// Past plain ASCII from pos on, four words at a time.
+std::size_t SkipAscii(const char* data, std::size_t size, std::size_t pos) {
+  for (; pos + 32 <= size; pos += 32) {
+    std::uint64_t words[4];
+    std::memcpy(words, data + pos, sizeof words);
+    if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+  }
+  return pos;
+}
+
 // Words of eight bytes checked at once while they hold nothing but ASCII and two-byte
 // sequences (Latin letters, umlauts). A sequence may run from one word into the next.
 struct TwoByteText {
@@ -32,6 +42,10 @@ struct TwoByteText {
   std::size_t Check(const char* data, std::size_t size, std::size_t pos) {
     std::uint64_t carry = 0;  // the last word's last byte started a sequence
     for (; pos + 8 <= size; pos += 8) {
+      if (carry == 0) {
+        pos = SkipAscii(data, size, pos);
+        if (pos + 8 > size) break;
+      }
       std::uint64_t word;
       std::memcpy(&word, data + pos, sizeof word);
       const std::uint64_t high = word & kHighBits;

@@ -35,8 +35,8 @@ TEST(LineScanner, BothFormsTakeTheSameQuietRuns) {
     bool endOfText;
   } kTexts[] = {{120, {"\n"}, false}, {200, {"\r\n"}, false}, {90, {"\r"}, false},
                 {150, {"\n", "\r\n", "\r"}, true}, {20, {"\n", "\r\n"}, false}, {3000, {"\n"}, true}};
-  const TQuietLimits kLimits[] = {{~0ull, ~0ull, ~0ull}, {0, ~0ull, ~0ull}, {63, ~0ull, ~0ull},
-                                  {64, ~0ull, ~0ull},   {130, 60, ~0ull}, {~0ull, ~0ull, 9000}};
+  const TQuietLimits kLimits[] = {{~0ull, ~0ull, ~0ull}, {0, ~0ull, ~0ull}, {7, ~0ull, ~0ull},   {40, ~0ull, ~0ull},
+                                  {61, ~0ull, ~0ull},    {64, ~0ull, ~0ull}, {130, 60, ~0ull}, {~0ull, ~0ull, 9000}};
   for (const auto& kind : kTexts) {
     const std::string text = Text(random, kind.longest, kind.ends, kind.endOfText);
     for (int start = 0; start < 40; ++start) {
@@ -55,25 +55,43 @@ TEST(LineScanner, BothFormsTakeTheSameQuietRuns) {
   }
 }
 
-// Lines of 1 to 300 bytes, most of them longer than a piece: the index counts them all and
-// measures the longest, though most pieces are taken without a call per line.
+// Lines longer and shorter than a piece, each kind of text getting longer lines further
+// on: the index counts them all and measures the longest, though most pieces are taken
+// without a call per line.
 TEST(LineIndex, MeasuresTheLongestLineBetweenQuietPieces) {
   std::mt19937 random(11);
-  for (const char* end : {"\n", "\r\n", "\r"}) {
-    std::string text;
-    std::uint64_t lines = 0, longest = 0;
-    while (text.size() < 400000) {
-      const std::size_t length = 1 + random() % (lines < 1500 ? 200 : 300);
-      text += std::string(length, 'x') + end;
+  for (const std::size_t longest : {40, 300}) {
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+      std::string text;
+      std::uint64_t lines = 0, widest = 0;
+      while (text.size() < 400000) {
+        const std::size_t length = 1 + random() % (lines < 1500 ? longest * 2 / 3 : longest);
+        text += std::string(length, 'x') + end;
+        ++lines;
+        widest = std::max<std::uint64_t>(widest, length);
+      }
+      text += 'z';  // a last line without an end: a CR last would wait for what follows it
       ++lines;
-      longest = std::max<std::uint64_t>(longest, length);
+      textview::TLineIndex index([](std::uint64_t, std::uint64_t bytes) { return bytes; }, 100000);
+      for (std::size_t at = 0; at < text.size();) at += index.Feed(std::string_view(text).substr(at, 65536 + 3));
+      EXPECT_EQ(index.Lines(), lines) << longest << " " << end[0] + 0;
+      EXPECT_EQ(index.Widest(), widest) << longest << " " << end[0] + 0;
     }
-    text += 'z';  // a last line without an end: a CR last would wait for what follows it
-    ++lines;
+  }
+}
+
+// One line longer than all others, wherever it stands in a piece: between two line ends
+// of the piece too.
+TEST(LineIndex, MeasuresALongestLineInsideAPiece) {
+  for (std::size_t before = 0; before < 70; ++before) {
+    const std::string filler = "abcd\n";
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += filler;
+    text += std::string(before, 'y') + "\n" + std::string(30, 'x') + "\n";
+    for (int i = 0; i < 400; ++i) text += filler;
     textview::TLineIndex index([](std::uint64_t, std::uint64_t bytes) { return bytes; }, 100000);
-    for (std::size_t at = 0; at < text.size();) at += index.Feed(std::string_view(text).substr(at, 65536 + 3));
-    EXPECT_EQ(index.Lines(), lines) << end[0] + 0;
-    EXPECT_EQ(index.Widest(), longest) << end[0] + 0;
+    index.Feed(text);
+    EXPECT_EQ(index.Widest(), std::max<std::size_t>(30, before)) << before;
   }
 }
 
