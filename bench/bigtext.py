@@ -2,11 +2,13 @@
 """Text windows over a 1 GB log of 10 million lines (generated once under
 /tmp/velutix-bench, never committed), each figure beside its peer in the same run:
 
-- first screen on an 80x25 pty, velutix and less (median of 10), also on a file of
-  16,380 lines;
+- first screen on an 80x25 pty, velutix and less (median of 10, taken in turns), also on
+  a file of 16,380 lines;
 - Ctrl-PgDn right after opening, until the last line is on the screen;
-- Ctrl-G to line 9,000,000 right after opening, beside `wc -l` on the file;
-- F7 for a word the log does not hold (without case), beside `grep -ci`;
+- Ctrl-G to line 9,000,000 right after opening, beside `wc -l` on the file (median of 5
+  rounds, each one run of both);
+- F7 for a word the log does not hold (without case), beside `grep -ci` (median of 3
+  rounds, likewise);
 - the peak RSS of each of those runs.
 
 The screen is read through tmux (capture-pane, polled), so those times include a few
@@ -19,7 +21,7 @@ import subprocess
 import sys
 import time
 
-from ptyclock import time_until
+from ptyclock import medians_in_turns
 
 DIR = "/tmp/velutix-bench"
 LOG = os.path.join(DIR, "log-1g.txt")
@@ -30,6 +32,8 @@ FIRST_BYTES = b"INFO worker-01 GET /api/items/07919"
 LAST = "QXQXENDEQXQX"
 ABSENT = "Zebrafink"
 RUNS = 10
+GOTO_ROUNDS = 5
+SEARCH_ROUNDS = 3
 SOCKET = f"velutix-bench-{os.getpid()}"
 
 
@@ -51,14 +55,9 @@ def make_log():
     os.rename(LOG + ".part", LOG)
 
 
-def first_screen(argv, marker):
-    """Seconds until `marker` was on a fresh 80x25 pty."""
-    return time_until(argv, marker, 10)[0]
-
-
-def median_ms(argv, marker):
-    times = [t for t in (first_screen(argv, marker) for _ in range(RUNS)) if t is not None]
-    return statistics.median(times) * 1000 if times else float("nan")
+def first_screens_ms(velutix, path, marker):
+    (ours, less), _ = medians_in_turns([[velutix, path], ["less", path]], marker, RUNS)
+    return ours * 1000, less * 1000
 
 
 def tmux(*args):
@@ -115,12 +114,12 @@ def main():
     size = os.path.getsize(LOG)
     print(f"log: {size / 1e9:.2f} GB, {LINES:,} lines")
 
-    ours, less = median_ms([velutix, LOG], FIRST_BYTES), median_ms(["less", LOG], FIRST_BYTES)
+    ours, less = first_screens_ms(velutix, LOG, FIRST_BYTES)
     print(f"first screen, 1 GB: velutix {ours:.2f} ms, less {less:.2f} ms, ratio {ours / less:.2f} (median of {RUNS})")
     short = os.path.join(DIR, "short-16380.txt")
     with open(short, "w") as f:
         f.writelines(f"{n:08d} Zeile eines langen Textes\n" for n in range(1, 16381))
-    ours, less = median_ms([velutix, short], b"Zeile eines langen Textes"), median_ms(["less", short], b"Zeile eines langen Textes")
+    ours, less = first_screens_ms(velutix, short, b"Zeile eines langen Textes")
     print(f"first screen, 16,380 lines: velutix {ours:.2f} ms, less {less:.2f} ms, ratio {ours / less:.2f}")
 
     peaks = []
@@ -132,33 +131,39 @@ def main():
     peaks.append(s.peak_rss_kb())
     s.close()
 
-    s = Session(velutix)
-    s.keys("C-g")
-    wait_for("Gehe zu")
-    start = time.perf_counter()
-    s.keys("9000000", "Enter")
-    shown = wait_for("09000000 ")
-    wc_time, wc_out = timed(["wc", "-l", LOG])
-    ours = shown - start
-    print(f"Ctrl-G 9,000,000 right after opening: velutix {ours:.3f} s, wc -l {wc_time:.3f} s ({wc_out.split()[0]}), "
-          f"ratio {ours / wc_time:.2f}")
-    peaks.append(s.peak_rss_kb())
-    s.close()
+    ours, peer = [], []
+    for _ in range(GOTO_ROUNDS):
+        s = Session(velutix)
+        s.keys("C-g")
+        wait_for("Gehe zu")
+        start = time.perf_counter()
+        s.keys("9000000", "Enter")
+        ours.append(wait_for("09000000 ") - start)
+        peaks.append(s.peak_rss_kb())
+        s.close()
+        wc_time, wc_out = timed(["wc", "-l", LOG])
+        peer.append(wc_time)
+    ours, peer = statistics.median(ours), statistics.median(peer)
+    print(f"Ctrl-G 9,000,000 right after opening: velutix {ours:.3f} s, wc -l {peer:.3f} s ({wc_out.split()[0]}), "
+          f"ratio {ours / peer:.2f} (median of {GOTO_ROUNDS})")
 
-    s = Session(velutix)
-    s.keys("F7")
-    wait_for("Groß-/Kleinschreibung")
-    s.keys(ABSENT)
-    time.sleep(0.2)
-    start = time.perf_counter()
-    s.keys("Enter")
-    shown = wait_for("Suchtext nicht gefunden!")
-    grep_time, grep_out = timed(["grep", "-ci", ABSENT, LOG])
-    ours = shown - start
-    print(f"F7 absent word, without case: velutix {ours:.3f} s, grep -ci {grep_time:.3f} s ({grep_out}), "
-          f"ratio {ours / grep_time:.2f}")
-    peaks.append(s.peak_rss_kb())
-    s.close()
+    ours, peer = [], []
+    for _ in range(SEARCH_ROUNDS):
+        s = Session(velutix)
+        s.keys("F7")
+        wait_for("Groß-/Kleinschreibung")
+        s.keys(ABSENT)
+        time.sleep(0.2)
+        start = time.perf_counter()
+        s.keys("Enter")
+        ours.append(wait_for("Suchtext nicht gefunden!") - start)
+        peaks.append(s.peak_rss_kb())
+        s.close()
+        grep_time, grep_out = timed(["grep", "-ci", ABSENT, LOG])
+        peer.append(grep_time)
+    ours, peer = statistics.median(ours), statistics.median(peer)
+    print(f"F7 absent word, without case: velutix {ours:.3f} s, grep -ci {peer:.3f} s ({grep_out}), "
+          f"ratio {ours / peer:.2f} (median of {SEARCH_ROUNDS})")
     print(f"peak RSS of these runs: {max(peaks) / 1024:.1f} MB ({', '.join(f'{p / 1024:.1f}' for p in peaks)})")
 
 

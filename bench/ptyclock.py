@@ -3,6 +3,7 @@ import fcntl
 import os
 import pty
 import signal
+import statistics
 import struct
 import termios
 import time
@@ -31,3 +32,17 @@ def time_until(argv, marker, limit):
     os.waitpid(pid, 0)
     os.close(fd)
     return elapsed, len(seen)
+
+
+def medians_in_turns(argvs, marker, runs, limit=10):
+    """The median seconds until `marker` showed, for each argv, the runs taken in turns so
+    that a busy moment of the machine falls on all of them alike (nan where it never
+    showed); and the bytes each read in its last run."""
+    times = [[] for _ in argvs]
+    sent = [0] * len(argvs)
+    for _ in range(runs):
+        for i, argv in enumerate(argvs):
+            elapsed, sent[i] = time_until(argv, marker, limit)
+            if elapsed is not None:
+                times[i].append(elapsed)
+    return [statistics.median(t) if t else float("nan") for t in times], sent

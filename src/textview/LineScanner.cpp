@@ -69,10 +69,20 @@ struct Avx2Masks {
     const auto highBits = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, b)));
     return lowBits | static_cast<std::uint64_t>(highBits) << 32;
   }
+  // CRs and Ctrl-Zs are rare: one test for both, their masks only when there are some.
   [[gnu::target("avx2")]] TEndMasks operator()(const char* piece) const {
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(piece));
     const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(piece + 32));
-    return {Matches(low, high, kCarriageReturn), Matches(low, high, kLineFeed), Matches(low, high, kEndOfText)};
+    TEndMasks m;
+    m.lf = Matches(low, high, kLineFeed);
+    const __m256i cr = _mm256_set1_epi8(kCarriageReturn), z = _mm256_set1_epi8(kEndOfText);
+    const __m256i either = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(low, cr), _mm256_cmpeq_epi8(low, z)),
+                                           _mm256_or_si256(_mm256_cmpeq_epi8(high, cr), _mm256_cmpeq_epi8(high, z)));
+    if (!_mm256_testz_si256(either, either)) {
+      m.cr = Matches(low, high, kCarriageReturn);
+      m.z = Matches(low, high, kEndOfText);
+    }
+    return m;
   }
 };
 #endif

@@ -23,6 +23,8 @@ char LineBuffer[64 * 1024];
 constexpr std::uint64_t kSliceBytes = 8 << 20;
 // Counting reads blocks small enough to be scanned while still in the cache.
 constexpr std::size_t kCountBlock = 128 * 1024;
+// Lines of a long text counted before its first screen (more than a screen has).
+constexpr std::uint64_t kFirstLines = 1000;
 // The first read when looking for a line from a known start.
 constexpr std::size_t kFirstStep = 4096;
 // Left free besides a text read whole in place.
@@ -135,8 +137,10 @@ void TTextLines::ReadHead(const THeadForm& judged) {
   // A line of 255 characters is at most 8 cells each as shown (tabs).
   index_ = std::make_unique<TLineIndex>([this](std::uint64_t start, std::uint64_t bytes) { return WidthAt(start, bytes); },
                                         form_.cut ? 8 * kMaxLineLength : form_.MaxCells());
-  // The head has just been read: its lines are counted at once.
-  while (index_->Scanned() < judged.bytes && !index_->Ended()) {
+  // Counted at once: a short text whole, of a long one what the first screen needs; the
+  // slices count on from there.
+  const std::uint64_t lines = wholeLater_ ? ~std::uint64_t{0} : kFirstLines;
+  while (index_->Scanned() < judged.bytes && !index_->Ended() && index_->Lines() < lines) {
     const std::uint64_t at = index_->Scanned();
     const auto got = static_cast<std::size_t>(
         ReadBytes(at, static_cast<std::size_t>(std::min<std::uint64_t>(judged.bytes - at, kCountBlock)), BlockBuffer));
