@@ -16,6 +16,13 @@ TDrawBuffer::TDrawBuffer(int width) : cells_(static_cast<size_t>(std::max(width,
 
 void TDrawBuffer::moveChar(int indent, char32_t ch, uchar attr, int count) {
   const int from = std::max(indent, 0), to = std::min(indent + count, width());
+  if (from < to && ch && attr && host::CellWidth(ch) == 1) {
+    // One narrow character in one colour: written once and copied (a desktop's pattern).
+    host::SplitWide(cells_, to);
+    host::PutChar(cells_, from, from, to, ch, attr);
+    std::fill(cells_.begin() + from + 1, cells_.begin() + to, cells_[static_cast<std::size_t>(from)]);
+    return;
+  }
   for (int i = from; i < to; ++i) {
     if (ch)
       host::PutChar(cells_, i, i, to, ch, attr);

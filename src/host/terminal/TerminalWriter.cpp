@@ -84,9 +84,11 @@ Band MovedBand(const std::vector<Cell>& now, const std::vector<Cell>& before, Sc
     int runTop = -1;
     long runGain = 0;
     for (int y = std::max(0, -shift); y < std::min(size.rows, size.rows - shift); ++y) {
-      const long moved =
-          MayHaveMoved(now, before, size.cols, y, y + shift) ? EqualCells(now, before, size.cols, y, y + shift) : 0;
       const long here = inPlace(y, y + 1);
+      // A row wholly in place gains nothing by moving (most rows of a small change).
+      const long moved = here < size.cols && MayHaveMoved(now, before, size.cols, y, y + shift)
+                             ? EqualCells(now, before, size.cols, y, y + shift)
+                             : 0;
       if (moved < size.cols - kMovedRowSlack || moved <= here) {
         runTop = -1;
         continue;
