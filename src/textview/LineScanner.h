@@ -149,8 +149,9 @@ std::size_t TLineScanner::Feed(std::string_view block, OnLine&& onLine, Limits&&
   const std::uint64_t base = offset_;
   std::uint64_t carry = 0;  // the piece before ended in a CR: an LF first is its
   for (std::size_t at = 0; at < block.size(); at += 64) {
-    if (carry == 0 && block.size() - at >= 64) {
-      const TQuietRun run = ScanQuietPieces(block.data() + at, block.size() - at, base + at, lineStart_, lines_, limits());
+    // Tried only where the limits leave room for a line end.
+    if (const TQuietLimits quiet = limits(); carry == 0 && block.size() - at >= 64 && quiet.endsBefore > lines_ + 1) {
+      const TQuietRun run = ScanQuietPieces(block.data() + at, block.size() - at, base + at, lineStart_, lines_, quiet);
       if (run.ends > 0) {
         lines_ += run.ends;
         lineStart_ = run.next;
