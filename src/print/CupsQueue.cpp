@@ -11,12 +11,12 @@
 #include "host/dos/UniqueFd.h"
 #include "host/pty/ChildProcess.h"
 #include "host/pty/ExecImage.h"
+#include "print/ChildPipe.h"
 
 namespace print {
 namespace {
 
 using host::dos::UniqueFd;
-using host::pty::AboveStandardStreams;
 
 constexpr std::string_view kStoppedState = "5";  // IPP printer-state "stopped"
 
@@ -34,20 +34,16 @@ std::optional<std::string_view> OptionValue(std::string_view options, std::strin
 
 // What the program writes to its standard output, when it ends with status 0.
 std::optional<std::string> OutputOf(const std::vector<std::string>& arguments) {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) < 0) return std::nullopt;
-  UniqueFd read = AboveStandardStreams(UniqueFd(fds[0]));
-  UniqueFd write = AboveStandardStreams(UniqueFd(fds[1]));
-  const UniqueFd nowhere = AboveStandardStreams(UniqueFd(open("/dev/null", O_RDWR | O_CLOEXEC)));
-  if (!read.Valid() || !write.Valid() || !nowhere.Valid()) return std::nullopt;
+  TChildPipe pipe = MakeChildPipe();
+  if (!pipe.Valid()) return std::nullopt;
   const host::pty::ExecImage image(arguments, host::pty::CurrentEnvironmentWithout({}));
-  auto child = host::pty::ChildProcess::Spawn(image, {nowhere.Get(), write.Get(), nowhere.Get()});
+  auto child = host::pty::ChildProcess::Spawn(image, {pipe.nowhere.Get(), pipe.write.Get(), pipe.nowhere.Get()});
   if (!child) return std::nullopt;
-  write = UniqueFd();
+  pipe.write = UniqueFd();
   std::string output;
   char buffer[4096];
   for (;;) {
-    const ssize_t n = ::read(read.Get(), buffer, sizeof buffer);
+    const ssize_t n = ::read(pipe.read.Get(), buffer, sizeof buffer);
     if (n > 0) {
       output.append(buffer, static_cast<std::size_t>(n));
     } else if (n == 0 || errno != EINTR) {

@@ -7,9 +7,7 @@
 namespace print {
 namespace {
 
-constexpr char kEndOfText = 0x1A;
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::size_t kChunk = 4096;
 
 constexpr tv::ushort kWarningOk = tv::mfWarning | tv::mfOKButton;
 constexpr tv::ushort kErrorOk = tv::mfError | tv::mfOKButton;
@@ -18,23 +16,17 @@ constexpr tv::ushort kInformationOk = tv::mfInformation | tv::mfOKButton;
 // Sends the file's text to the job, its bytes as CP437 glyphs in UTF-8 when asked;
 // false when a read or a write failed for good.
 bool CopyText(host::dos::File& file, PrintJob& job, bool asUtf8) {
-  char buffer[kChunk];
   std::string converted;
-  for (;;) {
-    const std::int64_t n = file.Read(buffer, sizeof buffer);
-    if (n < 0) return false;
-    if (n == 0) return true;
-    const std::string_view chunk(buffer, static_cast<std::size_t>(n));
-    const std::size_t end = chunk.find(kEndOfText);
-    std::string_view text = chunk.substr(0, end);
+  bool written = true;
+  const bool read = ReadText(file, [&](std::string_view text) {
     if (asUtf8) {
       converted.clear();
       AppendCp437AsUtf8(converted, text);
       text = converted;
     }
-    if (!job.Write(text)) return false;
-    if (end != std::string_view::npos) return true;
-  }
+    return written = job.Write(text);
+  });
+  return read && written;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "host/dos/Process.h"
 #include "host/dos/RetryingCall.h"
 #include "host/pty/ExecImage.h"
+#include "print/ChildPipe.h"
 #include "print/CupsQueue.h"
 #include "print/PrintState.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 using host::dos::DeviceKind;
 using host::dos::UniqueFd;
-using host::pty::AboveStandardStreams;
 using host::pty::ChildProcess;
 
 constexpr char kCommandMark = '|';
@@ -43,16 +43,6 @@ int OpenForPrinting(const std::string& path) {
     return -1;
   }
   return fd;
-}
-
-struct CommandPipe {
-  UniqueFd read, write;
-};
-
-CommandPipe MakePipe() {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) < 0) return {};
-  return {AboveStandardStreams(UniqueFd(fds[0])), AboveStandardStreams(UniqueFd(fds[1]))};
 }
 
 // A queue that is missing, stopped or refuses jobs is a printer that is not ready.
@@ -103,11 +93,10 @@ std::unique_ptr<PrintJob> TPrinterChannel::BeginJob() {
 
 // The program receives the job on its standard input; its output goes nowhere.
 std::unique_ptr<PrintJob> TPrinterChannel::StartCommand(const std::vector<std::string>& arguments, bool takesUtf8) {
-  CommandPipe pipe = MakePipe();
-  const UniqueFd nowhere = AboveStandardStreams(UniqueFd(open("/dev/null", O_WRONLY | O_CLOEXEC)));
-  if (!pipe.read.Valid() || !pipe.write.Valid() || !nowhere.Valid()) return nullptr;
+  TChildPipe pipe = MakeChildPipe();
+  if (!pipe.Valid()) return nullptr;
   const host::pty::ExecImage image(arguments, host::pty::CurrentEnvironmentWithout({}));
-  auto command = ChildProcess::Spawn(image, {pipe.read.Get(), nowhere.Get(), nowhere.Get()});
+  auto command = ChildProcess::Spawn(image, {pipe.read.Get(), pipe.nowhere.Get(), pipe.nowhere.Get()});
   if (!command) return nullptr;
   return std::unique_ptr<PrintJob>(new PrintJob(*this, std::move(pipe.write), std::move(command), takesUtf8));
 }

@@ -16,18 +16,25 @@ bool IsPrinterControl(unsigned char byte) {
 
 }  // namespace
 
-bool IsUtf8Text(host::dos::File& file) {
-  const std::int64_t start = file.Position();
-  utf8::TextCheck check;
+bool ReadText(host::dos::File& file, const std::function<bool(std::string_view)>& take) {
   char buffer[kChunk];
   for (;;) {
     const std::int64_t n = file.Read(buffer, sizeof buffer);
-    if (n <= 0) break;
+    if (n < 0) return false;
+    if (n == 0) return true;
     const std::string_view chunk(buffer, static_cast<std::size_t>(n));
     const std::size_t end = chunk.find(kEndOfText);
-    check.Feed(chunk.substr(0, end));
-    if (end != std::string_view::npos || !check.MayBeUtf8Text()) break;
+    if (!take(chunk.substr(0, end)) || end != std::string_view::npos) return true;
   }
+}
+
+bool IsUtf8Text(host::dos::File& file) {
+  const std::int64_t start = file.Position();
+  utf8::TextCheck check;
+  (void)ReadText(file, [&check](std::string_view text) {
+    check.Feed(text);
+    return check.MayBeUtf8Text();
+  });
   file.Seek(start);
   return check.IsUtf8Text();
 }
