@@ -2,7 +2,6 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
-#include <sys/platform/x86.h>
 #endif
 
 namespace textview {
@@ -106,8 +105,7 @@ TQuietRun ScanQuietSse2(const char* data, std::size_t count, std::uint64_t offse
   return ScanPieces(data, count, offset, lineStart, ends, limits, Avx2Masks{});
 }
 
-// What the C library found at start-up: asking the processor again costs more than a short text.
-bool HasAvx2() { return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(POPCNT); }
+bool HasAvx2() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"); }
 #else
 TQuietRun ScanQuietAvx2(const char* data, std::size_t count, std::uint64_t offset, std::uint64_t lineStart,
                         std::uint64_t ends, const TQuietLimits& limits) {
