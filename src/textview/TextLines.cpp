@@ -71,7 +71,9 @@ void TTextLines::Load(bool wholeNow) {
   const bool fits = source_->Complete() && size <= wholeText_;
   const auto head = static_cast<std::size_t>(std::min<std::uint64_t>(size, kWholeText));
   wholeLater_ = whole_ = false;
-  if (!fits) return ReadHead(JudgeHead(head, false));
+  // A long text is shown as its first block judges it, and judged on its first MiB with
+  // the first slice.
+  if (!fits) return ReadHead(JudgeHead(std::min(head, kCountBlock), false));
   // A short text is counted first, like a long one, so that the first screen needs no
   // more, and read whole with the next slice: when memory suffices, and when each byte
   // is one cell, so that the counting finds the widest line from the bytes alone.
@@ -131,7 +133,7 @@ void TTextLines::ReadWhole(std::size_t size) {
 
 void TTextLines::ReadHead(const THeadForm& judged) {
   form_.utf8 = !form_.convertWri && judged.utf8;
-  decided_ = source_->Complete() || judged.bytes >= kWholeText;
+  decided_ = judged.bytes >= kWholeText || (source_->Complete() && judged.bytes >= source_->Size());
   form_.linux = judged.linux;
   formDecided_ = judged.lineEnd;
   // A line of 255 characters is at most 8 cells each as shown (tabs).
@@ -166,17 +168,17 @@ TTextLines::THeadForm TTextLines::JudgeHead(std::size_t head, bool wholeText) {
     const std::size_t textEnd = block.find(kEndOfText);
     const std::string_view text = block.substr(0, textEnd);
     check.Feed(text);
-    judged.tabOrBackspace = judged.tabOrBackspace || text.find('\t') != std::string_view::npos ||
-                            text.find('\b') != std::string_view::npos;
+    if (wholeText && !judged.tabOrBackspace)
+      judged.tabOrBackspace = text.find('\t') != std::string_view::npos || text.find('\b') != std::string_view::npos;
     if (textEnd != std::string_view::npos) break;
   }
   judged.utf8 = wholeText ? check.IsUtf8Text() : check.StartsUtf8Text();
   return judged;
 }
 
-// A stream is judged once its first MiB or its end has come: counted again from its
-// start when that changes the judgement.
-void TTextLines::DecideOnStream() {
+// A long text is judged once its first MiB or its end is there (a stream's may come
+// later): counted again from its start when that changes the judgement.
+void TTextLines::DecideOnFirstMiB() {
   if (decided_ || (source_->Size() < kWholeText && !source_->Complete())) return;
   const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(source_->Size(), kWholeText));
   decided_ = true;
@@ -202,7 +204,7 @@ std::size_t TTextLines::Widest() { return whole_ ? widest_ : std::max(widest_, i
 
 bool TTextLines::CountSlice() {
   if (wholeLater_) Load(true);
-  DecideOnStream();
+  DecideOnFirstMiB();
   if (Counted()) return false;
   for (std::uint64_t done = 0; done < kSliceBytes;) {
     const std::uint64_t at = index_->Scanned();

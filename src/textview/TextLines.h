@@ -82,8 +82,8 @@ class TTextLines {
   TTextSource& Source() { return *source_; }
 
  private:
-  // What the first bytes of a long text tell: UTF-8 or not, and the form of its first
-  // line end, when it has one.
+  // What the first bytes of a text tell: UTF-8 or not, the form of its first line end
+  // when it has one, and for a whole text whether it holds tabs or backspaces.
   struct THeadForm {
     std::size_t bytes = 0;  // read
     bool utf8 = false;
@@ -98,7 +98,7 @@ class TTextLines {
   void ReadHead(const THeadForm& judged);
   // wholeText: the head is the whole text, judged UTF-8 only when all of it is.
   THeadForm JudgeHead(std::size_t head, bool wholeText);
-  void DecideOnStream();
+  void DecideOnFirstMiB();
   const std::string& LineFrom(std::uint64_t start);
   std::optional<std::uint64_t> StartFor(std::uint64_t n);
   std::u32string LongLineCells(std::uint64_t n, bool utf8, std::size_t column, std::size_t count);

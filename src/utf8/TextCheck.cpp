@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "utf8/Sequence.h"
 
 namespace utf8 {
@@ -22,12 +26,21 @@ std::uint64_t LoadWord(const char* data, std::size_t count) {
 // Each mark moved to its byte's lowest bit; the multiplication sums the bytes into the top one.
 std::size_t CountMarks(std::uint64_t marks) { return static_cast<std::size_t>(((marks >> 7) * kOnes) >> 56); }
 
-// Past plain ASCII from pos on, four words at a time.
+// Past plain ASCII from pos on, 64 bytes at a time.
 std::size_t SkipAscii(const char* data, std::size_t size, std::size_t pos) {
-  for (; pos + 32 <= size; pos += 32) {
-    std::uint64_t words[4];
+  for (; pos + 64 <= size; pos += 64) {
+#if defined(__SSE2__)
+    const auto* v = reinterpret_cast<const __m128i*>(data + pos);
+    const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(v), _mm_loadu_si128(v + 1)),
+                                     _mm_or_si128(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3)));
+    if (_mm_movemask_epi8(any) != 0) break;
+#else
+    std::uint64_t words[8];
     std::memcpy(words, data + pos, sizeof words);
-    if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+    std::uint64_t any = 0;
+    for (const std::uint64_t word : words) any |= word;
+    if ((any & kHighBits) != 0) break;
+#endif
   }
   return pos;
 }

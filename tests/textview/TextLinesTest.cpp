@@ -127,6 +127,29 @@ TEST(TextLines, ALongTextIsJudgedOnItsStart) {
   EXPECT_EQ(lines->Cells(2, 0, 10), U"\u00A0\u03A3\u251C\u00F1");
 }
 
+// A long text is shown at first as its first block judges it; what its first MiB says
+// holds once it is counted, with its lines found again.
+TEST(TextLines, ALongTextIsJudgedOnItsFirstMiBNotItsFirstBlock) {
+  const std::string filler(300000, 'a');
+  const struct {
+    std::string text;
+    bool utf8;
+    std::u32string firstLine;
+  } kCases[] = {
+      {"Gr\xC3\xBC\xC3\x9F" "e\n" + filler + "\n\xFF\n" + std::string(TTextLines::kWholeText, 'b'), false,
+       U"Gr\u251C\u255D\u251C\u0192e"},
+      {"Hallo\n" + filler + "\nGr\xC3\xBC\xC3\x9F" "e\n" + std::string(TTextLines::kWholeText, 'b'), true, U"Hallo"},
+  };
+  for (const auto& c : kCases) {
+    std::string text = c.text;
+    auto lines = Open(&text, 4096);
+    EXPECT_EQ(lines->Utf8Text(), c.utf8);
+    EXPECT_EQ(lines->Count(), 4u);
+    EXPECT_EQ(lines->Cells(0, 0, 10), c.firstLine);
+    EXPECT_EQ(lines->Line(2), c.utf8 ? "Gr\xC3\xBC\xC3\x9F" "e" : "\xFF");
+  }
+}
+
 // Random texts with lines at arbitrary positions: the sparse index finds every line
 // start and the line of every offset as a dense list of the starts does.
 TEST(TextLines, TheSparseIndexAgreesWithADenseModel) {
