@@ -58,6 +58,7 @@ TTextLines::TTextLines(std::unique_ptr<TTextSource> source, TLineForm form, std:
 void TTextLines::Open() { Load(false); }
 
 void TTextLines::Load(bool wholeNow) {
+  if (recentBlock_) recentBlock_->Forget();
   list_ = TLineList();
   index_.reset();
   cache_.clear();
@@ -248,6 +249,18 @@ bool TTextLines::CountTo(std::uint64_t lines, const std::function<bool(std::uint
 }
 
 std::uint64_t TTextLines::ReadBytes(std::uint64_t offset, std::size_t count, char* into) {
+  // The block is made at the first small read, where memory allows.
+  if (!recentBlock_ && count <= TRecentBlock::kSmallRead && tv::HeapRoom() > 2 * sizeof(TRecentBlock))
+    recentBlock_ = std::make_unique<TRecentBlock>();
+  if (recentBlock_ && count <= TRecentBlock::kSmallRead) {
+    return recentBlock_->Take(offset, count, into, [this](std::uint64_t at, std::size_t bytes, char* block) {
+      return static_cast<std::size_t>(ReadSource(at, bytes, block));
+    });
+  }
+  return ReadSource(offset, count, into);
+}
+
+std::uint64_t TTextLines::ReadSource(std::uint64_t offset, std::size_t count, char* into) {
   std::size_t done = 0;
   while (done < count) {
     const std::size_t got = source_->ReadAt(offset + done, std::span<char>(into + done, count - done));
@@ -470,6 +483,7 @@ bool TTextLines::Reread() {
   }
   if (whole_ || index_->Ended() || size == index_->Scanned()) return false;
   atEnd_ = false;
+  if (recentBlock_) recentBlock_->Forget();
   cache_.clear();
   cachedBytes_ = 0;
   return true;

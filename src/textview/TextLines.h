@@ -19,6 +19,7 @@
 #include "textview/LineIndex.h"
 #include "textview/LineList.h"
 #include "textview/LineShaping.h"
+#include "textview/RecentBlock.h"
 #include "textview/TextSource.h"
 
 namespace textview {
@@ -106,9 +107,13 @@ class TTextLines {
   void ExtendEnd(std::size_t lines);
   void CheckEndReached();
   void DecideLinuxForm();
+  // The bytes at offset, as many of count as the text has; small reads through the
+  // recent block.
   std::uint64_t ReadBytes(std::uint64_t offset, std::size_t count, char* into);
+  std::uint64_t ReadSource(std::uint64_t offset, std::size_t count, char* into);
 
   std::unique_ptr<TTextSource> source_;
+  std::unique_ptr<TRecentBlock> recentBlock_;
   TLineForm form_;
   std::uint64_t wholeText_;
   bool whole_ = false;
