@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "picture/JpegFileSource.h"
 #include "picture/PhotoDecoding.h"
 #include "picture/PhotoRows.h"
 
@@ -82,10 +83,10 @@ void ChooseOutput(jpeg_decompress_struct* info, PhotoBound bound) {
   }
 }
 
-bool ReadJpeg(jpeg_decompress_struct* info, JpegErrors* errors, std::FILE* file, JpegTarget* target) {
+bool ReadJpeg(jpeg_decompress_struct* info, JpegErrors* errors, JpegFileSource* source, JpegTarget* target) {
   if (setjmp(errors->leave)) return false;
   jpeg_create_decompress(info);
-  jpeg_stdio_src(info, file);
+  source->Attach(info);
   if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK) return false;
   if (TooManyPixels(info->image_width, info->image_height)) {
     target->status = DecodeStatus::TooLarge;
@@ -116,7 +117,8 @@ DecodedPhoto DecodeJpeg(std::FILE* file, PhotoBound bound) {
   errors.manager.output_message = PrintNothing;
   JpegTarget target;
   target.bound = bound;
-  const bool read = ReadJpeg(&info, &errors, file, &target);
+  JpegFileSource source(file);
+  const bool read = ReadJpeg(&info, &errors, &source, &target);
   jpeg_destroy_decompress(&info);  // also when it was never created (the struct is zeroed)
   if (!read) return {target.status, {}};
   return {DecodeStatus::Decoded, target.shown->Take()};

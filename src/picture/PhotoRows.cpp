@@ -19,6 +19,7 @@ PhotoRows::PhotoRows(int width, int height, PhotoSize shown)
       firstColumn_(static_cast<std::size_t>(shown.width) + 1),
       sums_(static_cast<std::size_t>(shown.width) * 3),
       image_{shown.width, shown.height, {}} {
+  image_.rgb.reserve(static_cast<std::size_t>(shown.width) * shown.height * 3);
   // Source column x goes to shown column x * shown / width.
   for (int d = 0; d <= shown.width && shown.width > 0; ++d)
     firstColumn_[d] = static_cast<int>((static_cast<std::int64_t>(d) * width + shown.width - 1) / shown.width);
@@ -55,11 +56,14 @@ void PhotoRows::PutRgba(const std::uint8_t* row) {
 
 void PhotoRows::Flush() {
   if (rowsSummed_ == 0) return;
+  const std::size_t start = image_.rgb.size();
+  image_.rgb.resize(start + sums_.size());
+  std::uint8_t* out = &image_.rgb[start];
   for (int x = 0; x < shown_.width; ++x) {
     const std::uint64_t count = static_cast<std::uint64_t>(firstColumn_[x + 1] - firstColumn_[x]) * rowsSummed_;
     for (int c = 0; c < 3; ++c) {
       std::uint64_t& sum = sums_[static_cast<std::size_t>(x) * 3 + c];
-      image_.rgb.push_back(static_cast<std::uint8_t>((sum + count / 2) / count));
+      *out++ = static_cast<std::uint8_t>((sum + count / 2) / count);
       sum = 0;
     }
   }

@@ -205,6 +205,28 @@ TEST(PhotoTest, AFileThatCannotBeReadGivesOneErrorBoxAndLeavesTheDesktop) {
   }
 }
 
+// A photo of several hundred kilobytes is read in more than one block; cut short past
+// the first block, it is still refused.
+TEST(PhotoTest, AJpegLongerThanOneReadIsDecodedWholeAndRefusedWhenCutShort) {
+  const TempDir dir;
+  const std::string path = dir.Path("PLASMA.JPG");
+  ASSERT_TRUE(Convert(dir, {"-seed", "3", "-size", "900x700", "plasma:fractal", "-quality", "97", path}));
+  const Bytes whole = ReadBytes(path);
+  ASSERT_GT(whole.size(), 2u << 18);
+  const RgbImage expected = DecodedByImageMagick(dir, path);
+  {
+    const Snapshot snapshot(dir);
+    RecordingHost host;
+    ShowPhoto(host, path, PhotoFormat::Jpeg);
+    ASSERT_TRUE(host.messages.empty());
+    EXPECT_LE(LargestDifference(snapshot.Image(), expected), 24);
+  }
+  testing::WriteFile(path, Bytes(whole.begin(), whole.begin() + static_cast<long>(whole.size() * 4 / 5)));
+  RecordingHost host;
+  ShowPhoto(host, path, PhotoFormat::Jpeg);
+  EXPECT_EQ(host.messages, std::vector<std::string>{std::string(kUnreadablePhotoText)});
+}
+
 void PutBig16(Bytes& bytes, std::size_t at, std::uint32_t value) {
   bytes[at] = static_cast<std::uint8_t>(value >> 8);
   bytes[at + 1] = static_cast<std::uint8_t>(value);
