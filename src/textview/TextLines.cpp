@@ -81,11 +81,14 @@ void TTextLines::Load(bool wholeNow) {
   // Otherwise it is read whole at once, and stops where memory runs low, as the DOS
   // program did.
   if (!wholeNow && RoomToReadWhole(size)) {
-    const THeadForm judged = JudgeHead(head, true);
+    // Counted while it is judged, as one-cell bytes: kept only when it is so.
+    form_.utf8 = form_.linux = false;
+    std::unique_ptr<TLineIndex> counted = MakeIndex();
+    const THeadForm judged = JudgeHead(head, true, counted.get());
     const bool utf8 = !form_.convertWri && judged.utf8;
     if (!utf8 && !(judged.linux && judged.tabOrBackspace)) {
       wholeLater_ = true;
-      return ReadHead(judged);
+      return ReadHead(judged, std::move(counted));
     }
   }
   whole_ = true;
@@ -132,18 +135,24 @@ void TTextLines::ReadWhole(std::size_t size) {
   if (!memoryRanOut_ && scanner.Lines() > scanner.LineEnds()) append(scanner.LineStart(), scanner.Offset());
 }
 
-void TTextLines::ReadHead(const THeadForm& judged) {
+std::unique_ptr<TLineIndex> TTextLines::MakeIndex() {
+  // A line of 255 characters is at most 8 cells each as shown (tabs).
+  return std::make_unique<TLineIndex>([this](std::uint64_t start, std::uint64_t bytes) { return WidthAt(start, bytes); },
+                                      form_.cut ? 8 * kMaxLineLength : form_.MaxCells());
+}
+
+void TTextLines::ReadHead(const THeadForm& judged, std::unique_ptr<TLineIndex> counted) {
   form_.utf8 = !form_.convertWri && judged.utf8;
   decided_ = judged.bytes >= kWholeText || (source_->Complete() && judged.bytes >= source_->Size());
   form_.linux = judged.linux;
   formDecided_ = judged.lineEnd;
-  // A line of 255 characters is at most 8 cells each as shown (tabs).
-  index_ = std::make_unique<TLineIndex>([this](std::uint64_t start, std::uint64_t bytes) { return WidthAt(start, bytes); },
-                                        form_.cut ? 8 * kMaxLineLength : form_.MaxCells());
-  // Counted at once: a short text whole, of a long one what the first screen needs; the
-  // slices count on from there.
-  const std::uint64_t lines = wholeLater_ ? ~std::uint64_t{0} : kFirstLines;
-  while (index_->Scanned() < judged.bytes && !index_->Ended() && index_->Lines() < lines) {
+  if (counted) {
+    index_ = std::move(counted);
+    return;
+  }
+  index_ = MakeIndex();
+  // Counted at once: what the first screen needs; the slices count on from there.
+  while (index_->Scanned() < judged.bytes && !index_->Ended() && index_->Lines() < kFirstLines) {
     const std::uint64_t at = index_->Scanned();
     const auto got = static_cast<std::size_t>(
         ReadBytes(at, static_cast<std::size_t>(std::min<std::uint64_t>(judged.bytes - at, kCountBlock)), BlockBuffer));
@@ -152,15 +161,18 @@ void TTextLines::ReadHead(const THeadForm& judged) {
 }
 
 // The head is read a block at a time, so that only a block's worth of the buffer is touched.
-TTextLines::THeadForm TTextLines::JudgeHead(std::size_t head, bool wholeText) {
+TTextLines::THeadForm TTextLines::JudgeHead(std::size_t head, bool wholeText, TLineIndex* countAlong) {
   THeadForm judged;
   utf8::TextCheck check;
   while (judged.bytes < head) {
-    const auto got = static_cast<std::size_t>(
-        ReadBytes(judged.bytes, std::min(head - judged.bytes, kCountBlock), BlockBuffer));
-    if (got == 0) break;
-    const std::string_view block(BlockBuffer, got);
-    judged.bytes += got;
+    // The index may have left a CR to be fed again with what follows it.
+    const std::size_t from = countAlong ? std::min<std::size_t>(countAlong->Scanned(), judged.bytes) : judged.bytes;
+    const auto got = static_cast<std::size_t>(ReadBytes(from, std::min(head - from, kCountBlock), BlockBuffer));
+    if (got <= judged.bytes - from) break;
+    const std::string_view read(BlockBuffer, got);
+    const std::string_view block = read.substr(judged.bytes - from);
+    judged.bytes += block.size();
+    if (countAlong) countAlong->Feed(read);
     if (!judged.lineEnd) {
       const std::size_t end = LineEnd(block);
       judged.lineEnd = end < block.size();

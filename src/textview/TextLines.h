@@ -96,9 +96,12 @@ class TTextLines {
   void Load(bool wholeNow);
   static bool RoomToReadWhole(std::uint64_t size);
   void ReadWhole(std::size_t size);
-  void ReadHead(const THeadForm& judged);
-  // wholeText: the head is the whole text, judged UTF-8 only when all of it is.
-  THeadForm JudgeHead(std::size_t head, bool wholeText);
+  std::unique_ptr<TLineIndex> MakeIndex();
+  // Takes the judgement, and the index when the head has been counted already.
+  void ReadHead(const THeadForm& judged, std::unique_ptr<TLineIndex> counted = nullptr);
+  // wholeText: the head is the whole text, judged UTF-8 only when all of it is. Its lines
+  // are counted along when countAlong is given.
+  THeadForm JudgeHead(std::size_t head, bool wholeText, TLineIndex* countAlong = nullptr);
   void DecideOnFirstMiB();
   const std::string& LineFrom(std::uint64_t start);
   std::optional<std::uint64_t> StartFor(std::uint64_t n);
