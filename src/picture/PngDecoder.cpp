@@ -53,6 +53,14 @@ struct PngTarget {
 };
 
 // RGBA of 8 or 16 bits a component (libpng's own narrowing of 16 bits rounds otherwise).
+// Chunks of any length that nothing here uses (texts, profiles, palettes, Exif, scales):
+// passed over unread, as libpng would otherwise take memory for each one's whole length
+// as its header gives it, however short the file.
+void SkipUnusedChunks(png_structp png) {
+  static constexpr png_byte kUnused[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf\0pCAL\0sCAL";
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kUnused, sizeof kUnused / 5);
+}
+
 void ConvertToRgba(png_structp png, png_infop info) {
   png_set_expand(png);
   png_set_gray_to_rgb(png);
@@ -97,6 +105,7 @@ DecodedPhoto DecodePng(std::FILE* file, PhotoBound bound) {
   if (info != nullptr) {
     png_init_io(png, file);
     png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);  // the pixel count is checked instead
+    SkipUnusedChunks(png);
     read = ReadPng(png, info, &target);
   }
   png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
