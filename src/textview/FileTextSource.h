@@ -18,6 +18,7 @@ class TFileTextSource : public TTextSource {
   std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override;
   bool Refresh() override;
   bool Complete() const override { return true; }
+  int ReadAheadDescriptor() const override { return failed_ ? -1 : file_.Descriptor(); }
 
   // A read failed (once the critical-error prompt let it fail); nothing more is read.
   bool Failed() const { return failed_; }

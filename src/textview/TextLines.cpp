@@ -25,6 +25,8 @@ constexpr std::uint64_t kSliceBytes = 8 << 20;
 constexpr std::size_t kCountBlock = 128 * 1024;
 // Lines of a long text counted before its first screen (more than a screen has).
 constexpr std::uint64_t kFirstLines = 1000;
+// Counting further than this reads ahead on a thread.
+constexpr std::uint64_t kReadAheadFrom = 32 << 20;
 // The first read when looking for a line from a known start.
 constexpr std::size_t kFirstStep = 4096;
 // Left free besides a text read whole in place.
@@ -215,7 +217,7 @@ std::uint64_t TTextLines::Count() const {
 
 std::size_t TTextLines::Widest() { return whole_ ? widest_ : std::max(widest_, index_->Widest()); }
 
-bool TTextLines::CountSlice() {
+bool TTextLines::CountSlice(TReadAhead* ahead) {
   if (wholeLater_) Load(true);
   DecideOnFirstMiB();
   if (Counted()) return false;
@@ -226,9 +228,13 @@ bool TTextLines::CountSlice() {
       atEnd_ = source_->Complete();
       break;
     }
-    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size - at, kCountBlock));
-    const auto got = static_cast<std::size_t>(ReadBytes(at, wanted, BlockBuffer));
-    const std::size_t taken = got > 0 ? index_->Feed({BlockBuffer, got}) : 0;
+    std::string_view block = ahead ? ahead->Take(at) : std::string_view();
+    if (block.empty()) {
+      const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size - at, kCountBlock));
+      block = {BlockBuffer, static_cast<std::size_t>(ReadBytes(at, wanted, BlockBuffer))};
+    }
+    const std::size_t got = block.size();
+    const std::size_t taken = got > 0 ? index_->Feed(block) : 0;
     done += got;
     if (index_->Ended() || got == 0 || (taken == 0 && at + got >= size)) {
       atEnd_ = index_->Ended() || source_->Complete();
@@ -254,7 +260,13 @@ void TTextLines::DecideLinuxForm() {
 }
 
 bool TTextLines::CountTo(std::uint64_t lines, const std::function<bool(std::uint64_t, std::uint64_t)>& progress) {
-  while (!whole_ && index_->Lines() < lines && CountSlice()) {
+  // A long way to count is read ahead on a thread while the blocks before are scanned.
+  std::optional<TReadAhead> ahead;
+  const int fd = source_->ReadAheadDescriptor();
+  if (!whole_ && !wholeLater_ && fd >= 0 && source_->Size() - index_->Scanned() > kReadAheadFrom &&
+      tv::HeapRoom() > 2 * TReadAhead::kBlocks * TReadAhead::kBlock)
+    ahead.emplace(fd, index_->Scanned(), source_->Size());
+  while (!whole_ && index_->Lines() < lines && CountSlice(ahead ? &*ahead : nullptr)) {
     if (!progress(index_->Scanned(), source_->Size())) return false;
   }
   return true;

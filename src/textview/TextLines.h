@@ -19,6 +19,7 @@
 #include "textview/LineIndex.h"
 #include "textview/LineList.h"
 #include "textview/LineShaping.h"
+#include "textview/ReadAhead.h"
 #include "textview/RecentBlock.h"
 #include "textview/TextSource.h"
 
@@ -48,8 +49,9 @@ class TTextLines {
   // The widest line found so far, in cells.
   std::size_t Widest();
 
-  // Finds lines for a slice of a few milliseconds; true while some remain to be found.
-  bool CountSlice();
+  // Finds lines for a slice of a few milliseconds, taking what `ahead` has read ahead;
+  // true while some remain to be found.
+  bool CountSlice(TReadAhead* ahead = nullptr);
   // Finds lines until `lines` are known or the text ends; progress(done, total) is told
   // the bytes counted and answers false to stop, and then CountTo answers false.
   bool CountTo(std::uint64_t lines, const std::function<bool(std::uint64_t, std::uint64_t)>& progress);
