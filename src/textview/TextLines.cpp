@@ -60,6 +60,7 @@ TTextLines::TTextLines(std::unique_ptr<TTextSource> source, TLineForm form, std:
 void TTextLines::Open() { Load(false); }
 
 void TTextLines::Load(bool wholeNow) {
+  ahead_.reset();
   if (recentBlock_) recentBlock_->Forget();
   list_ = TLineList();
   index_.reset();
@@ -200,6 +201,7 @@ void TTextLines::DecideOnFirstMiB() {
   const THeadForm judged = JudgeHead(head, false);
   if (form_.convertWri || judged.utf8 == form_.utf8) return;
   form_.utf8 = !form_.utf8;
+  ahead_.reset();
   cache_.clear();
   cachedBytes_ = 0;
   recent_ = {};
@@ -217,10 +219,11 @@ std::uint64_t TTextLines::Count() const {
 
 std::size_t TTextLines::Widest() { return whole_ ? widest_ : std::max(widest_, index_->Widest()); }
 
-bool TTextLines::CountSlice(TReadAhead* ahead) {
+bool TTextLines::CountSlice() {
   if (wholeLater_) Load(true);
   DecideOnFirstMiB();
   if (Counted()) return false;
+  StartReadingAhead();
   for (std::uint64_t done = 0; done < kSliceBytes;) {
     const std::uint64_t at = index_->Scanned();
     const std::uint64_t size = source_->Size();
@@ -228,7 +231,7 @@ bool TTextLines::CountSlice(TReadAhead* ahead) {
       atEnd_ = source_->Complete();
       break;
     }
-    std::string_view block = ahead ? ahead->Take(at) : std::string_view();
+    std::string_view block = ahead_ ? ahead_->Take(at) : std::string_view();
     if (block.empty()) {
       const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size - at, kCountBlock));
       block = {BlockBuffer, static_cast<std::size_t>(ReadBytes(at, wanted, BlockBuffer))};
@@ -243,6 +246,7 @@ bool TTextLines::CountSlice(TReadAhead* ahead) {
   }
   CheckEndReached();
   DecideLinuxForm();
+  if (Counted()) ahead_.reset();
   return !Counted();
 }
 
@@ -259,14 +263,18 @@ void TTextLines::DecideLinuxForm() {
   formDecided_ = true;
 }
 
-bool TTextLines::CountTo(std::uint64_t lines, const std::function<bool(std::uint64_t, std::uint64_t)>& progress) {
-  // A long way to count is read ahead on a thread while the blocks before are scanned.
-  std::optional<TReadAhead> ahead;
+// A long way to count is read ahead on a thread while the blocks before are scanned,
+// until the counting reaches the end.
+void TTextLines::StartReadingAhead() {
   const int fd = source_->ReadAheadDescriptor();
-  if (!whole_ && !wholeLater_ && fd >= 0 && source_->Size() - index_->Scanned() > kReadAheadFrom &&
-      tv::HeapRoom() > 2 * TReadAhead::kBlocks * TReadAhead::kBlock)
-    ahead.emplace(fd, index_->Scanned(), source_->Size());
-  while (!whole_ && index_->Lines() < lines && CountSlice(ahead ? &*ahead : nullptr)) {
+  if (ahead_ || fd < 0 || source_->Size() - index_->Scanned() <= kReadAheadFrom ||
+      tv::HeapRoom() <= 2 * TReadAhead::kBlocks * TReadAhead::kBlock)
+    return;
+  ahead_ = std::make_unique<TReadAhead>(fd, index_->Scanned(), source_->Size());
+}
+
+bool TTextLines::CountTo(std::uint64_t lines, const std::function<bool(std::uint64_t, std::uint64_t)>& progress) {
+  while (!whole_ && index_->Lines() < lines && CountSlice()) {
     if (!progress(index_->Scanned(), source_->Size())) return false;
   }
   return true;

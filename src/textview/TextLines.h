@@ -49,9 +49,8 @@ class TTextLines {
   // The widest line found so far, in cells.
   std::size_t Widest();
 
-  // Finds lines for a slice of a few milliseconds, taking what `ahead` has read ahead;
-  // true while some remain to be found.
-  bool CountSlice(TReadAhead* ahead = nullptr);
+  // Finds lines for a slice of a few milliseconds; true while some remain to be found.
+  bool CountSlice();
   // Finds lines until `lines` are known or the text ends; progress(done, total) is told
   // the bytes counted and answers false to stop, and then CountTo answers false.
   bool CountTo(std::uint64_t lines, const std::function<bool(std::uint64_t, std::uint64_t)>& progress);
@@ -111,6 +110,7 @@ class TTextLines {
   std::size_t WidthAt(std::uint64_t start, std::uint64_t bytes);
   void ExtendEnd(std::size_t lines);
   void CheckEndReached();
+  void StartReadingAhead();
   void DecideLinuxForm();
   // The bytes at offset, as many of count as the text has; small reads through the
   // recent block.
@@ -119,6 +119,7 @@ class TTextLines {
 
   std::unique_ptr<TTextSource> source_;
   std::unique_ptr<TRecentBlock> recentBlock_;
+  std::unique_ptr<TReadAhead> ahead_;  // while a long text is being counted
   TLineForm form_;
   std::uint64_t wholeText_;
   bool whole_ = false;
