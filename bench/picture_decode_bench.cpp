@@ -14,6 +14,7 @@
 #include "host/video/Snapshot.h"
 #include "picture/DrawLoops.h"
 #include "picture/PcxReader.h"
+#include "picture/PictureState.h"
 #include "picture/PixelWriters.h"
 #include "picture/SetUps.h"
 
@@ -64,7 +65,7 @@ void Decode(benchmark::State& state, const std::string& path, void (*setUp)(), v
   for (auto _ : state) {
     if (!picture::OpenPcxFile(path, host)) std::abort();
     picture::ResetPcxReader();
-    picture::PixelWriter = writer;
+    picture::State().PixelWriter = writer;
     setUp();
     draw();
     picture::ClosePcxFile();

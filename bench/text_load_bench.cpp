@@ -66,6 +66,15 @@ TTextScroller* ScrollerOf(TWindow* window) {
   return found;
 }
 
+// The window opened and its text counted to its end (a short one read whole, which for
+// one-cell bytes happens with the first slice after the first screen).
+std::unique_ptr<TTextWindow> LoadedWindow(const std::string& path) {
+  auto window = std::make_unique<TTextWindow>(path);
+  while (ScrollerOf(window.get())->Lines->CountSlice()) {
+  }
+  return window;
+}
+
 struct Desk {
   explicit Desk(Text kind = Text::Ascii) : file(TextFile(kind)) {}
   testing_support::HeadlessScreen screen;
@@ -79,7 +88,7 @@ void BM_TextLoad(benchmark::State& state) {
   double bytesPerLine = 0;
   for (auto _ : state) {
     const std::size_t before = HeapInUse();
-    auto window = std::make_unique<TTextWindow>(d.file.Path());
+    auto window = LoadedWindow(d.file.Path());
     bytesPerLine = static_cast<double>(HeapInUse() - before) / kLines;
     benchmark::DoNotOptimize(window.get());
   }
@@ -101,7 +110,7 @@ void BM_TextLoadShortLines(benchmark::State& state) {
   testing_support::HeadlessScreen screen;
   const std::unique_ptr<TApplication> app = testing_support::MakePlainApplication();
   const BenchFile file(text);
-  for (auto _ : state) benchmark::DoNotOptimize(std::make_unique<TTextWindow>(file.Path()));
+  for (auto _ : state) benchmark::DoNotOptimize(LoadedWindow(file.Path()));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_TextLoadShortLines)->Unit(benchmark::kMillisecond);
