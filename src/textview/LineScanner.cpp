@@ -18,6 +18,8 @@ namespace {
 // that many bytes that end no line. Each step ANDs the run marks with themselves moved
 // by the length they already cover, so that the length doubles.
 inline bool LongerLineWithin(std::uint64_t endBytes, unsigned first, unsigned last, std::uint64_t longest) {
+  // Lines between the two ends have fewer bytes than lie between them (most pieces).
+  if (last - first <= longest + 1) return false;
   std::uint64_t run = ~endBytes & (~0ull >> (63 - last)) & (~0ull << first);
   const std::uint64_t length = longest + 1;
   std::uint64_t covered = 1;

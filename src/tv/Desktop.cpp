@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <cmath>
 
 #include "tv/DrawBuffer.h"
 #include "tv/Window.h"
@@ -38,7 +37,8 @@ void TDeskTop::tile(const TRect& r) {
   const int n = static_cast<int>(windows.size());
   if (n == 0) return;
   // Columns side by side; the first columns take one window fewer when n is not even.
-  const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+  int cols = 1;  // the smallest square of columns that holds them
+  while (cols * cols < n) ++cols;
   const int baseRows = n / cols;
   const int extra = n % cols;  // the last `extra` columns take one window more
   int index = 0;
