@@ -59,20 +59,24 @@ class FramePainter {
   bool Paint() {
     if (colors_ == nullptr) return false;
     if (frame_.Interlace && !ReadInterlaced()) return false;
+    // The canvas is black where the frame does not reach.
+    const int from = std::min(frame_.Left, width_), to = std::min(frame_.Left + frame_.Width, width_);
     for (int y = 0; y < height_; ++y) {
-      std::fill(rgb_.begin(), rgb_.end(), 0);
       const int line = y - frame_.Top;
-      if (line >= 0 && line < frame_.Height) {
-        const GifPixelType* indices = nullptr;
-        if (frame_.Interlace) {
-          indices = &whole_[static_cast<std::size_t>(line) * frame_.Width];
-        } else {
-          if (DGifGetLine(gif_, indices_.data(), frame_.Width) != GIF_OK) return false;
-          indices = indices_.data();
-        }
-        PaintLine(indices);
+      if (line < 0 || line >= frame_.Height) {
+        shown_.PutRgb(rgb_.data(), 0, 0);
+        continue;
       }
-      shown_.PutRgb(rgb_.data());
+      const GifPixelType* indices = nullptr;
+      if (frame_.Interlace) {
+        indices = &whole_[static_cast<std::size_t>(line) * frame_.Width];
+      } else {
+        if (DGifGetLine(gif_, indices_.data(), frame_.Width) != GIF_OK) return false;
+        indices = indices_.data();
+      }
+      std::fill(rgb_.begin() + from * 3, rgb_.begin() + to * 3, 0);
+      PaintLine(indices);
+      shown_.PutRgb(rgb_.data(), from, to);
     }
     return true;
   }

@@ -25,17 +25,23 @@ PhotoRows::PhotoRows(int width, int height, PhotoSize shown)
     firstColumn_[d] = static_cast<int>((static_cast<std::int64_t>(d) * width + shown.width - 1) / shown.width);
 }
 
-void PhotoRows::PutRgb(const std::uint8_t* row) {
+void PhotoRows::PutRgb(const std::uint8_t* row, int from, int to) {
   if (sourceRow_ >= height_) return;
   const int target = static_cast<int>(static_cast<std::int64_t>(sourceRow_++) * shown_.height / height_);
   if (target != shownRow_) Flush();
   shownRow_ = target;
+  from = std::clamp(from, 0, width_);
+  to = std::clamp(to, from, width_);
   if (shown_.width == width_) {
-    for (std::size_t i = 0; i < sums_.size(); ++i) sums_[i] += row[i];
-  } else {
-    for (int d = 0; d < shown_.width; ++d) {
+    for (std::size_t i = static_cast<std::size_t>(from) * 3; i < static_cast<std::size_t>(to) * 3; ++i) sums_[i] += row[i];
+  } else if (from < to) {
+    // Source column x falls into shown column x * shown / width.
+    const auto shownColumn = [this](int x) {
+      return static_cast<int>(static_cast<std::int64_t>(x) * shown_.width / width_);
+    };
+    for (int d = shownColumn(from); d <= shownColumn(to - 1); ++d) {
       std::uint64_t* sum = &sums_[static_cast<std::size_t>(d) * 3];
-      for (int x = firstColumn_[d]; x < firstColumn_[d + 1]; ++x) {
+      for (int x = std::max(firstColumn_[d], from); x < std::min(firstColumn_[d + 1], to); ++x) {
         sum[0] += row[x * 3];
         sum[1] += row[x * 3 + 1];
         sum[2] += row[x * 3 + 2];

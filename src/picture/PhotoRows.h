@@ -17,7 +17,10 @@ class PhotoRows {
   PhotoRows(int width, int height, PhotoSize shown);
 
   // The next source row: `width` pixels of red, green and blue.
-  void PutRgb(const std::uint8_t* row);
+  void PutRgb(const std::uint8_t* row) { PutRgb(row, 0, width_); }
+  // The same for a row that is black but for its pixels from..to-1 (only those are read),
+  // in time of those and of the shown width: a small frame on a large canvas.
+  void PutRgb(const std::uint8_t* row, int from, int to);
   // The next source row as RGBA, put over black first.
   void PutRgba(const std::uint8_t* row);
   // The picture, once every row has come.

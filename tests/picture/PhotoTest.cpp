@@ -12,6 +12,7 @@
 #include "host/video/Snapshot.h"
 #include "picture/PhotoDecoding.h"
 #include "picture/PhotoFormat.h"
+#include "picture/PhotoRows.h"
 #include "picture/ShowPhoto.h"
 
 namespace picture {
@@ -155,6 +156,29 @@ TEST(PhotoTest, ShownInItsOwnProportionsWithTheFrameworkShutDownMeanwhile) {
                                           "InitMemory",   "InitVideo",  "InitEvents", "InitSysError"};
   EXPECT_EQ(host.calls, expected);
   EXPECT_EQ(host.shape, host::video::PictureShape::OwnProportions);
+}
+
+// A row black but for a span gives the picture the whole row gives, kept at its size or
+// reduced: a small frame on a large canvas is collected in time of the frame.
+TEST(PhotoTest, RowsBlackButForASpanAreCollectedAsWholeRows) {
+  const struct {
+    int width, height;
+    PhotoSize shown;
+  } kSizes[] = {{7, 5, {7, 5}}, {40, 30, {13, 9}}, {1000, 12, {3, 2}}};
+  unsigned seed = 1;
+  const auto next = [&seed](int range) { return static_cast<int>((seed = seed * 1103515245 + 12345) >> 8) % range; };
+  for (const auto& size : kSizes) {
+    PhotoRows whole(size.width, size.height, size.shown), spans(size.width, size.height, size.shown);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(size.width) * 3);
+    for (int y = 0; y < size.height; ++y) {
+      const int from = next(size.width + 1), to = from + next(size.width - from + 1);
+      std::fill(row.begin(), row.end(), 0);
+      for (int i = from * 3; i < to * 3; ++i) row[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(next(256));
+      whole.PutRgb(row.data());
+      spans.PutRgb(row.data(), from, to);
+    }
+    EXPECT_EQ(spans.Take().rgb, whole.Take().rgb) << size.width;
+  }
 }
 
 TEST(PhotoTest, AnAnimatedGifShowsItsFirstFrame) {
