@@ -28,7 +28,7 @@ std::string TLineForm::Kept(std::string_view line) const {
 }
 
 bool TLineForm::ShowsUtf8(std::string_view kept) const {
-  if (!utf8 || IsAsciiText(kept)) return utf8;
+  if (!utf8 || utf8::IsAscii(kept)) return utf8;
   utf8::TextCheck check;
   check.Feed(kept);
   return check.MayBeUtf8Text();

@@ -72,6 +72,15 @@ inline TEndMasks FindEndBytes(const char* data, std::size_t count) {
   return m;
 }
 
+// Where the first line ends in `bytes` (its first CR, LF or Ctrl-Z), or bytes.size().
+inline std::size_t FirstLineEnd(std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size(); at += 64) {
+    const TEndMasks m = FindEndBytes(bytes.data() + at, bytes.size() - at < 64 ? bytes.size() - at : 64);
+    if (const std::uint64_t ends = m.cr | m.lf | m.z) return at + static_cast<std::size_t>(__builtin_ctzll(ends));
+  }
+  return bytes.size();
+}
+
 // A quiet run: whole 64-byte pieces that need no call per line, because their line ends
 // are LFs, CRs or CR LF pairs within the piece, they hold no Ctrl-Z, and their lines stay
 // within the limits.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/terminal/CellRow.h"
+#include "textview/LineScanner.h"
 #include "textview/TextCells.h"
 #include "utf8/Cp437.h"
 
@@ -106,8 +107,8 @@ std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::si
 }
 
 bool StartsLinuxForm(std::string_view text) {
-  const std::size_t end = text.find_first_of("\r\n\x1A");
-  return end != std::string_view::npos && text[end] == '\n';
+  const std::size_t end = FirstLineEnd(text);
+  return end < text.size() && text[end] == kLineFeed;
 }
 
 }  // namespace textview

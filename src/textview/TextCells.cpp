@@ -3,12 +3,10 @@
 #include <utf8proc.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
 #include "host/terminal/PrintableGlyph.h"
-#include "textview/ByteWords.h"
 #include "utf8/Codec.h"
 #include "utf8/Cp437.h"
 #include "utf8/TextCheck.h"
@@ -31,7 +29,7 @@ std::u32string Cp437Cells(std::string_view line, std::size_t maxCells) {
 
 // The line composed to NFC (it is valid UTF-8).
 std::string Composed(std::string_view line) {
-  if (IsAsciiText(line)) return std::string(line);
+  if (utf8::IsAscii(line)) return std::string(line);
   utf8proc_uint8_t* mapped = nullptr;
   const utf8proc_ssize_t length =
       utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(line.data()), static_cast<utf8proc_ssize_t>(line.size()),
@@ -42,19 +40,6 @@ std::string Composed(std::string_view line) {
 }
 
 }  // namespace
-
-bool IsAsciiText(std::string_view text) {
-  // Eight words at a time, so that a line of plain text costs no branch per byte.
-  constexpr std::size_t kStep = 64;
-  std::size_t pos = 0;
-  for (std::uint64_t high = 0; high == 0; pos += kStep) {
-    if (pos >= text.size()) return true;
-    const std::size_t end = std::min(text.size(), pos + kStep);
-    for (std::size_t at = pos; at < end; at += 8) high |= byte_words::Load(text.data() + at, end - at);
-    high &= byte_words::kHighBits;
-  }
-  return false;
-}
 
 std::u32string TextCells(std::string_view line, bool utf8, std::size_t maxCells) {
   std::u32string cells = TextCharacters(line, utf8, maxCells);

@@ -17,9 +17,6 @@ std::u32string TextCells(std::string_view line, bool utf8, std::size_t maxCells)
 // composed to NFC with its control and wide characters as they stand.
 std::u32string TextCharacters(std::string_view line, bool utf8, std::size_t maxCells);
 
-// Whether every byte of text is ASCII (then a kept line's cells are its bytes).
-bool IsAsciiText(std::string_view text);
-
 // A byte-order mark at the start of UTF-8 text is not shown.
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 

@@ -28,7 +28,7 @@ std::optional<std::size_t> FindInLine(const search::TTextMatcher& matcher, TText
   const std::string_view line = lines.Line(n);
   const std::size_t maxCells = lines.Form().MaxCells();
   if (!lines.Form().ShowsUtf8(line)) return matcher.FindInBytes(line.substr(0, maxCells), from, backwards);
-  if (IsAsciiText(line)) return matcher.FindInBytes(line, from, backwards);
+  if (utf8::IsAscii(line)) return matcher.FindInBytes(line, from, backwards);
   return matcher.FindInCells(TextCells(line, true, maxCells), from, backwards);
 }
 

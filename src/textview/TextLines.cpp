@@ -1,7 +1,6 @@
 #include "textview/TextLines.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -35,14 +34,6 @@ constexpr std::size_t kCacheBytes = 1 << 20;
 constexpr std::size_t kEndLinesMax = 1 << 16;
 // A line kept whole without the DOS limits; of a longer one its start only.
 constexpr std::size_t kLongLine = sizeof LineBuffer;
-
-std::size_t LineEnd(std::string_view bytes) {
-  for (std::size_t at = 0; at < bytes.size(); at += 64) {
-    const TEndMasks m = FindEndBytes(bytes.data() + at, std::min<std::size_t>(64, bytes.size() - at));
-    if (const std::uint64_t ends = m.cr | m.lf | m.z) return at + static_cast<std::size_t>(std::countr_zero(ends));
-  }
-  return bytes.size();
-}
 
 // The lines of a text, counted without a call per line.
 std::uint64_t CountLines(std::string_view text) {
@@ -177,7 +168,7 @@ TTextLines::THeadForm TTextLines::JudgeHead(std::size_t head, bool wholeText, TL
     judged.bytes += block.size();
     if (countAlong) countAlong->Feed(read);
     if (!judged.lineEnd) {
-      const std::size_t end = LineEnd(block);
+      const std::size_t end = FirstLineEnd(block);
       judged.lineEnd = end < block.size();
       judged.linux = judged.lineEnd && block[end] == kLineFeed;
     }
@@ -347,7 +338,7 @@ const std::string& TTextLines::LineFrom(std::uint64_t start) {
   const std::size_t want = form_.cut ? kMaxLineBytes + 1 : kLongLine;
   const std::size_t got = ReadBytes(start, want, LineBuffer);
   std::string_view line(LineBuffer, got);
-  line = line.substr(0, LineEnd(line));
+  line = line.substr(0, FirstLineEnd(line));
   if (start == 0 && form_.utf8 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   std::string kept = form_.Kept(line);
   cachedBytes_ += kept.size() + 32;
@@ -396,7 +387,7 @@ std::u32string TTextLines::Cells(std::uint64_t n, std::size_t column, std::size_
     if (column >= line.size()) return {};
     return TextCells(line.substr(column, count), false, std::min(count, form_.MaxCells() - std::min(column, form_.MaxCells())));
   }
-  if (IsAsciiText(line)) return column >= line.size() ? std::u32string() : TextCells(line.substr(column, count), true, count);
+  if (utf8::IsAscii(line)) return column >= line.size() ? std::u32string() : TextCells(line.substr(column, count), true, count);
   std::u32string cells = TextCells(line, true, form_.MaxCells());
   return column >= cells.size() ? std::u32string() : cells.substr(column, count);
 }
@@ -419,7 +410,7 @@ std::u32string TTextLines::LongLineCells(std::uint64_t n, bool utf8, std::size_t
     std::size_t reached = column_.column;
     for (bool found = false; !found;) {
       const std::size_t got = ReadBytes(at, sizeof LineBuffer, LineBuffer);
-      const std::string_view block(LineBuffer, LineEnd({LineBuffer, got}));
+      const std::string_view block(LineBuffer, FirstLineEnd({LineBuffer, got}));
       std::size_t pos = 0;
       for (; pos < block.size(); ++pos) {
         if (utf8::IsContinuationByte(static_cast<unsigned char>(block[pos]))) continue;
@@ -434,7 +425,7 @@ std::u32string TTextLines::LongLineCells(std::uint64_t n, bool utf8, std::size_t
   }
   const std::size_t got = ReadBytes(at, std::min(sizeof LineBuffer, 4 * count + 4), LineBuffer);
   std::string_view part(LineBuffer, got);
-  part = part.substr(0, LineEnd(part));
+  part = part.substr(0, FirstLineEnd(part));
   if (!utf8) return TextCells(part.substr(0, count), false, count);
   std::u32string cells = TextCells(part, true, count + 1);
   return cells.substr(0, count);

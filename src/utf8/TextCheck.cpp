@@ -89,6 +89,12 @@ std::size_t CountContinuationBytes(std::string_view text) {
   return count;
 }
 
+bool IsAscii(std::string_view text) {
+  const std::size_t pos = SkipAscii(text.data(), text.size(), 0);
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 void TextCheck::Feed(std::string_view bytes) {
   if (valid_ && pendingLength_ > 0) bytes = CompletePending(bytes);
   const std::size_t size = bytes.size();

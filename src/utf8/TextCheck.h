@@ -11,6 +11,8 @@ namespace utf8 {
 // The bytes of text that continue a sequence (10xxxxxx): in valid UTF-8, its length less
 // these is its number of characters.
 [[nodiscard]] std::size_t CountContinuationBytes(std::string_view text);
+// Whether the text is ASCII alone (no byte from 80h on).
+[[nodiscard]] bool IsAscii(std::string_view text);
 
 // The characters of valid UTF-8 text, counted eight bytes at a time.
 [[nodiscard]] inline std::size_t CountValidCharacters(std::string_view text) { return text.size() - CountContinuationBytes(text); }

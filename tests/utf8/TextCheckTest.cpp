@@ -83,5 +83,19 @@ TEST(TextCheck, ValidTextCountsItsCharactersByWords) {
   }
 }
 
+// A byte from 80h on anywhere, in the 64-byte steps or in the rest after them.
+TEST(TextCheck, AsciiIsFoundWhereverTheFirstHighByteStands) {
+  EXPECT_TRUE(IsAscii(""));
+  for (const std::size_t size : {1, 63, 64, 65, 200}) {
+    const std::string plain(size, 'a');
+    EXPECT_TRUE(IsAscii(plain)) << size;
+    for (std::size_t at : {std::size_t{0}, size / 2, size - 1}) {
+      std::string text = plain;
+      text[at] = '\x80';
+      EXPECT_FALSE(IsAscii(text)) << size << " " << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace utf8
