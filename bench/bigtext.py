@@ -15,7 +15,6 @@ The screen is read through tmux (capture-pane, polled), so those times include a
 milliseconds of polling. Usage: bench/bigtext.py path/to/velutix
 """
 import os
-import pty
 import statistics
 import subprocess
 import sys
