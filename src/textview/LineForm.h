@@ -13,6 +13,8 @@ namespace textview {
 
 inline constexpr std::size_t kMaxLineLength = 255;
 inline constexpr std::size_t kMaxLineBytes = 4 * kMaxLineLength;
+// Tabs of the Linux form stop every eighth column.
+inline constexpr std::size_t kTabStop = 8;
 
 struct TLineForm {
   bool utf8 = false;        // the text is UTF-8 text
@@ -33,7 +35,7 @@ struct TLineForm {
   std::size_t Width(std::string_view kept) const;
   // The most cells a kept line of `bytes` bytes can show as: a tab of a Linux-form text
   // takes up to 8.
-  std::size_t MostCells(std::size_t bytes) const { return linux ? 8 * bytes : bytes; }
+  std::size_t MostCells(std::size_t bytes) const { return linux ? kTabStop * bytes : bytes; }
 };
 
 // The first bytes of `line` that hold at most `characters` characters, as above, and at

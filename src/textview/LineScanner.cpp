@@ -64,10 +64,6 @@ template <class Masks>
 }
 
 #if defined(__x86_64__)
-struct Sse2Masks {
-  TEndMasks operator()(const char* piece) const { return FindEndBytes(piece, 64); }
-};
-
 struct Avx2Masks {
   [[gnu::target("avx2")]] static std::uint64_t Matches(__m256i low, __m256i high, char byte) {
     const __m256i b = _mm256_set1_epi8(byte);
@@ -97,12 +93,8 @@ struct Avx2Masks {
 
 TQuietRun ScanQuietSse2(const char* data, std::size_t count, std::uint64_t offset, std::uint64_t lineStart,
                         std::uint64_t ends, const TQuietLimits& limits) {
-#if defined(__x86_64__)
-  return ScanPieces(data, count, offset, lineStart, ends, limits, Sse2Masks{});
-#else
   return ScanPieces(data, count, offset, lineStart, ends, limits,
                     [](const char* piece) { return FindEndBytes(piece, 64); });
-#endif
 }
 
 #if defined(__x86_64__)

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "host/terminal/CellRow.h"
+#include "textview/LineForm.h"
 #include "textview/LineScanner.h"
 #include "textview/TextCells.h"
 #include "utf8/Cp437.h"
 
 namespace textview {
 namespace {
-
-constexpr std::size_t kTabStop = 8;
 
 class Shaper {
  public:

@@ -50,17 +50,22 @@ TTextLines::TTextLines(std::unique_ptr<TTextSource> source, TLineForm form, std:
 
 void TTextLines::Open() { Load(false); }
 
-void TTextLines::Load(bool wholeNow) {
+void TTextLines::ForgetCounting() {
   ahead_.reset();
+  cache_.clear();
+  cachedBytes_ = 0;
+  recent_ = {};
+  endStarts_.clear();
+  atEnd_ = false;
+  widest_ = 0;
+}
+
+void TTextLines::Load(bool wholeNow) {
+  ForgetCounting();
   if (recentBlock_) recentBlock_->Forget();
   list_ = TLineList();
   index_.reset();
-  cache_.clear();
-  cachedBytes_ = 0;
-  endStarts_.clear();
-  widest_ = 0;
-  memoryRanOut_ = atEnd_ = false;
-  recent_ = {};
+  memoryRanOut_ = false;
   source_->Refresh();
   const std::uint64_t size = source_->Size();
   const bool fits = source_->Complete() && size <= wholeText_;
@@ -116,9 +121,10 @@ void TTextLines::ReadWhole(std::size_t size) {
     if (start == 0 && form_.utf8 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     // Most lines are kept as they are: no copy, and measured only when they may be wider.
     std::string kept;
-    if (form_.convertWri || (form_.cut && line.size() > kMaxLineLength)) line = kept = form_.Kept(line);
+    const bool copied = form_.convertWri || (form_.cut && line.size() > kMaxLineLength);
+    if (copied) line = kept = form_.Kept(line);
     if (form_.MostCells(line.size()) > widest_) widest_ = std::max(widest_, form_.Width(line));
-    if (inPlace && kept.empty())
+    if (inPlace && !copied)
       list_.AppendAdopted(line);
     else
       list_.Append(line);
@@ -130,9 +136,9 @@ void TTextLines::ReadWhole(std::size_t size) {
 }
 
 std::unique_ptr<TLineIndex> TTextLines::MakeIndex() {
-  // A line of 255 characters is at most 8 cells each as shown (tabs).
+  // A line of 255 characters is at most a tab stop of cells each as shown.
   return std::make_unique<TLineIndex>([this](std::uint64_t start, std::uint64_t bytes) { return WidthAt(start, bytes); },
-                                      form_.cut ? 8 * kMaxLineLength : form_.MaxCells());
+                                      form_.cut ? kTabStop * kMaxLineLength : form_.MaxCells());
 }
 
 void TTextLines::ReadHead(const THeadForm& judged, std::unique_ptr<TLineIndex> counted) {
@@ -192,13 +198,7 @@ void TTextLines::DecideOnFirstMiB() {
   const THeadForm judged = JudgeHead(head, false);
   if (form_.convertWri || judged.utf8 == form_.utf8) return;
   form_.utf8 = !form_.utf8;
-  ahead_.reset();
-  cache_.clear();
-  cachedBytes_ = 0;
-  recent_ = {};
-  endStarts_.clear();
-  atEnd_ = false;
-  widest_ = 0;
+  ForgetCounting();
   ReadHead(judged);
 }
 

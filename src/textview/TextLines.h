@@ -93,6 +93,8 @@ class TTextLines {
     bool linux = false;
     bool tabOrBackspace = false;
   };
+  // Drops what counting found: the lines cached, the end read back, the widest line.
+  void ForgetCounting();
   // Opens the text; a short one is read whole now or with the next slice.
   void Load(bool wholeNow);
   static bool RoomToReadWhole(std::uint64_t size);

@@ -8,23 +8,14 @@
 #include <emmintrin.h>
 #endif
 
+#include "utf8/ByteWords.h"
 #include "utf8/Sequence.h"
 
 namespace utf8 {
 namespace {
 
-// Eight bytes in one word, the first byte the lowest; masks mark a byte by its high bit.
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-
-std::uint64_t LoadWord(const char* data, std::size_t count) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, data, std::min<std::size_t>(count, 8));
-  return word;
-}
-
-// Each mark moved to its byte's lowest bit; the multiplication sums the bytes into the top one.
-std::size_t CountMarks(std::uint64_t marks) { return static_cast<std::size_t>(((marks >> 7) * kOnes) >> 56); }
+using byte_words::kHighBits;
+using byte_words::kOnes;
 
 // Past plain ASCII from pos on, 64 bytes at a time.
 std::size_t SkipAscii(const char* data, std::size_t size, std::size_t pos) {
@@ -83,8 +74,7 @@ struct TwoByteText {
 std::size_t CountContinuationBytes(std::string_view text) {
   std::size_t count = 0;
   for (std::size_t pos = 0; pos < text.size(); pos += 8) {
-    const std::uint64_t word = LoadWord(text.data() + pos, text.size() - pos);
-    count += CountMarks(word & kHighBits & ~(word << 1));
+    count += byte_words::CountMarks(byte_words::ContinuationBytes(byte_words::Load(text.data() + pos, text.size() - pos)));
   }
   return count;
 }
