@@ -2,21 +2,19 @@
 
 #include <array>
 
-#include "utf8/Codec.h"
+#include "utf8/Sequence.h"
 
 namespace locale {
 namespace {
 
-std::size_t CharacterCount(std::string_view text) { return utf8::Decode(text).size(); }
-
 std::string PadRight(std::string text, std::size_t width) {
-  const std::size_t count = CharacterCount(text);
+  const std::size_t count = utf8::CharacterCount(text);
   if (count < width) text.append(width - count, ' ');
   return text;
 }
 
 std::string PadLeft(std::string text, std::size_t width, char fill = ' ') {
-  const std::size_t count = CharacterCount(text);
+  const std::size_t count = utf8::CharacterCount(text);
   if (count < width) text.insert(0, width - count, fill);
   return text;
 }

@@ -7,7 +7,6 @@
 #include "tv/DrawBuffer.h"
 #include "tv/Texts.h"
 #include "utf8/Codec.h"
-#include "utf8/Codec.h"
 
 namespace tv {
 namespace {
@@ -15,12 +14,6 @@ namespace {
 constexpr char32_t kCut = U'…';
 // The name's field in the description is this wide; longer names widen it.
 constexpr int kNameField = 12;
-
-std::string Utf8(const std::u32string& text) {
-  std::string bytes;
-  for (char32_t ch : text) utf8::Append(bytes, ch);
-  return bytes;
-}
 
 std::u32string Describe(const host::dos::DirEntry& entry, const std::string& name) {
   const host::dos::DosDateTime t = host::dos::UnpackDosTime(entry.timeStamp);
@@ -46,7 +39,7 @@ std::u32string FileInfoText(const host::dos::DirEntry& entry, int width) {
   if (excess <= 0 || nameLength <= kNameField) return whole;
   name.resize(host::LeadingCells(name, std::max(nameLength - excess, kNameField) - 1).size());
   name += kCut;
-  return Describe(entry, Utf8(name));
+  return Describe(entry, utf8::Encode(name));
 }
 
 std::u32string PathText(const std::string& path, int width) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "utf8/Codec.h"
 #include "tv/HistoryList.h"
 #include "tv/Keys.h"
 #include "tv/ScrollBar.h"
+#include "utf8/Codec.h"
+#include "utf8/Sequence.h"
 
 namespace tv {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 int WidestEntry(uchar historyId) {
   std::size_t widest = 0;
   for (std::size_t i = 0; i < HistoryCount(historyId); ++i)
-    widest = std::max(widest, utf8::Decode(HistoryStr(historyId, i)).size());
+    widest = std::max(widest, utf8::CharacterCount(HistoryStr(historyId, i)));
   return static_cast<int>(widest);
 }
 

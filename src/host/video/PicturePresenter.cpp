@@ -64,6 +64,7 @@ struct Showing {
   const RgbImage& image;
   PictureShape shape;
   PixelProtocol protocol;
+  bool utf8;  // the locale's characters, for symbols
 };
 
 CellArea AreaFor(const Showing& showing, const RawTerminal::Size& size) {
@@ -74,8 +75,7 @@ CellArea AreaFor(const Showing& showing, const RawTerminal::Size& size) {
 
 void Draw(RawTerminal& terminal, const Showing& showing, const RawTerminal::Size& size) {
   const RgbImage& image = showing.image;
-  TerminalTarget target{showing.protocol, AreaFor(showing, size), size.cellWidth, size.cellHeight,
-                        TerminalCharset::ForCodeset(TerminalCharset::LocaleCodeset()).utf8()};
+  TerminalTarget target{showing.protocol, AreaFor(showing, size), size.cellWidth, size.cellHeight, showing.utf8};
   // Graphics need the cell size; a terminal that does not tell it gets symbols.
   if (size.cellWidth == 0 || size.cellHeight == 0) target.protocol = PixelProtocol::Symbols;
   const bool blank = image.width == 0 || image.height == 0;
@@ -113,7 +113,8 @@ std::string PresentPicture(const RgbImage& image, PictureShape shape) {
   const ProbeResult probe = ProbeGraphics(*terminal);
   if (probe.protocol == PixelProtocol::Kitty) terminal->SetFarewell(std::string(kKittyDeleteImages));
   const RawTerminal::Size size = terminal->CurrentSize();
-  const Showing showing{image, shape, probe.protocol};
+  // Asked once: every redraw after a resize shows the same characters.
+  const Showing showing{image, shape, probe.protocol, TerminalCharset::ForCodeset(TerminalCharset::LocaleCodeset()).utf8()};
   Draw(*terminal, showing, size);
   const std::string typedAhead = probe.keyPressed ? probe.typedAhead : WaitForKey(*terminal, showing, size);
   // Late answers to the queries are read and dropped; keys among them stay typed ahead.
