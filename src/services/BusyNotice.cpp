@@ -14,29 +14,22 @@ using namespace tv;
 
 namespace services {
 
-namespace {
-
-// Drawn at once. Before the screen was ever sent whole (a file named on the command
-// line), only the areas go to the terminal; the desktop follows with the first screen.
 void PaintNow(std::span<const TRect> areas) {
   if (TProgram::application) TProgram::application->paintAreas(areas);
 }
 
-}  // namespace
-
-TBusyBox::TBusyBox(const TRect& bounds, std::string title) : TDialog(bounds, std::move(title)) {
+TBusyBox::TBusyBox(int width, int height, std::string text) : TDialog(TRect(0, 0, width, height), "") {
   flags &= static_cast<uchar>(~wfClose);
+  options |= ofCentered;
+  TRect inner = getExtent();
+  inner.grow(-1, -1);
+  text_ = insert(std::make_unique<TStaticText>(inner, std::move(text)));
 }
 
 void ShowBusy(int width, int height, std::string_view text, const FormatArgs& params) {
   TServicesState& state = State();
   if (state.BusyShown || !TProgram::deskTop) return;
-  auto box = std::make_unique<TBusyBox>(TRect(0, 0, width, height), "");
-  box->options |= ofCentered;
-  TRect inner = box->getExtent();
-  inner.grow(-1, -1);
-  box->insert(std::make_unique<TStaticText>(inner, FormatStr(text, params)));
-  state.BusyBox = TProgram::deskTop->insert(std::move(box));
+  state.BusyBox = TProgram::deskTop->insert(std::make_unique<TBusyBox>(width, height, FormatStr(text, params)));
   state.BusyShown = true;
   // With the menu bar and the status line, which the application owns at (0, 0).
   std::vector<TRect> areas{TGroup::shadowedScreenBounds(state.BusyBox)};

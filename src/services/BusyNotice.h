@@ -2,19 +2,31 @@
 // It is inserted, not executed, so no event reaches it; at most one exists at a time.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "tv/Dialog.h"
 #include "tv/FormatStr.h"
+#include "tv/StaticText.h"
 
 namespace services {
 
-// A dialog without a close icon.
+// A width x height box without a close icon, to be centred on the desktop, its text
+// filling the inside.
 class TBusyBox : public tv::TDialog {
  public:
-  TBusyBox(const tv::TRect& bounds, std::string title);
+  TBusyBox(int width, int height, std::string text);
+  tv::TStaticText* Text() const { return text_; }
+
+ private:
+  tv::TStaticText* text_;
 };
+
+// Draws the areas at once. Before the screen was ever sent whole (a file named on the
+// command line), only the areas go to the terminal; the desktop follows with the first
+// screen.
+void PaintNow(std::span<const tv::TRect> areas);
 
 // Shows `text` expanded with `params` in a width x height box centred on the desktop,
 // drawn before the call returns. Does nothing while a notice is shown.

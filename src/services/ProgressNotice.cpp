@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "services/BusyNotice.h"
 #include "tv/Dialog.h"
 #include "tv/Keys.h"
 #include "tv/Program.h"
@@ -14,10 +15,6 @@ namespace {
 
 constexpr int kWidth = 21;
 constexpr int kHeight = 5;
-
-void Repaint(const tv::TRect& area) {
-  if (tv::TProgram::application) tv::TProgram::application->paintAreas({&area, 1});
-}
 
 }  // namespace
 
@@ -54,12 +51,8 @@ bool TProgressNotice::EscTyped() {
 
 void TProgressNotice::Show() {
   if (!tv::TProgram::deskTop) return;
-  auto box = std::make_unique<tv::TDialog>(tv::TRect(0, 0, kWidth, kHeight), "");
-  box->flags &= static_cast<tv::uchar>(~tv::wfClose);
-  box->options |= tv::ofCentered;
-  tv::TRect inner = box->getExtent();
-  inner.grow(-1, -1);
-  text_ = box->insert(std::make_unique<tv::TStaticText>(inner, ""));
+  auto box = std::make_unique<TBusyBox>(kWidth, kHeight, "");
+  text_ = box->Text();
   box_ = tv::TProgram::deskTop->insert(std::move(box));
 }
 
@@ -68,7 +61,8 @@ void TProgressNotice::ShowPercent(int percent) {
   percent_ = percent;
   const std::string shown = percent == kNoPercent ? label_ : label_ + " " + std::to_string(percent) + " %";
   text_->text = "\r\x03" + shown + "\r\x03";
-  Repaint(tv::TGroup::shadowedScreenBounds(box_));
+  const tv::TRect area = tv::TGroup::shadowedScreenBounds(box_);
+  PaintNow({&area, 1});
 }
 
 void TProgressNotice::Hide() {
@@ -77,7 +71,7 @@ void TProgressNotice::Hide() {
   tv::TGroup::destroy(box_);
   box_ = nullptr;
   text_ = nullptr;
-  Repaint(covered);
+  PaintNow({&covered, 1});
 }
 
 }  // namespace services
