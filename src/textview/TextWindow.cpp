@@ -11,11 +11,6 @@ using namespace tv;
 
 namespace textview {
 
-TTextViewState& State() {
-  static TTextViewState state;
-  return state;
-}
-
 TTextWindow::TTextWindow(const host::dos::UserFileName& fileName) : TTextWindow(fileName.shown, WithoutInterior{}) {
   Scroller = insert(std::make_unique<TTextScroller>(Interior(), hBar_, vBar_, fileName));
 }
