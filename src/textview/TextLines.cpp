@@ -89,6 +89,9 @@ void TTextLines::Load(bool wholeNow) {
       wholeLater_ = true;
       return ReadHead(judged, std::move(counted));
     }
+    // Read whole now: judged and counted already.
+    whole_ = true;
+    return ReadWhole(static_cast<std::size_t>(size), TWholeKnown{judged.utf8, judged.linux, counted->Lines()});
   }
   whole_ = true;
   ReadWhole(static_cast<std::size_t>(size));
@@ -97,7 +100,7 @@ void TTextLines::Load(bool wholeNow) {
 // Room for the text and a line per byte.
 bool TTextLines::RoomToReadWhole(std::uint64_t size) { return tv::HeapAvailable() / 16 > size + kInPlaceMargin; }
 
-void TTextLines::ReadWhole(std::size_t size) {
+void TTextLines::ReadWhole(std::size_t size, std::optional<TWholeKnown> known) {
   // Kept where it was read when memory allows (room for a line per byte), so that the
   // lines need no copy; otherwise copied line by line until memory runs low.
   std::unique_ptr<char[]> read;
@@ -106,14 +109,17 @@ void TTextLines::ReadWhole(std::size_t size) {
   char* const into = inPlace ? read.get() : BlockBuffer;
   std::string_view text(into, static_cast<std::size_t>(ReadBytes(0, size, into)));
   text = text.substr(0, text.find(kEndOfText));
-  utf8::TextCheck check;
-  check.Feed(text);
-  form_.utf8 = !form_.convertWri && check.IsUtf8Text();
-  form_.linux = StartsLinuxForm(text);
+  if (!known) {
+    utf8::TextCheck check;
+    check.Feed(text);
+    known = TWholeKnown{check.IsUtf8Text(), StartsLinuxForm(text), inPlace ? CountLines(text) : 0};
+  }
+  form_.utf8 = !form_.convertWri && known->utf8;
+  form_.linux = known->linux;
   formDecided_ = true;
   if (inPlace) {
     list_.Adopt(std::move(read));
-    list_.Reserve(static_cast<std::size_t>(CountLines(text)));
+    list_.Reserve(static_cast<std::size_t>(known->lines));
   }
   const auto append = [this, text, inPlace](std::uint64_t start, std::uint64_t end) {
     if (tv::LowMemory()) return memoryRanOut_ = true, false;

@@ -98,7 +98,13 @@ class TTextLines {
   // Opens the text; a short one is read whole now or with the next slice.
   void Load(bool wholeNow);
   static bool RoomToReadWhole(std::uint64_t size);
-  void ReadWhole(std::size_t size);
+  // What a text read whole is known to be, when it was judged and counted just before.
+  struct TWholeKnown {
+    bool utf8 = false;
+    bool linux = false;
+    std::uint64_t lines = 0;
+  };
+  void ReadWhole(std::size_t size, std::optional<TWholeKnown> known = std::nullopt);
   std::unique_ptr<TLineIndex> MakeIndex();
   // Takes the judgement, and the index when the head has been counted already.
   void ReadHead(const THeadForm& judged, std::unique_ptr<TLineIndex> counted = nullptr);
