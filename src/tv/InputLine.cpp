@@ -16,9 +16,10 @@ TInputLine::TInputLine(const TRect& bounds, std::size_t maxBytes) : TView(bounds
 
 void TInputLine::reindex() {
   starts_.clear();
+  columns_.assign(1, 0);
   for (std::size_t pos = 0; pos < data_.size();) {
     starts_.push_back(pos);
-    utf8::Decode(data_, pos);
+    columns_.push_back(columns_.back() + host::CellWidth(utf8::Decode(data_, pos)));
   }
   starts_.push_back(data_.size());
 }
@@ -178,12 +179,7 @@ int TInputLine::indexAtColumn(int x) const {
 }
 
 int TInputLine::cellsBetween(int from, int to) const {
-  int cells = 0;
-  for (int i = from; i < to; ++i) {
-    std::size_t pos = starts_[static_cast<std::size_t>(i)];
-    cells += host::CellWidth(utf8::Decode(data_, pos));
-  }
-  return cells;
+  return from < to ? columns_[static_cast<std::size_t>(to)] - columns_[static_cast<std::size_t>(from)] : 0;
 }
 
 void TInputLine::trackMouse(TEvent& event) {

@@ -48,6 +48,7 @@ class TInputLine : public TView {
 
   std::string data_;
   std::vector<std::size_t> starts_{0};  // byte offset of every character, then the end
+  std::vector<int> columns_{0};         // the cells before every character, then in all
   std::size_t maxBytes_;
   int curPos_ = 0, firstPos_ = 0, selStart_ = 0, selEnd_ = 0;  // in characters, shown in cells
 };
