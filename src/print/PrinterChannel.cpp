@@ -62,15 +62,14 @@ void TPrinterChannel::Open(const std::string& setting) {
   deviceFd_ = UniqueFd();
   device_.clear();
   command_.clear();
-  queue_ = setting.empty() && !DeviceExists(kDefaultPrinter) && HasCupsClient();
-  if (queue_) return;
+  queueWanted_ = setting.empty() && !DeviceExists(kDefaultPrinter);
   const std::string value = setting.empty() ? std::string(kDefaultPrinter) : setting;
   if (value.front() == kCommandMark) {
     command_ = value.substr(1);
     return;
   }
   device_ = value;
-  OpenDevice(false);
+  if (!queueWanted_) OpenDevice(false);
 }
 
 bool TPrinterChannel::OpenDevice(bool askOnError) {
@@ -84,7 +83,8 @@ bool TPrinterChannel::OpenDevice(bool askOnError) {
 }
 
 std::unique_ptr<PrintJob> TPrinterChannel::BeginJob() {
-  if (queue_) return QueueReadyAsked() ? StartCommand(kQueueSubmission, true) : nullptr;
+  // lp is looked for when it is needed, not at start-up; without it LPT1 stays the device.
+  if (queueWanted_ && HasCupsClient()) return QueueReadyAsked() ? StartCommand(kQueueSubmission, true) : nullptr;
   if (!command_.empty()) return StartCommand({"/bin/sh", "-c", command_}, false);
   if (device_.empty()) return nullptr;
   if (!deviceFd_.Valid() && !OpenDevice(true)) return nullptr;

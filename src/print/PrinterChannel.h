@@ -38,9 +38,9 @@ class TPrinterChannel {
   bool OpenDevice(bool askOnError);
   [[nodiscard]] std::unique_ptr<PrintJob> StartCommand(const std::vector<std::string>& arguments, bool takesUtf8);
 
-  std::string device_;   // empty for a command or a queue
-  std::string command_;  // empty for a device or a queue
-  bool queue_ = false;   // the default CUPS queue
+  std::string device_;       // empty for a command
+  std::string command_;      // empty for a device
+  bool queueWanted_ = false;  // the default CUPS queue, where lp is on the PATH
   host::dos::UniqueFd deviceFd_;
 };
 

@@ -122,5 +122,22 @@ TEST_F(DefaultQueueTest, AMissingStoppedOrRefusingQueueIsNoSuccess) {
   EXPECT_EQ(Print("Seite\n"), PrintOutcome::PrinterUnavailable) << "lpoptions failed";
 }
 
+// lp is looked for at each job, not when the channel opens: without it LPT1 is the
+// missing parallel port.
+TEST_F(DefaultQueueTest, LpIsLookedForWhenAJobStarts) {
+  if (access("/dev/lp0", F_OK) == 0) GTEST_SKIP() << "this machine has a parallel port";
+  // The stand-ins alone on the PATH, with what they call.
+  std::filesystem::create_symlink("/bin/cat", dir_ + "cat");
+  path_.emplace("PATH", dir_.c_str());
+  std::filesystem::rename(dir_ + "lp", dir_ + "lp-weg");
+  TPrinterChannel channel;
+  channel.Open("");
+  std::filesystem::rename(dir_ + "lp-weg", dir_ + "lp");
+  EXPECT_EQ(PrintFile(Write("seite.txt", "Seite\n"), channel), PrintOutcome::Printed);
+  EXPECT_EQ(Read("auftrag"), "Seite\n\r\n");
+  std::filesystem::remove(dir_ + "lp");
+  EXPECT_EQ(PrintFile(Write("seite.txt", "Seite\n"), channel), PrintOutcome::PrinterUnavailable);
+}
+
 }  // namespace
 }  // namespace print
