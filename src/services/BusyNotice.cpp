@@ -38,23 +38,27 @@ void ShowBusy(int width, int height, std::string_view text, const FormatArgs& pa
   PaintNow(areas);
 }
 
-void HideBusy() {
+void HideBusy(Removal removal) {
   TServicesState& state = State();
   if (!state.BusyShown) return;
   const TRect covered = TGroup::shadowedScreenBounds(state.BusyBox);
   TGroup::destroy(state.BusyBox);
   state.BusyBox = nullptr;
   state.BusyShown = false;
-  PaintNow({&covered, 1});
+  if (removal == Removal::Now)
+    PaintNow({&covered, 1});
+  else
+    TProgram::invalidateScreen();
 }
 
-BusyScope::BusyScope(int width, int height, std::string_view text) : shown_(!State().BusyShown) {
+BusyScope::BusyScope(int width, int height, std::string_view text, Removal removal)
+    : shown_(!State().BusyShown), removal_(removal) {
   ShowBusy(width, height, text);
   shown_ = shown_ && State().BusyShown;
 }
 
 BusyScope::~BusyScope() {
-  if (shown_) HideBusy();
+  if (shown_) HideBusy(removal_);
 }
 
 }  // namespace services

@@ -31,19 +31,24 @@ void PaintNow(std::span<const tv::TRect> areas);
 // Shows `text` expanded with `params` in a width x height box centred on the desktop,
 // drawn before the call returns. Does nothing while a notice is shown.
 void ShowBusy(int width, int height, std::string_view text, const tv::FormatArgs& params = {});
+// When what a notice covered is shown again: at once, or with the next paint of the
+// screen, for a notice that a window drawn right after covers.
+enum class Removal { Now, WithNextPaint };
+
 // Removes the notice and repaints what it covered; does nothing without one.
-void HideBusy();
+void HideBusy(Removal removal = Removal::Now);
 
 // Shows a notice for the lifetime of the scope, on every way out.
 class BusyScope {
  public:
-  BusyScope(int width, int height, std::string_view text);
+  BusyScope(int width, int height, std::string_view text, Removal removal = Removal::Now);
   ~BusyScope();
   BusyScope(const BusyScope&) = delete;
   BusyScope& operator=(const BusyScope&) = delete;
 
  private:
   bool shown_;
+  Removal removal_;
 };
 
 }  // namespace services

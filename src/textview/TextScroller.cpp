@@ -67,7 +67,8 @@ void TTextScroller::Start(const std::string& shown, std::unique_ptr<TTextSource>
   form.cut = host::dos::CurrentLimits() == host::dos::Limits::dos;
   Lines = std::make_unique<TTextLines>(std::move(source), form);
   {
-    const services::BusyScope busy(kNoticeWidth, kNoticeHeight, kLoadingNotice);
+    // The window, drawn next, covers the notice.
+    const services::BusyScope busy(kNoticeWidth, kNoticeHeight, kLoadingNotice, services::Removal::WithNextPaint);
     Lines->Open();
   }
   if (file_ && file_->Failed())

@@ -82,6 +82,21 @@ TEST(BusyNotice, BeforeTheFirstScreenOnlyTheNoticeAndTheBarsAreSent) {
   EXPECT_EQ(shown.charAt(0, 1), U'░') << "afterwards every notice comes with the whole screen";
 }
 
+// A notice that the window drawn next covers goes with that window's frame: nothing is
+// sent for it alone.
+TEST(BusyNotice, ARemovalWithTheNextPaintStaysShownUntilThen) {
+  BusyDesk d;
+  const host::HeadlessDisplay& shown = d.screen.display();
+  TProgram::application->paint();
+  { const services::BusyScope busy(21, 5, kLoading, services::Removal::WithNextPaint); }
+  EXPECT_FALSE(services::State().BusyShown);
+  EXPECT_EQ(shown.charAt(29, 10), U'╔') << "not sent yet";
+  TProgram::deskTop->insert(std::make_unique<TWindow>(TProgram::deskTop->getExtent(), "FENSTER", 1));
+  TProgram::application->paint();
+  EXPECT_EQ(shown.charAt(29, 10), U' ') << "the window's interior";
+  EXPECT_EQ(d.shownRow(12).find("Lade Datei..."), std::string::npos);
+}
+
 TEST(BusyNotice, ScopeHidesOnlyTheNoticeItShowed) {
   BusyDesk d;
   {
