@@ -22,6 +22,8 @@ char LineBuffer[64 * 1024];
 constexpr std::uint64_t kSliceBytes = 8 << 20;
 // Counting reads blocks small enough to be scanned while still in the cache.
 constexpr std::size_t kCountBlock = 128 * 1024;
+// Before the first screen, smaller ones: each page of the buffer first used costs a fault.
+constexpr std::size_t kHeadBlock = 32 * 1024;
 // Lines of a long text counted before its first screen (more than a screen has).
 constexpr std::uint64_t kFirstLines = 1000;
 // Counting further than this reads ahead on a thread.
@@ -161,19 +163,19 @@ void TTextLines::ReadHead(const THeadForm& judged, std::unique_ptr<TLineIndex> c
   while (index_->Scanned() < judged.bytes && !index_->Ended() && index_->Lines() < kFirstLines) {
     const std::uint64_t at = index_->Scanned();
     const auto got = static_cast<std::size_t>(
-        ReadBytes(at, static_cast<std::size_t>(std::min<std::uint64_t>(judged.bytes - at, kCountBlock)), BlockBuffer));
+        ReadBytes(at, static_cast<std::size_t>(std::min<std::uint64_t>(judged.bytes - at, kHeadBlock)), BlockBuffer));
     if (got == 0 || index_->Feed({BlockBuffer, got}) == 0) break;
   }
 }
 
-// The head is read a block at a time, so that only a block's worth of the buffer is touched.
+// The head is read a small block at a time.
 TTextLines::THeadForm TTextLines::JudgeHead(std::size_t head, bool wholeText, TLineIndex* countAlong) {
   THeadForm judged;
   utf8::TextCheck check;
   while (judged.bytes < head) {
     // The index may have left a CR to be fed again with what follows it.
     const std::size_t from = countAlong ? std::min<std::size_t>(countAlong->Scanned(), judged.bytes) : judged.bytes;
-    const auto got = static_cast<std::size_t>(ReadBytes(from, std::min(head - from, kCountBlock), BlockBuffer));
+    const auto got = static_cast<std::size_t>(ReadBytes(from, std::min(head - from, kHeadBlock), BlockBuffer));
     if (got <= judged.bytes - from) break;
     const std::string_view read(BlockBuffer, got);
     const std::string_view block = read.substr(judged.bytes - from);
