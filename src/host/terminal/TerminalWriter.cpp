@@ -223,8 +223,9 @@ int TerminalWriter::drawRun(std::string& out, const std::vector<Cell>& cells, in
   int repeats = 0;
   for (int n = 1; x + n < size_.cols && cells[row + x + n] == cell; ++n)
     if (rowUnknown || cells[row + x + n] != shown_[row + x + n]) repeats = n;
+  if (repeats == 0) return 1;
   const std::string repeat = Csi(repeats, 'b');
-  if (repeats == 0 || repeat.size() >= static_cast<std::size_t>(repeats)) return 1;
+  if (repeat.size() >= static_cast<std::size_t>(repeats)) return 1;
   out += repeat;
   advance(repeats);
   return repeats + 1;
