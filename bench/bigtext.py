@@ -2,7 +2,7 @@
 """Text windows over a 1 GB log of 10 million lines (generated once under
 /tmp/velutix-bench, never committed), each figure beside its peer in the same run:
 
-- first screen on an 80x25 pty, velutix and less (median of 10, taken in turns), also on
+- first screen on an 80x25 pty, velutix and less (median of 40, taken in turns), also on
   a file of 16,380 lines;
 - Ctrl-PgDn right after opening, until the last line is on the screen;
 - Ctrl-G to line 9,000,000 right after opening, beside `wc -l` on the file (median of 5
@@ -30,7 +30,7 @@ FIRST = "00000001 "
 FIRST_BYTES = b"INFO worker-01 GET /api/items/07919"
 LAST = "QXQXENDEQXQX"
 ABSENT = "Zebrafink"
-RUNS = 10
+RUNS = 40
 GOTO_ROUNDS = 5
 SEARCH_ROUNDS = 3
 SOCKET = f"velutix-bench-{os.getpid()}"

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Start-up until the first line of a file is on an 80x25 pty, for velutix and less on the
-same file and pty settings, median of 20 runs each taken in turns (TERM=xterm-256color): a file of
+same file and pty settings, median of 100 runs each taken in turns (TERM=xterm-256color): a file of
 16,380 lines, and a file of one line (the start without the loading of a long file).
 Also the bytes each sent until then.
 
@@ -12,7 +12,7 @@ import tempfile
 
 from ptyclock import medians_in_turns
 
-RUNS = 20
+RUNS = 100
 FIRST_LINE = b"Erste Zeile der Datei"
 
 
