@@ -5,6 +5,7 @@
 #include "utf8/Codec.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace host {
@@ -53,15 +54,24 @@ int EqualCells(const std::vector<Cell>& now, const std::vector<Cell>& before, in
   return equal;
 }
 
+// A few distinct columns spread across a row, looked at first.
+struct SampleColumns {
+  explicit SampleColumns(int cols) : count(std::min(cols, static_cast<int>(at.size()))) {
+    for (int i = 0; i < count; ++i) at[static_cast<std::size_t>(i)] = i * cols / count;
+  }
+  std::array<int, 8> at{};
+  int count;
+};
+
 // Whether row of now may be row `from` of before moved (at most the slack of cells
-// differ): a few cells across the row are looked at first, which rules out most pairs.
-bool MayHaveMoved(const std::vector<Cell>& now, const std::vector<Cell>& before, int cols, int row, int from) {
-  const int samples = std::min(cols, 8);  // distinct columns
+// differ): the sample columns are looked at first, which rules out most pairs.
+bool MayHaveMoved(const std::vector<Cell>& now, const std::vector<Cell>& before, int cols, const SampleColumns& samples,
+                  int row, int from) {
   const auto a = now.begin() + static_cast<std::ptrdiff_t>(row) * cols;
   const auto b = before.begin() + static_cast<std::ptrdiff_t>(from) * cols;
   int differing = 0;
-  for (int i = 0; i < samples; ++i) {
-    const int x = i * cols / samples;
+  for (int i = 0; i < samples.count; ++i) {
+    const int x = samples.at[static_cast<std::size_t>(i)];
     differing += a[x] == b[x] ? 0 : 1;
   }
   return differing <= kMovedRowSlack;
@@ -78,6 +88,7 @@ Band MovedBand(const std::vector<Cell>& now, const std::vector<Cell>& before, Sc
     from = std::clamp(from, 0, size.rows), to = std::clamp(to, 0, size.rows);
     return from < to ? inPlaceBefore[static_cast<std::size_t>(to)] - inPlaceBefore[static_cast<std::size_t>(from)] : 0;
   };
+  const SampleColumns samples(size.cols);
   Band best;
   for (int shift = 2 - size.rows; shift <= size.rows - 2; ++shift) {
     if (shift == 0) continue;
@@ -86,7 +97,7 @@ Band MovedBand(const std::vector<Cell>& now, const std::vector<Cell>& before, Sc
     for (int y = std::max(0, -shift); y < std::min(size.rows, size.rows - shift); ++y) {
       const long here = inPlace(y, y + 1);
       // A row wholly in place gains nothing by moving (most rows of a small change).
-      const long moved = here < size.cols && MayHaveMoved(now, before, size.cols, y, y + shift)
+      const long moved = here < size.cols && MayHaveMoved(now, before, size.cols, samples, y, y + shift)
                              ? EqualCells(now, before, size.cols, y, y + shift)
                              : 0;
       if (moved < size.cols - kMovedRowSlack || moved <= here) {
