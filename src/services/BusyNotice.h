@@ -35,7 +35,8 @@ void ShowBusy(int width, int height, std::string_view text, const tv::FormatArgs
 // screen, for a notice that a window drawn right after covers.
 enum class Removal { Now, WithNextPaint };
 
-// Removes the notice and repaints what it covered; does nothing without one.
+// Removes the notice, and what it covered is shown again as `removal` says; does nothing
+// without one.
 void HideBusy(Removal removal = Removal::Now);
 
 // Shows a notice for the lifetime of the scope, on every way out.
