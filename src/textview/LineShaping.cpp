@@ -7,6 +7,7 @@
 #include "textview/LineScanner.h"
 #include "textview/TextCells.h"
 #include "utf8/Cp437.h"
+#include "utf8/TextCheck.h"
 
 namespace textview {
 namespace {
@@ -75,24 +76,11 @@ class Shaper {
   TShapedLine line_;
 };
 
-// What a line holds that needs shaping: bytes from 80h (UTF-8 sequences), and tabs or
-// backspaces (the Linux form). A loop without branches, which the compiler vectorises.
-struct TByteKinds {
-  bool high = false;
-  bool tabOrBackspace = false;
-};
-
-TByteKinds KindsOf(std::string_view line) {
-  unsigned char high = 0, controls = 0;
-  for (const char c : line) {
-    const auto byte = static_cast<unsigned char>(c);
-    high |= byte;
-    controls |= static_cast<unsigned char>((byte == '\t') | (byte == '\b'));
-  }
-  return {(high & 0x80) != 0, controls != 0};
-}
-
 }  // namespace
+
+bool HasTabOrBackspace(std::string_view text) {
+  return text.find('\t') != std::string_view::npos || text.find('\b') != std::string_view::npos;
+}
 
 TShapedLine ShapeLine(std::string_view line, bool utf8, bool linuxForm, TLineColors colors, std::size_t maxCharacters) {
   return Shaper(utf8, colors).shape(TextCharacters(line, utf8, maxCharacters), linuxForm);
@@ -100,8 +88,7 @@ TShapedLine ShapeLine(std::string_view line, bool utf8, bool linuxForm, TLineCol
 
 std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::size_t maxCharacters) {
   // CP437 glyphs and ASCII take one cell each.
-  const TByteKinds kinds = KindsOf(line);
-  if (!(linuxForm && kinds.tabOrBackspace) && (!utf8 || !kinds.high)) return std::min(line.size(), maxCharacters);
+  if (!(linuxForm && HasTabOrBackspace(line)) && (!utf8 || utf8::IsAscii(line))) return std::min(line.size(), maxCharacters);
   return ShapeLine(line, utf8, linuxForm, {0x07, 0x0F}, maxCharacters).cells.size();
 }
 

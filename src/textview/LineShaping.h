@@ -38,6 +38,9 @@ TShapedLine ShapeLine(std::string_view line, bool utf8, bool linuxForm, TLineCol
 // The line's width as shown, in cells.
 std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::size_t maxCharacters = std::string_view::npos);
 
+// Whether a text holds a tab or a backspace, which the Linux form shapes.
+bool HasTabOrBackspace(std::string_view text);
+
 // Whether a text is in Linux form: its first line ends in a line feed alone (not in a
 // carriage return, nor at a Ctrl-Z or the end).
 bool StartsLinuxForm(std::string_view text);

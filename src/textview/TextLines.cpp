@@ -190,7 +190,7 @@ TTextLines::THeadForm TTextLines::JudgeHead(std::size_t head, bool wholeText, TL
     const std::string_view text = block.substr(0, textEnd);
     check.Feed(text);
     if (wholeText && !judged.tabOrBackspace)
-      judged.tabOrBackspace = text.find('\t') != std::string_view::npos || text.find('\b') != std::string_view::npos;
+      judged.tabOrBackspace = HasTabOrBackspace(text);
     if (textEnd != std::string_view::npos) break;
   }
   judged.utf8 = wholeText ? check.IsUtf8Text() : check.StartsUtf8Text();
