@@ -218,8 +218,23 @@ std::uint64_t TTextLines::Count() const {
 
 std::size_t TTextLines::Widest() { return whole_ ? widest_ : std::max(widest_, index_->Widest()); }
 
+// What the opening judged and counted serves, unless the text has changed since: then it
+// is opened again and read whole at once.
+void TTextLines::ReadWholeLater() {
+  source_->Refresh();
+  const std::uint64_t size = source_->Size();
+  const bool asCounted = index_->Ended() ? index_->Scanned() <= size : index_->Scanned() == size;
+  if (!asCounted) return Load(true);
+  const TWholeKnown known{form_.utf8, form_.linux, index_->Lines()};
+  ForgetCounting();
+  index_.reset();
+  wholeLater_ = false;
+  whole_ = true;
+  ReadWhole(static_cast<std::size_t>(size), known);
+}
+
 bool TTextLines::CountSlice() {
-  if (wholeLater_) Load(true);
+  if (wholeLater_) ReadWholeLater();
   DecideOnFirstMiB();
   if (Counted()) return false;
   StartReadingAhead();

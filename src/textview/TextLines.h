@@ -98,6 +98,8 @@ class TTextLines {
   // Opens the text; a short one is read whole now or with the next slice.
   void Load(bool wholeNow);
   static bool RoomToReadWhole(std::uint64_t size);
+  // Reads whole the short text that was counted at its opening.
+  void ReadWholeLater();
   // What a text read whole is known to be, when it was judged and counted just before.
   struct TWholeKnown {
     bool utf8 = false;
