@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFile.h"
+#include "BenchLog.h"
 #include "HeadlessApp.h"
 #include "host/dos/File.h"
 #include "search/BlockSearch.h"
@@ -77,28 +78,8 @@ void BM_HexMemmem(benchmark::State& state) {
 }
 BENCHMARK(BM_HexMemmem)->Unit(benchmark::kMillisecond);
 
-// A log of about 10 million lines, 1 GB, under /tmp for the run.
-constexpr std::uint64_t kLogBytes = std::uint64_t{1} << 30;
 const char* const kLogPath = "/tmp/velutix-bench-search-1g.log";
-
-void WriteLog() {
-  const int fd = open(kLogPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) return;
-  std::string chunk;
-  std::uint64_t written = 0;
-  for (std::uint64_t line = 0; written < kLogBytes; ++line) {
-    chunk += "2026-12-25 19:" + std::to_string(10 + line % 50) + ":" + std::to_string(10 + line % 47) +
-             " INFO  [worker-" + std::to_string(line % 32) + "] request " + std::to_string(line) +
-             " served in " + std::to_string(line % 997) + " ms from 10.0.0." + std::to_string(line % 251) + "\n";
-    if (chunk.size() >= (1 << 20) || written + chunk.size() >= kLogBytes) {
-      chunk.resize(std::min<std::uint64_t>(chunk.size(), kLogBytes - written));
-      if (write(fd, chunk.data(), chunk.size()) != static_cast<ssize_t>(chunk.size())) break;
-      written += chunk.size();
-      chunk.clear();
-    }
-  }
-  close(fd);
-}
+constexpr std::uint64_t kLogBytes = BenchLog::kBytes;
 
 std::size_t ReadLog(int fd, std::uint64_t offset, std::span<char> into) {
   const ssize_t got = pread(fd, into.data(), into.size(), static_cast<off_t>(offset));
@@ -142,12 +123,4 @@ BENCHMARK(BM_GrepCi1G)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  WriteLog();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  unlink(kLogPath);
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksOverLog(argc, argv, kLogPath); }

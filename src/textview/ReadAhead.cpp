@@ -26,58 +26,94 @@ class TSignalsBlocked {
   sigset_t before_;
 };
 
+// How long a wait spins before it sleeps: some hundred microseconds, longer than a block
+// takes to be read or scanned.
+constexpr int kSpins = 1 << 12;
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
 }  // namespace
 
 TReadAhead::TReadAhead(int fd, std::uint64_t from, std::uint64_t to) {
   const TSignalsBlocked blocked;
-  thread_ = std::thread([this, fd, from, to] { Read(fd, from, to); });
-}
-
-TReadAhead::~TReadAhead() {
-  {
-    const std::lock_guard lock(mutex_);
-    stop_ = true;
+  try {
+    for (std::size_t r = 0; r < kReaders; ++r)
+      readers_[r].thread = std::thread([this, r, fd, from, to] { Read(r, fd, from, to); });
+  } catch (...) {
+    StopReaders();
+    throw;
   }
-  changed_.notify_all();
-  thread_.join();
 }
 
-void TReadAhead::Read(int fd, std::uint64_t from, std::uint64_t to) {
+TReadAhead::~TReadAhead() { StopReaders(); }
+
+void TReadAhead::StopReaders() {
+  stop_ = true;
+  Changed();
+  for (TReader& reader : readers_)
+    if (reader.thread.joinable()) reader.thread.join();
+}
+
+template <class Ready>
+void TReadAhead::Await(Ready ready) {
+  for (int spin = 0; spin < kSpins; ++spin) {
+    if (ready()) return;
+    Pause();
+  }
   std::unique_lock lock(mutex_);
-  for (std::size_t next = 0; from < to; next = (next + 1) % kBlocks) {
-    TSlot& slot = slots_[next];
-    changed_.wait(lock, [&] { return stop_ || !slot.filled; });
+  ++sleepers_;
+  changed_.wait(lock, ready);
+  --sleepers_;
+}
+
+// A waiter counts itself a sleeper before its last look, under the lock: either that look
+// sees the change, or this sees the sleeper and its lock waits until it sleeps.
+void TReadAhead::Changed() {
+  if (sleepers_ == 0) return;
+  { const std::lock_guard lock(mutex_); }
+  changed_.notify_all();
+}
+
+void TReadAhead::Read(std::size_t reader, int fd, std::uint64_t from, std::uint64_t to) {
+  const std::uint64_t blocks = (to - from + kBlock - 1) / kBlock;
+  for (std::uint64_t block = reader; block < blocks; block += kReaders) {
+    TSlot& slot = slots_[block % kBlocks];
+    Await([&] { return stop_ || !slot.filled; });
     if (stop_) break;
-    lock.unlock();
-    const std::size_t wanted = to - from < kBlock ? static_cast<std::size_t>(to - from) : kBlock;
+    const std::uint64_t at = from + block * kBlock;
+    const std::size_t wanted = to - at < kBlock ? static_cast<std::size_t>(to - at) : kBlock;
     ssize_t got;
     do {
-      got = pread(fd, slot.data.get(), wanted, static_cast<off_t>(from));
+      got = pread(fd, slot.data.get(), wanted, static_cast<off_t>(at));
     } while (got < 0 && errno == EINTR);
-    lock.lock();
     if (got <= 0) break;
-    slot.offset = from;
-    slot.end = from + static_cast<std::uint64_t>(got);
+    slot.offset = at;
+    slot.end = at + static_cast<std::uint64_t>(got);
     slot.filled = true;
-    changed_.notify_all();
+    Changed();
     if (static_cast<std::size_t>(got) < wanted) break;
-    from = slot.end;
   }
-  done_ = true;
-  changed_.notify_all();
+  readers_[reader].done = true;
+  Changed();
 }
 
 void TReadAhead::Release() {
   slots_[oldest_].filled = false;
+  Changed();
   oldest_ = (oldest_ + 1) % kBlocks;
-  changed_.notify_all();
 }
 
 std::string_view TReadAhead::Take(std::uint64_t offset) {
-  std::unique_lock lock(mutex_);
   for (;;) {
     TSlot& slot = slots_[oldest_];
-    changed_.wait(lock, [&] { return slot.filled || done_; });
+    const TReader& owner = readers_[oldest_ % kReaders];
+    Await([&] { return slot.filled || owner.done; });
     if (!slot.filled) return {};
     if (slot.end <= offset) {
       Release();

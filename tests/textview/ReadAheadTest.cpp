@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "TempDir.h"
 #include "host/dos/File.h"
@@ -50,6 +52,38 @@ TEST(ReadAhead, TakesTheFilesBytesOrNothing) {
     }
   }
   close(fd);
+}
+
+// Readers that went to sleep on a full ring wake as the caller takes blocks, and every
+// block of a long range comes in order; a file cut short meanwhile gives nothing past
+// its new end instead of waiting.
+TEST(ReadAhead, ReadersWakeAndStopAtTheEnd) {
+  const testing_support::TempDir dir;
+  constexpr std::size_t kFileBlocks = 5 * TReadAhead::kBlocks;
+  const std::string bytes = RandomBytes(kFileBlocks * TReadAhead::kBlock);
+  for (const bool cut : {false, true}) {
+    dir.WriteFile("data", bytes);
+    const int fd = open((dir / "data").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    {
+      TReadAhead ahead(fd, 0, bytes.size());
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      // The ring holds kBlocks; what follows is read after the cut.
+      const std::uint64_t cutAt = TReadAhead::kBlocks * TReadAhead::kBlock + TReadAhead::kBlock / 2;
+      if (cut) {
+        ASSERT_EQ(ftruncate(fd, static_cast<off_t>(cutAt)), 0);
+      }
+      for (std::uint64_t at = 0; at < bytes.size(); at += TReadAhead::kBlock) {
+        const std::string_view got = ahead.Take(at);
+        const std::size_t expected = !cut || at + TReadAhead::kBlock <= cutAt ? TReadAhead::kBlock
+                                     : at < cutAt                              ? cutAt - at
+                                                                               : 0;
+        ASSERT_EQ(got.size(), expected) << at;
+        ASSERT_EQ(got, std::string_view(bytes).substr(at, expected)) << at;
+      }
+    }
+    close(fd);
+  }
 }
 
 // Counted far with the blocks read ahead, a file of CR LF lines (a CR last in a block
