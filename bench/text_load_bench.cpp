@@ -104,9 +104,14 @@ BENCHMARK(BM_TextLoad)
     ->Unit(benchmark::kMillisecond);
 
 // The file bench/startup.py shows: 16,380 short lines of about 30 bytes.
-void BM_TextLoadShortLines(benchmark::State& state) {
+std::string ShortLines() {
   std::string text = "Erste Zeile der Datei\n";
   for (int i = 2; i <= kLines; ++i) text += "Zeile " + std::to_string(i) + " eines langen Textes\n";
+  return text;
+}
+
+void BM_TextLoadShortLines(benchmark::State& state) {
+  const std::string text = ShortLines();
   testing_support::HeadlessScreen screen;
   const std::unique_ptr<TApplication> app = testing_support::MakePlainApplication();
   const BenchFile file(text);
@@ -114,6 +119,17 @@ void BM_TextLoadShortLines(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_TextLoadShortLines)->Unit(benchmark::kMillisecond);
+
+// What that file's first screen waits for: the window opened, before any slice.
+void BM_OpenShortLines(benchmark::State& state) {
+  const std::string text = ShortLines();
+  testing_support::HeadlessScreen screen;
+  const std::unique_ptr<TApplication> app = testing_support::MakePlainApplication();
+  const BenchFile file(text);
+  for (auto _ : state) benchmark::DoNotOptimize(std::make_unique<TTextWindow>(file.Path()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_OpenShortLines)->Unit(benchmark::kMicrosecond);
 
 // The reference: the same file read with read(2) in 64 KB pieces.
 void BM_PlainRead(benchmark::State& state) {
