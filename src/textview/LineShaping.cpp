@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "host/terminal/CellRow.h"
 #include "textview/LineForm.h"
 #include "textview/LineScanner.h"
@@ -77,6 +81,24 @@ class Shaper {
 };
 
 }  // namespace
+
+bool IsPlainText(std::string_view text) {
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  const __m128i beforeSpace = _mm_set1_epi8(0x1F), del = _mm_set1_epi8(0x7F);
+  const __m128i cr = _mm_set1_epi8(kCarriageReturn), lf = _mm_set1_epi8(kLineFeed);
+  for (; at + 16 <= text.size(); at += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    // Signed: bytes from 80h on are below the space.
+    const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(v, beforeSpace), _mm_cmplt_epi8(v, del));
+    const __m128i plain = _mm_or_si128(printable, _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+    if (_mm_movemask_epi8(plain) != 0xFFFF) return false;
+  }
+#endif
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), [](char c) {
+    return (c >= 0x20 && c < 0x7F) || c == kCarriageReturn || c == kLineFeed;
+  });
+}
 
 bool HasTabOrBackspace(std::string_view text) {
   return text.find('\t') != std::string_view::npos || text.find('\b') != std::string_view::npos;

@@ -38,6 +38,10 @@ TShapedLine ShapeLine(std::string_view line, bool utf8, bool linuxForm, TLineCol
 // The line's width as shown, in cells.
 std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::size_t maxCharacters = std::string_view::npos);
 
+// Whether a text holds only printable ASCII characters and line ends, which show alike as
+// UTF-8 and as CP437, in either form.
+bool IsPlainText(std::string_view text);
+
 // Whether a text holds a tab or a backspace, which the Linux form shapes.
 bool HasTabOrBackspace(std::string_view text);
 

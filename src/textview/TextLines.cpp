@@ -63,6 +63,7 @@ void TTextLines::ForgetCounting() {
 }
 
 void TTextLines::Load(bool wholeNow) {
+  opening_.reset();
   ForgetCounting();
   if (recentBlock_) recentBlock_->Forget();
   list_ = TLineList();
@@ -84,19 +85,38 @@ void TTextLines::Load(bool wholeNow) {
   if (!wholeNow && RoomToReadWhole(size)) {
     // Counted while it is judged, as one-cell bytes: kept only when it is so.
     form_.utf8 = form_.linux = false;
-    std::unique_ptr<TLineIndex> counted = MakeIndex();
-    const THeadForm judged = JudgeHead(head, true, counted.get());
-    const bool utf8 = !form_.convertWri && judged.utf8;
-    if (!utf8 && !(judged.linux && judged.tabOrBackspace)) {
-      wholeLater_ = true;
-      return ReadHead(judged, std::move(counted));
+    index_ = MakeIndex();
+    opening_ = std::make_unique<TOpening>(TOpening{{}, head, static_cast<std::size_t>(size)});
+    // A first block that shows alike however the whole is judged is shown before it (read
+    // in one piece: a shorter read ends the text).
+    JudgeOn(opening_->judgement, std::min(head, kHeadBlock), true, index_.get());
+    if (head > kHeadBlock && !opening_->judgement.ended && !form_.convertWri &&
+        IsPlainText({BlockBuffer, opening_->judgement.form.bytes})) {
+      form_.linux = opening_->judgement.form.linux;
+      formDecided_ = opening_->judgement.form.lineEnd;
+      return;
     }
-    // Read whole now: judged and counted already.
-    whole_ = true;
-    return ReadWhole(static_cast<std::size_t>(size), TWholeKnown{judged.utf8, judged.linux, counted->Lines()});
+    return FinishOpening();
   }
   whole_ = true;
   ReadWhole(static_cast<std::size_t>(size));
+}
+
+void TTextLines::FinishOpening() {
+  if (!opening_) return;
+  const std::unique_ptr<TOpening> opening = std::move(opening_);
+  JudgeOn(opening->judgement, opening->head, true, index_.get());
+  const THeadForm judged = Judged(opening->judgement, true);
+  const bool utf8 = !form_.convertWri && judged.utf8;
+  if (!utf8 && !(judged.linux && judged.tabOrBackspace)) {
+    wholeLater_ = true;
+    return ReadHead(judged, std::move(index_));
+  }
+  // Read whole now: judged and counted already.
+  whole_ = true;
+  const std::uint64_t lines = index_->Lines();
+  index_.reset();
+  ReadWhole(opening->size, TWholeKnown{judged.utf8, judged.linux, lines});
 }
 
 // Room for the text and a line per byte.
@@ -168,15 +188,23 @@ void TTextLines::ReadHead(const THeadForm& judged, std::unique_ptr<TLineIndex> c
   }
 }
 
-// The head is read a small block at a time.
 TTextLines::THeadForm TTextLines::JudgeHead(std::size_t head, bool wholeText, TLineIndex* countAlong) {
-  THeadForm judged;
-  utf8::TextCheck check;
-  while (judged.bytes < head) {
+  THeadJudgement judgement;
+  JudgeOn(judgement, head, wholeText, countAlong);
+  return Judged(judgement, wholeText);
+}
+
+// The head is read a small block at a time.
+void TTextLines::JudgeOn(THeadJudgement& judgement, std::size_t upTo, bool wholeText, TLineIndex* countAlong) {
+  THeadForm& judged = judgement.form;
+  while (!judgement.ended && judged.bytes < upTo) {
     // The index may have left a CR to be fed again with what follows it.
     const std::size_t from = countAlong ? std::min<std::size_t>(countAlong->Scanned(), judged.bytes) : judged.bytes;
-    const auto got = static_cast<std::size_t>(ReadBytes(from, std::min(head - from, kHeadBlock), BlockBuffer));
-    if (got <= judged.bytes - from) break;
+    const auto got = static_cast<std::size_t>(ReadBytes(from, std::min(upTo - from, kHeadBlock), BlockBuffer));
+    if (got <= judged.bytes - from) {
+      judgement.ended = true;
+      break;
+    }
     const std::string_view read(BlockBuffer, got);
     const std::string_view block = read.substr(judged.bytes - from);
     judged.bytes += block.size();
@@ -188,12 +216,16 @@ TTextLines::THeadForm TTextLines::JudgeHead(std::size_t head, bool wholeText, TL
     }
     const std::size_t textEnd = block.find(kEndOfText);
     const std::string_view text = block.substr(0, textEnd);
-    check.Feed(text);
+    judgement.check.Feed(text);
     if (wholeText && !judged.tabOrBackspace)
       judged.tabOrBackspace = HasTabOrBackspace(text);
-    if (textEnd != std::string_view::npos) break;
+    judgement.ended = textEnd != std::string_view::npos;
   }
-  judged.utf8 = wholeText ? check.IsUtf8Text() : check.StartsUtf8Text();
+}
+
+TTextLines::THeadForm TTextLines::Judged(const THeadJudgement& judgement, bool wholeText) {
+  THeadForm judged = judgement.form;
+  judged.utf8 = wholeText ? judgement.check.IsUtf8Text() : judgement.check.StartsUtf8Text();
   return judged;
 }
 
@@ -234,6 +266,7 @@ void TTextLines::ReadWholeLater() {
 }
 
 bool TTextLines::CountSlice() {
+  FinishOpening();
   if (wholeLater_) ReadWholeLater();
   DecideOnFirstMiB();
   if (Counted()) return false;

@@ -22,6 +22,7 @@
 #include "textview/ReadAhead.h"
 #include "textview/RecentBlock.h"
 #include "textview/TextSource.h"
+#include "utf8/TextCheck.h"
 
 namespace textview {
 
@@ -37,8 +38,13 @@ class TTextLines {
   TTextLines& operator=(const TTextLines&) = delete;
 
   // Looks at the source and reads the start of its text again: a short text whole, a
-  // long one as far as the UTF-8 decision needs.
+  // long one as far as the UTF-8 decision needs. Of a short text whose first block shows
+  // alike however the whole is judged (printable ASCII), only that block may be judged
+  // and counted: its first lines show as they will, the rest waits for FinishOpening.
   void Open();
+  bool OpeningPending() const { return opening_ != nullptr; }
+  // Judges and counts the rest of such a text (the first slice does it too).
+  void FinishOpening();
 
   // The lines known so far (with an end read back: up to the estimated end).
   std::uint64_t Count() const;
@@ -110,9 +116,24 @@ class TTextLines {
   std::unique_ptr<TLineIndex> MakeIndex();
   // Takes the judgement, and the index when the head has been counted already.
   void ReadHead(const THeadForm& judged, std::unique_ptr<TLineIndex> counted = nullptr);
+  // A head judged so far.
+  struct THeadJudgement {
+    THeadForm form;
+    utf8::TextCheck check;
+    bool ended = false;  // at a Ctrl-Z or where the text ended early
+  };
   // wholeText: the head is the whole text, judged UTF-8 only when all of it is. Its lines
   // are counted along when countAlong is given.
   THeadForm JudgeHead(std::size_t head, bool wholeText, TLineIndex* countAlong = nullptr);
+  // Judges on up to `upTo` bytes of the head.
+  void JudgeOn(THeadJudgement& judgement, std::size_t upTo, bool wholeText, TLineIndex* countAlong);
+  static THeadForm Judged(const THeadJudgement& judgement, bool wholeText);
+  // A short text judged and counted as far as its first block.
+  struct TOpening {
+    THeadJudgement judgement;
+    std::size_t head = 0;
+    std::size_t size = 0;
+  };
   void DecideOnFirstMiB();
   const std::string& LineFrom(std::uint64_t start);
   std::optional<std::uint64_t> StartFor(std::uint64_t n);
@@ -133,6 +154,7 @@ class TTextLines {
   TLineForm form_;
   std::uint64_t wholeText_;
   bool whole_ = false;
+  std::unique_ptr<TOpening> opening_;  // while only a short text's first block is judged
   bool wholeLater_ = false;  // a short text counted so far, read whole with the next slice
   bool memoryRanOut_ = false;  // reading a short text stopped where memory ran low
   bool decided_ = true;  // the UTF-8 judgement is final

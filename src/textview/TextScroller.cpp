@@ -14,6 +14,7 @@
 #include "tv/DrawBuffer.h"
 #include "tv/Keys.h"
 #include "tv/MessageBox.h"
+#include "tv/Screen.h"
 #include "tv/ScrollBar.h"
 
 using namespace tv;
@@ -57,6 +58,7 @@ TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScro
 }
 
 TTextScroller::~TTextScroller() {
+  TScreen::releaseHold(this);
   counting_.reset();
   if (Lines) Lines->Source().OnGrowth({});
 }
@@ -80,6 +82,37 @@ void TTextScroller::Start(const std::string& shown, std::unique_ptr<TTextSource>
   Lines->Source().Want(TTextLines::kWholeText);
   counting_ = std::make_unique<TBackgroundTask>([this] { return CountStep(); });
   UpdateLimits();
+}
+
+void TTextScroller::FinishOpening() {
+  if (!Lines || !Lines->OpeningPending()) return;
+  Lines->FinishOpening();
+  UpdateLimits();
+}
+
+// The horizontal range is known then, and with it whether the scroll bar has a thumb;
+// the vertical bar's thumb stands at the top either way while more lines are known than
+// the view shows.
+void TTextScroller::HoldBackUntilOpened() {
+  std::vector<TRect> areas;
+  const auto onScreen = [&areas](const TView* bar) {
+    if (!bar) return;
+    const TPoint origin = bar->makeGlobal({0, 0});
+    areas.emplace_back(origin.x, origin.y, origin.x + bar->size.x, origin.y + bar->size.y);
+  };
+  onScreen(hScrollBar);
+  if (Lines->Count() <= static_cast<std::uint64_t>(std::max(size.y, 0))) onScreen(vScrollBar);
+  TScreen::holdBack(this, std::move(areas), [this] { FinishOpening(); });
+}
+
+void TTextScroller::Find(const search::TSearchRequest& request) {
+  FinishOpening();
+  FindInText(*this, request);
+}
+
+void TTextScroller::GoTo(std::string_view typed) {
+  FinishOpening();
+  GoToLine(*this, typed);
 }
 
 bool TTextScroller::CountStep() {
@@ -133,6 +166,8 @@ void TTextScroller::ReadStreamOn() {
 }
 
 void TTextScroller::handleEvent(TEvent& event) {
+  // Broadcasts (the command set's, before the first paint) need no more than drawing.
+  if (event.what & (evMouse | evKeyboard | evCommand)) FinishOpening();
   if (event.what == evKeyDown && Lines) {
     const ushort key = event.keyDown.keyCode;
     if (key == kbCtrlPgDn || key == kbCtrlEnd) {
@@ -147,6 +182,7 @@ void TTextScroller::handleEvent(TEvent& event) {
 }
 
 void TTextScroller::draw() {
+  if (Lines && Lines->OpeningPending()) HoldBackUntilOpened();
   const uchar color = getColor(1);
   TDrawBuffer b(size.x);
   for (int y = 0; y < size.y; ++y) {

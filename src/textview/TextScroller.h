@@ -38,9 +38,9 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   void handleEvent(tv::TEvent& event) override;
   bool valid(tv::ushort command) override;
 
-  void Find(const search::TSearchRequest& request) override { FindInText(*this, request); }
+  void Find(const search::TSearchRequest& request) override;
   const std::optional<search::TSearchRequest>& PreviousSearch() const override { return LastSearch; }
-  void GoTo(std::string_view typed) override { GoToLine(*this, typed); }
+  void GoTo(std::string_view typed) override;
 
   // One slice of counting lines (the event loop's task); true while more remains.
   bool CountStep();
@@ -49,6 +49,8 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   void ShowEnd();
   // Takes the lines found so far into the limits and the view.
   void UpdateLimits();
+  // Judges the rest of a short text shown before it was judged whole (TTextLines::Open).
+  void FinishOpening();
 
   std::unique_ptr<TTextLines> Lines;  // null when the file could not be opened
   bool Loaded = true;
@@ -67,6 +69,8 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   // The line's cells from the horizontal offset on; its shaping, when it has one.
   std::optional<TShapedLine> DrawLine(tv::TDrawBuffer& b, std::uint64_t n, tv::uchar color);
   void HighlightMatch(tv::TDrawBuffer& b, const std::optional<TShapedLine>& line);
+  // What may still change once the text is judged whole waits for it on the screen.
+  void HoldBackUntilOpened();
   bool AtEnd() const;
 
   TFileTextSource* file_ = nullptr;  // the source, when it is a file

@@ -182,7 +182,11 @@ void TProgram::paint() {
   draw();
   placeCursor();
   screenDirty_ = false;
-  TScreen::flush();
+  // Areas held back are final now: drawn and sent again at once.
+  if (!TScreen::flush()) return;
+  draw();
+  placeCursor();
+  screenDirty_ = TScreen::flush();
 }
 
 void TProgram::paintAreas(std::span<const TRect> areas) {

@@ -16,6 +16,16 @@ std::vector<Cell> FittedTo(const std::vector<Cell>& cells, int width, int height
   return fitted;
 }
 
+// Copies the cells of `area` from one grid of the screen's size to another.
+void CopyArea(const std::vector<Cell>& from, std::vector<Cell>& to, TRect area, int width, int height) {
+  area.intersect(TRect(0, 0, width, height));
+  if (area.empty()) return;
+  for (int y = area.a.y; y < area.b.y; ++y) {
+    const auto row = static_cast<std::ptrdiff_t>(y) * width;
+    std::copy(from.begin() + row + area.a.x, from.begin() + row + area.b.x, to.begin() + row + area.a.x);
+  }
+}
+
 }  // namespace
 
 void TScreen::attach(host::Display* display, host::Input* input) {
@@ -47,30 +57,58 @@ void TScreen::setCursor(int x, int y, bool visible) {
   cursorVisible_ = visible;
 }
 
-void TScreen::flush() {
-  if (!display_) return;
-  present(cells_);
+bool TScreen::flush() {
+  if (!display_) {
+    held_.clear();
+    return false;
+  }
+  takeAsSent(cells_);
+  present(sent_);
   sentWhole_ = true;
-  sent_.clear();
+  return finishHeldBack();
 }
 
 bool TScreen::flushAreas(std::span<const TRect> areas) {
-  if (!display_) return false;
-  if (sentWhole_) {
-    flush();
-    return true;
+  if (!display_) {
+    held_.clear();
+    return false;
   }
+  if (sentWhole_) return !flush();
   if (sent_.size() != cells_.size()) sent_.assign(cells_.size(), Cell{});
-  for (TRect area : areas) {
-    area.intersect(TRect(0, 0, width_, height_));
-    if (area.empty()) continue;
-    for (int y = area.a.y; y < area.b.y; ++y) {
-      const auto row = static_cast<std::ptrdiff_t>(y) * width_;
-      std::copy(cells_.begin() + row + area.a.x, cells_.begin() + row + area.b.x, sent_.begin() + row + area.a.x);
-    }
-  }
+  std::vector<Cell> grid = sent_;
+  for (const TRect& area : areas) CopyArea(cells_, grid, area, width_, height_);
+  takeAsSent(grid);
   present(sent_);
+  finishHeldBack();
   return false;
+}
+
+void TScreen::holdBack(const void* holder, std::vector<TRect> areas, std::function<void()> finish) {
+  releaseHold(holder);
+  held_.push_back({holder, std::move(areas), std::move(finish)});
+}
+
+void TScreen::releaseHold(const void* holder) {
+  std::erase_if(held_, [holder](const THeld& h) { return h.holder == holder; });
+}
+
+bool TScreen::finishHeldBack() {
+  const std::vector<THeld> held = std::move(held_);
+  held_.clear();
+  for (const THeld& h : held) h.finish();
+  return !held.empty();
+}
+
+void TScreen::takeAsSent(const std::vector<Cell>& grid) {
+  if (held_.empty()) {
+    sent_ = grid;
+    return;
+  }
+  std::vector<Cell> next = grid;
+  if (sent_.size() != next.size()) sent_.assign(next.size(), Cell{});
+  for (const THeld& h : held_)
+    for (const TRect& area : h.areas) CopyArea(sent_, next, area, width_, height_);
+  sent_ = std::move(next);
 }
 
 void TScreen::present(const std::vector<Cell>& grid) {

@@ -3,7 +3,9 @@
 // line must follow the line rules, each line start and the line of each offset must
 // agree with a plain list of the starts, and the end read back must show the last
 // lines (of a text without Ctrl-Z) and get its real numbers once counted. The first byte of an input sets the read size, the conversion and the way of
-// reading; the rest is the text.
+// reading; the rest is the text. Read whole with the largest read size, the text follows a
+// head of plain lines longer than a first block, so that it is shown from that block
+// before it is judged whole.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -88,7 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool convertWri = (data[0] & 0x40) != 0;
   const bool whole = (data[0] & 0x80) != 0;
   const bool readEnd = (data[0] & 0x20) != 0;
-  const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  std::string text;
+  if (whole && chunk == 32)
+    for (int n = 0; text.size() <= 40000; ++n) text += "Kopfzeile " + std::to_string(n) + "\r\n";
+  text.append(reinterpret_cast<const char*>(data + 1), size - 1);
   textview::TLineForm form;
   form.convertWri = convertWri;
   textview::TTextLines lines(std::make_unique<ChunkedSource>(text, chunk), form, whole ? textview::TTextLines::kWholeText : 0);
@@ -96,6 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The BOM of UTF-8 text is not part of its first line: only texts without one compare.
   if (lines.Utf8Text() && text.starts_with("\xEF\xBB\xBF")) return 0;
   const std::vector<ModelLine> expected = ExpectedLines(text, convertWri);
+  if (lines.OpeningPending())
+    for (std::size_t n = 0; n < 30; ++n) Check(lines.Line(n) == expected[n].kept, "the first lines show before the rest is judged");
   // Read back from the end, a Ctrl-Z is not seen until counting reaches it.
   if (readEnd && !lines.Counted() && text.find('\x1A') == std::string_view::npos) {
     lines.ReadEnd(3);

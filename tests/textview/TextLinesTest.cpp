@@ -117,6 +117,51 @@ TEST(Utf8Check, DecidesForTheWholeFile) {
   }
 }
 
+// A short text whose first block is plain ASCII shows its first lines from that block
+// alone. Judged and counted whole afterwards, it is what a text counted through its index
+// is (the judgement, every line, the widest), and its first lines show the same cells.
+TEST(TextLines, AShortTextShownFromItsFirstBlockIsJudgedWholeAfterwards) {
+  std::string head;
+  for (int n = 0; n < 4000; ++n) head += "Zeile " + std::to_string(10000 + n) + "\n";
+  const struct {
+    const char* name;
+    std::string tail;
+    bool utf8;
+    std::size_t widest;
+  } kTails[] = {
+      {"plain", "ende\n", false, 11},
+      {"UTF-8 later", "Gr\xC3\xBC\xC3\x9F" "e\n", true, 11},
+      {"CP437 later", "Gr\x81\xE1" "e\n", false, 11},
+      {"a wider line later", std::string(200, 'w') + "\n", false, 200},
+      {"a tab later", "a\tb\n", false, 11},
+      {"Ctrl-Z later", "ende\x1A" + std::string(300, 'z'), false, 11},
+  };
+  for (const auto& tail : kTails) {
+    SCOPED_TRACE(tail.name);
+    std::string text = head + tail.tail + head.substr(0, 120);
+    TTextLines lines(std::make_unique<MemorySource>(&text, 1000), {});
+    lines.Open();
+    ASSERT_TRUE(lines.OpeningPending());
+    std::vector<std::u32string> shown;
+    for (std::uint64_t n = 0; n < 30; ++n) shown.push_back(lines.Cells(n, 0, 80));
+    while (lines.CountSlice()) {
+    }
+    EXPECT_FALSE(lines.OpeningPending());
+    EXPECT_EQ(lines.Utf8Text(), tail.utf8);
+    EXPECT_EQ(lines.Widest(), tail.widest);
+    std::string same = text;
+    EXPECT_EQ(AllLines(lines), AllLines(*Open(&same, 64)));
+    for (std::uint64_t n = 0; n < 30; ++n) EXPECT_EQ(lines.Cells(n, 0, 80), shown[n]) << n;
+  }
+  // Judged whole at once: a first block with more than printable ASCII, and a text of
+  // one block.
+  for (std::string text : {"a\tb\n" + head, head.substr(0, 20000)}) {
+    TTextLines lines(std::make_unique<MemorySource>(&text, 1000), {});
+    lines.Open();
+    EXPECT_FALSE(lines.OpeningPending());
+  }
+}
+
 // A long text is judged on its first MiB; a line with an invalid sequence shows bytes.
 TEST(TextLines, ALongTextIsJudgedOnItsStart) {
   std::string text = "Grüße\n" + std::string(TTextLines::kWholeText, 'a') + "\n\xFF\xE4ä\n";

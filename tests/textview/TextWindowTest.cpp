@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FramesDisplay.h"
 #include "ViewDesk.h"
 #include "host/dos/DosStrings.h"
 #include "host/dos/Limits.h"
@@ -13,6 +14,7 @@
 #include "tv/BackgroundWork.h"
 #include "tv/HeapBudget.h"
 #include "tv/Keys.h"
+#include "tv/Screen.h"
 #include "tv/ScrollBar.h"
 
 using namespace tv;
@@ -28,7 +30,12 @@ constexpr int kFirstTextRow = 2;
 constexpr int kFirstTextColumn = 1;
 
 struct TextDesk : ViewDesk {
-  TTextWindow* open(const std::string& name) { return TProgram::deskTop->insert(std::make_unique<TTextWindow>(name)); }
+  // Opened and painted, as the event loop paints before it takes an event.
+  TTextWindow* open(const std::string& name) {
+    TTextWindow* window = TProgram::deskTop->insert(std::make_unique<TTextWindow>(name));
+    app->paint();
+    return window;
+  }
   static TTextScroller* scrollerOf(TTextWindow* window) {
     TTextScroller* found = nullptr;
     window->forEach([&](TView* v) {
@@ -233,6 +240,32 @@ TEST(TextWindow, EveryLineOfAShortTextIsThere) {
   EXPECT_EQ(s->limit.y, 16381);
   EXPECT_TRUE(d.messages.empty());
   EXPECT_FALSE(services::State().BusyShown);
+}
+
+// A short text of plain ASCII lines is shown from its first block before it is judged
+// whole: that frame holds back the horizontal scroll bar, whose thumb a wider line further
+// on brings; every other cell is as in the frame that follows at once.
+TEST(TextWindow, AShortTextShowsBeforeItIsJudgedWithoutACellThatChangesAfter) {
+  TextDesk d;
+  testing_support::FramesDisplay frames;
+  TScreen::attach(&frames, &d.screen.input());
+  d.app->paint();
+  const std::string text = NumberedLines(3000, 20) + std::string(200, 'w') + "\n" + NumberedLines(10, 20);
+  TTextWindow* w = TProgram::deskTop->insert(std::make_unique<TTextWindow>(d.write("breit.txt", text)));
+  const std::size_t before = frames.frames.size();
+  d.app->paint();
+  ASSERT_EQ(frames.frames.size(), before + 2);
+  const std::vector<Cell>& previous = frames.frames[before - 1];
+  const std::vector<Cell>& early = frames.frames[before];
+  const std::vector<Cell>& last = frames.frames[before + 1];
+  std::size_t held = 0;
+  for (std::size_t i = 0; i < last.size(); ++i) {
+    EXPECT_TRUE(early[i] == last[i] || early[i] == previous[i]) << "cell " << i;
+    held += early[i] != last[i];
+  }
+  EXPECT_GT(held, 0u);
+  EXPECT_EQ(d.scrollerOf(w)->Lines->Count(), 3011u);
+  EXPECT_EQ(d.scrollerOf(w)->limit.x, 200);
 }
 
 // A long text shows its first screen at once, its end at Ctrl-PgDn before its lines are
