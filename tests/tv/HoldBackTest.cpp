@@ -65,7 +65,7 @@ TEST(HoldBack, APaintSendsHeldCellsOnceTheyAreFinal) {
 TEST(HoldBack, AHoldIsReleasedWithItsHolder) {
   HeldDesk d;
   auto* view = TProgram::deskTop->insert(std::make_unique<TUnfinished>(TRect(10, 5, 20, 8)));
-  view->drawView();
+  view->draw();
   TGroup::destroy(view);
   EXPECT_FALSE(TScreen::flush());
 }
