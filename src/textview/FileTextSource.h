@@ -18,10 +18,9 @@ class TFileTextSource : public TTextSource {
   std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override;
   bool Refresh() override;
   bool Complete() const override { return true; }
+  // Nothing more is read after a failed read.
+  bool ReadFailed() const override { return failed_; }
   int ReadAheadDescriptor() const override { return failed_ ? -1 : file_.Descriptor(); }
-
-  // A read failed (once the critical-error prompt let it fail); nothing more is read.
-  bool Failed() const { return failed_; }
 
  private:
   std::uint64_t MeasuredSize();

@@ -46,7 +46,6 @@ TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScro
     return;
   }
   auto source = std::make_unique<TFileTextSource>(std::move(*file));
-  file_ = source.get();
   Start(fileName.shown, std::move(source), IsWriFileName(fileName.shown));
 }
 
@@ -73,9 +72,9 @@ void TTextScroller::Start(const std::string& shown, std::unique_ptr<TTextSource>
     const services::BusyScope busy(kNoticeWidth, kNoticeHeight, kLoadingNotice, services::Removal::WithNextPaint);
     Lines->Open();
   }
-  if (file_ && file_->Failed())
-    MessageBox("Lesefehler in Datei " + shown + "; nur die bis dahin gelesenen Zeilen werden gezeigt.",
-               mfError | mfOKButton);
+  shown_ = shown;
+  FinishOpeningIfTooShort();
+  TellReadError();
   Lines->Source().OnGrowth([this] {
     if (Lines->Reread() && counting_) counting_->Resume();
   });
@@ -88,21 +87,37 @@ void TTextScroller::FinishOpening() {
   if (!Lines || !Lines->OpeningPending()) return;
   Lines->FinishOpening();
   UpdateLimits();
+  TellReadError();
 }
 
-// The horizontal range is known then, and with it whether the scroll bar has a thumb;
-// the vertical bar's thumb stands at the top either way while more lines are known than
-// the view shows.
+// A read that failed while the text was opened; later ones end the counting silently.
+void TTextScroller::TellReadError() {
+  if (readErrorTold_ || !Lines->Source().ReadFailed()) return;
+  readErrorTold_ = true;
+  MessageBox("Lesefehler in Datei " + shown_ + "; nur die bis dahin gelesenen Zeilen werden gezeigt.",
+             mfError | mfOKButton);
+}
+
+// The horizontal range is known then, and with it whether the scroll bar has a thumb.
 void TTextScroller::HoldBackUntilOpened() {
   std::vector<TRect> areas;
-  const auto onScreen = [&areas](const TView* bar) {
-    if (!bar) return;
-    const TPoint origin = bar->makeGlobal({0, 0});
-    areas.emplace_back(origin.x, origin.y, origin.x + bar->size.x, origin.y + bar->size.y);
-  };
-  onScreen(hScrollBar);
-  if (Lines->Count() <= static_cast<std::uint64_t>(std::max(size.y, 0))) onScreen(vScrollBar);
+  if (hScrollBar) {
+    const TPoint origin = hScrollBar->makeGlobal({0, 0});
+    areas.emplace_back(origin.x, origin.y, origin.x + hScrollBar->size.x, origin.y + hScrollBar->size.y);
+  }
   TScreen::holdBack(this, std::move(areas), [this] { FinishOpening(); });
+}
+
+// Shown before it is judged whole, a text must have more lines in its first block than
+// the view has rows: those show as they will, and the vertical thumb stands at the top.
+void TTextScroller::FinishOpeningIfTooShort() {
+  if (Lines && Lines->OpeningPending() && Lines->Count() <= static_cast<std::uint64_t>(std::max(size.y, 0)))
+    FinishOpening();
+}
+
+void TTextScroller::changeBounds(const TRect& bounds) {
+  TScroller::changeBounds(bounds);
+  FinishOpeningIfTooShort();
 }
 
 void TTextScroller::Find(const search::TSearchRequest& request) {
@@ -182,7 +197,6 @@ void TTextScroller::handleEvent(TEvent& event) {
 }
 
 void TTextScroller::draw() {
-  if (Lines && Lines->OpeningPending()) HoldBackUntilOpened();
   const uchar color = getColor(1);
   TDrawBuffer b(size.x);
   for (int y = 0; y < size.y; ++y) {
@@ -195,6 +209,8 @@ void TTextScroller::draw() {
     writeLine(0, y, size.x, 1, b);
   }
   if (Lines && AtEnd()) Lines->Source().Want(Lines->CountedBytes() + 1);
+  // Last: a read error asked about while drawing flushes the screen as it stands.
+  if (Lines && Lines->OpeningPending()) HoldBackUntilOpened();
 }
 
 TLineColors TTextScroller::TextColors() {

@@ -20,8 +20,6 @@
 
 namespace textview {
 
-class TFileTextSource;
-
 class TTextScroller : public tv::TScroller, public search::TSearchable {
  public:
   // Opens the file. One that cannot be opened is reported, and valid() then answers
@@ -36,6 +34,7 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
 
   void draw() override;
   void handleEvent(tv::TEvent& event) override;
+  void changeBounds(const tv::TRect& bounds) override;
   bool valid(tv::ushort command) override;
 
   void Find(const search::TSearchRequest& request) override;
@@ -71,9 +70,12 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   void HighlightMatch(tv::TDrawBuffer& b, const std::optional<TShapedLine>& line);
   // What may still change once the text is judged whole waits for it on the screen.
   void HoldBackUntilOpened();
+  void FinishOpeningIfTooShort();
+  void TellReadError();
   bool AtEnd() const;
 
-  TFileTextSource* file_ = nullptr;  // the source, when it is a file
+  std::string shown_;  // the text's name in messages
+  bool readErrorTold_ = false;
   std::unique_ptr<tv::TBackgroundTask> counting_;
 };
 

@@ -27,6 +27,8 @@ class TTextSource {
   virtual void Want(std::uint64_t offset) { (void)offset; }
   // Called on the event loop whenever bytes arrived without a Refresh (a stream).
   virtual void OnGrowth(std::function<void()> handler) { (void)handler; }
+  // A read failed (once the critical-error prompt let it fail); the text ends before it.
+  virtual bool ReadFailed() const { return false; }
   // A descriptor that plain reads may read ahead on, on another thread; -1 for none.
   virtual int ReadAheadDescriptor() const { return -1; }
 };

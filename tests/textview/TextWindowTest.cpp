@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FramesDisplay.h"
+#include "MemorySource.h"
 #include "ViewDesk.h"
 #include "host/dos/DosStrings.h"
 #include "host/dos/Limits.h"
@@ -335,6 +336,32 @@ TEST(TextWindow, ReadErrorKeepsTheWindowAndSaysSo) {
   ASSERT_EQ(d.messages.size(), 1u);
   EXPECT_EQ(d.messages[0], "Lesefehler in Datei /proc/self/mem; nur die bis dahin gelesenen Zeilen werden gezeigt.");
   EXPECT_FALSE(services::State().BusyShown);
+}
+
+// A text shown from its first block and judged whole later says so as well when a read
+// after that block fails.
+TEST(TextWindow, AReadErrorAfterTheFirstBlockIsToldOnce) {
+  class TFailingSource : public viewer_testing::MemorySource {
+   public:
+    TFailingSource(std::string* bytes, std::size_t goodBytes) : MemorySource(bytes, 1 << 20), good_(goodBytes) {}
+    std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override {
+      if (offset + into.size() > good_) failed_ = true;
+      return failed_ ? 0 : MemorySource::ReadAt(offset, into);
+    }
+    bool ReadFailed() const override { return failed_; }
+
+   private:
+    std::size_t good_;
+    bool failed_ = false;
+  };
+  TextDesk d;
+  d.answerDialogs();
+  std::string text = NumberedLines(4000, 20);
+  TProgram::deskTop->insert(std::make_unique<TTextWindow>("defekt.txt", std::make_unique<TFailingSource>(&text, 40000)));
+  d.app->paint();
+  d.app->paint();
+  ASSERT_EQ(d.messages.size(), 1u);
+  EXPECT_EQ(d.messages[0], "Lesefehler in Datei defekt.txt; nur die bis dahin gelesenen Zeilen werden gezeigt.");
 }
 
 TEST(TextWindow, LowMemoryEndsLoadingSilently) {
