@@ -112,10 +112,11 @@ void TTextLines::FinishOpening() {
     wholeLater_ = true;
     return ReadHead(judged, std::move(index_));
   }
-  // Read whole now: judged and counted already.
+  // Read whole now: judged and counted already; lines kept for a first screen go.
   whole_ = true;
   const std::uint64_t lines = index_->Lines();
   index_.reset();
+  ForgetCounting();
   ReadWhole(opening->size, TWholeKnown{judged.utf8, judged.linux, lines});
 }
 
