@@ -86,11 +86,11 @@ void TTextLines::Load(bool wholeNow) {
     // Counted while it is judged, as one-cell bytes: kept only when it is so.
     form_.utf8 = form_.linux = false;
     index_ = MakeIndex();
-    opening_ = std::make_unique<TOpening>(TOpening{{}, head, static_cast<std::size_t>(size)});
+    opening_ = std::make_unique<TOpening>(TOpening{{}, static_cast<std::size_t>(size)});
     // A first block that shows alike however the whole is judged is shown before it (read
     // in one piece: a shorter read ends the text).
-    JudgeOn(opening_->judgement, std::min(head, kHeadBlock), true, index_.get());
-    if (head > kHeadBlock && !opening_->judgement.ended && !form_.convertWri &&
+    JudgeOn(opening_->judgement, std::min(opening_->size, kHeadBlock), true, index_.get());
+    if (opening_->size > kHeadBlock && !opening_->judgement.ended && !form_.convertWri &&
         IsPlainText({BlockBuffer, opening_->judgement.form.bytes})) {
       form_.linux = opening_->judgement.form.linux;
       formDecided_ = opening_->judgement.form.lineEnd;
@@ -105,19 +105,24 @@ void TTextLines::Load(bool wholeNow) {
 void TTextLines::FinishOpening() {
   if (!opening_) return;
   const std::unique_ptr<TOpening> opening = std::move(opening_);
-  JudgeOn(opening->judgement, opening->head, true, index_.get());
+  JudgeOn(opening->judgement, opening->size, true, index_.get());
   const THeadForm judged = Judged(opening->judgement, true);
   const bool utf8 = !form_.convertWri && judged.utf8;
   if (!utf8 && !(judged.linux && judged.tabOrBackspace)) {
     wholeLater_ = true;
     return ReadHead(judged, std::move(index_));
   }
-  // Read whole now: judged and counted already; lines kept for a first screen go.
-  whole_ = true;
-  const std::uint64_t lines = index_->Lines();
-  index_.reset();
+  // Read whole now: judged and counted already.
+  ReadWholeAsCounted(opening->size, TWholeKnown{judged.utf8, judged.linux, index_->Lines()});
+}
+
+// What counting kept for the lines shown so far goes with the index.
+void TTextLines::ReadWholeAsCounted(std::size_t size, const TWholeKnown& known) {
   ForgetCounting();
-  ReadWhole(opening->size, TWholeKnown{judged.utf8, judged.linux, lines});
+  index_.reset();
+  wholeLater_ = false;
+  whole_ = true;
+  ReadWhole(size, known);
 }
 
 // Room for the text and a line per byte.
@@ -258,12 +263,7 @@ void TTextLines::ReadWholeLater() {
   const std::uint64_t size = source_->Size();
   const bool asCounted = index_->Ended() ? index_->Scanned() <= size : index_->Scanned() == size;
   if (!asCounted) return Load(true);
-  const TWholeKnown known{form_.utf8, form_.linux, index_->Lines()};
-  ForgetCounting();
-  index_.reset();
-  wholeLater_ = false;
-  whole_ = true;
-  ReadWhole(static_cast<std::size_t>(size), known);
+  ReadWholeAsCounted(static_cast<std::size_t>(size), TWholeKnown{form_.utf8, form_.linux, index_->Lines()});
 }
 
 bool TTextLines::CountSlice() {

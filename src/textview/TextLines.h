@@ -113,6 +113,8 @@ class TTextLines {
     std::uint64_t lines = 0;
   };
   void ReadWhole(std::size_t size, std::optional<TWholeKnown> known = std::nullopt);
+  // Reads whole a text judged and counted through the index, which goes.
+  void ReadWholeAsCounted(std::size_t size, const TWholeKnown& known);
   std::unique_ptr<TLineIndex> MakeIndex();
   // Takes the judgement, and the index when the head has been counted already.
   void ReadHead(const THeadForm& judged, std::unique_ptr<TLineIndex> counted = nullptr);
@@ -131,8 +133,7 @@ class TTextLines {
   // A short text judged and counted as far as its first block.
   struct TOpening {
     THeadJudgement judgement;
-    std::size_t head = 0;
-    std::size_t size = 0;
+    std::size_t size = 0;  // the whole text's
   };
   void DecideOnFirstMiB();
   const std::string& LineFrom(std::uint64_t start);

@@ -101,10 +101,7 @@ void TTextScroller::TellReadError() {
 // The horizontal range is known then, and with it whether the scroll bar has a thumb.
 void TTextScroller::HoldBackUntilOpened() {
   std::vector<TRect> areas;
-  if (hScrollBar) {
-    const TPoint origin = hScrollBar->makeGlobal({0, 0});
-    areas.emplace_back(origin.x, origin.y, origin.x + hScrollBar->size.x, origin.y + hScrollBar->size.y);
-  }
+  if (hScrollBar) areas.push_back(TGroup::shadowedScreenBounds(hScrollBar));
   TScreen::holdBack(this, std::move(areas), [this] { FinishOpening(); });
 }
 
