@@ -22,6 +22,8 @@ struct TPictureState {
   std::uint16_t RowLimit = 0;
   // The BIOS video mode found before the picture, set again after it.
   std::uint8_t SavedVideoMode = 0;
+  // A copy for VELUTIX_SNAPSHOT could not be written, and the user has been told.
+  bool SnapshotFailureTold = false;
 
   void Reset() { *this = TPictureState{}; }
 };

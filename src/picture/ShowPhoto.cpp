@@ -6,6 +6,7 @@
 #include "host/video/RawTerminal.h"
 #include "host/video/Snapshot.h"
 #include "picture/PhotoModule.h"
+#include "picture/SnapshotNotice.h"
 
 namespace picture {
 
@@ -33,10 +34,11 @@ void ShowPhoto(PictureHost& host, const std::string& path, PhotoFormat format) {
   }
   if (photo->status == DecodeStatus::OutOfMemory) return host.OutOfMemory();
   if (photo->status != DecodeStatus::Decoded) return host.MessageBox(kUnreadablePhotoText, kErrorBox);
-  host::video::WriteSnapshotIfRequested(photo->image);
+  const bool copied = host::video::WriteSnapshotIfRequested(photo->image);
   ShutDownFramework(host);
   host.WaitForKey(photo->image, host::video::PictureShape::OwnProportions);
   StartFramework(host);
+  TellSnapshotFailure(host, copied);
 }
 
 }  // namespace picture

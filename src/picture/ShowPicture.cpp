@@ -12,6 +12,7 @@
 #include "picture/PcxReader.h"
 #include "picture/PixelWriters.h"
 #include "picture/SetUps.h"
+#include "picture/SnapshotNotice.h"
 
 namespace picture {
 
@@ -62,10 +63,12 @@ void SetVideoMode(std::uint8_t mode) {
   host::bios::Int10h(regs);
 }
 
-void ShowScreenUntilKey(PictureHost& host) {
+// True unless the copy for VELUTIX_SNAPSHOT failed.
+bool ShowScreenUntilKey(PictureHost& host) {
   const std::optional<host::video::RgbImage> screen = host::video::RenderScreen(host::bios::VideoAdapter());
-  if (screen) host::video::WriteSnapshotIfRequested(*screen);
+  const bool copied = !screen || host::video::WriteSnapshotIfRequested(*screen);
   host.WaitForKey(screen.value_or(host::video::RgbImage{}), host::video::PictureShape::Monitor);
+  return copied;
 }
 
 }  // namespace
@@ -84,9 +87,10 @@ void ShowPicture(PictureHost& host) {
   choice.path->setUp();
   choice.path->draw();
   ClosePcxFile();
-  ShowScreenUntilKey(host);
+  const bool copied = ShowScreenUntilKey(host);
   SetVideoMode(State().SavedVideoMode);
   StartFramework(host);
+  TellSnapshotFailure(host, copied);
 }
 
 }  // namespace picture

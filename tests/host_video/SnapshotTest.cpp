@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +55,39 @@ TEST_F(SnapshotTest, UnwritablePlacesFailWithoutBlocking) {
   ::setenv("VELUTIX_SNAPSHOT", Path("missing/b.ppm").c_str(), 1);
   WriteSnapshotIfRequested(image_);
   EXPECT_FALSE(std::filesystem::exists(Path("missing")));
+}
+
+// Writes fail beyond `bytes` in any file, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, saved_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int);
+};
+
+TEST_F(SnapshotTest, AWriteThatFailsLeavesTheLastPictureWholeAndNoPartialFile) {
+  ASSERT_TRUE(WritePpm(Path("a.ppm"), image_));
+  const RgbImage large{100, 100, std::vector<std::uint8_t>(30000, 7)};
+  {
+    FileSizeLimit full(1000);
+    EXPECT_FALSE(WritePpm(Path("a.ppm"), large));
+    EXPECT_FALSE(WritePpm(Path("b.ppm"), large));
+  }
+  EXPECT_EQ(ReadAll(Path("a.ppm")).size(), 17u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
 }
 
 }  // namespace

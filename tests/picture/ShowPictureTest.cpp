@@ -11,7 +11,9 @@
 #include "picture/Dither.h"
 #include "picture/Palettes.h"
 #include "picture/PcxReader.h"
+#include "picture/PictureState.h"
 #include "picture/ShowPicture.h"
+#include "picture/SnapshotNotice.h"
 
 namespace picture {
 namespace {
@@ -216,6 +218,20 @@ TEST_F(ShowPictureTest, TheFrameworkIsShutDownAroundTheKeyWaitAndTheTextModeCome
   EXPECT_FALSE(PcxFileIsOpen());
   EXPECT_EQ(host::bios::VideoMode(), 3);
   EXPECT_FALSE(host::video::RenderScreen(host::bios::VideoAdapter()).has_value());
+}
+
+TEST_F(ShowPictureTest, ASnapshotThatCannotBeWrittenIsToldOnceAfterThePicture) {
+  State().SnapshotFailureTold = false;
+  ::setenv("VELUTIX_SNAPSHOT", dir_.Path("missing/snapshot.ppm").c_str(), 1);
+  testing::EncodeWithNetpbm(dir_, testing::MakeImage(16, 4, SixteenColours(), Diagonal), {}, pcx_);
+  Show(AdapterKind::Vga, pcx_);
+  std::vector<std::string> toldAfter = kFullShowing;
+  toldAfter.push_back("MessageBox");
+  EXPECT_EQ(host_.calls, toldAfter);
+  EXPECT_EQ(host_.messages, std::vector<std::string>{std::string(kSnapshotFailedText)});
+  Show(AdapterKind::Vga, pcx_);
+  EXPECT_EQ(host_.calls, kFullShowing);
+  State().SnapshotFailureTold = false;
 }
 
 TEST_F(ShowPictureTest, RefusalsLeaveTheDisplayAlone) {

@@ -9,14 +9,14 @@
 namespace host::video {
 
 // Writes the image as a binary PPM (P6, maximum value 255). False when the file cannot
-// be opened or written.
+// be opened or written; a regular file is then left as it was, never half written.
 bool WritePpm(const std::string& path, const RgbImage& image);
 
 // Whether VELUTIX_SNAPSHOT names a file.
 bool SnapshotRequested();
 
-// Writes the image to the file named by VELUTIX_SNAPSHOT, when that is set and not empty.
-// A failure is not reported: the copy is a by-product of showing the picture.
-void WriteSnapshotIfRequested(const RgbImage& image);
+// Writes the image to the file named by VELUTIX_SNAPSHOT, when that is set and not empty;
+// false when that failed.
+bool WriteSnapshotIfRequested(const RgbImage& image);
 
 }  // namespace host::video
