@@ -1,3 +1,75 @@
+# The layers of src/ as cmake/layers.txt gives them: VELUTIX_LAYERS holds the folders,
+# lowest first, and VELUTIX_LAYER_<folder> (the folder as a C identifier) the folders it
+# may use.
+function(velutix_read_layers)
+  set(rules ${CMAKE_SOURCE_DIR}/cmake/layers.txt)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${rules})
+  file(STRINGS ${rules} lines)
+  set(folders)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(REGEX MATCHALL "[^ \t]+" words "${line}")
+    if(words)
+      list(POP_FRONT words folder)
+      list(APPEND folders ${folder})
+      string(MAKE_C_IDENTIFIER ${folder} id)
+      set(VELUTIX_LAYER_${id} ${words} PARENT_SCOPE)
+    endif()
+  endforeach()
+  set(VELUTIX_LAYERS ${folders} PARENT_SCOPE)
+endfunction()
+
+# Stops the configuration at a folder of src/ with a CMakeLists.txt that the layers do
+# not name: it would not be built.
+function(velutix_check_layers_named)
+  file(GLOB_RECURSE lists RELATIVE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/*/CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    get_filename_component(folder ${list} DIRECTORY)
+    if(NOT folder IN_LIST VELUTIX_LAYERS)
+      message(FATAL_ERROR "src/${folder} is not named in cmake/layers.txt")
+    endif()
+  endforeach()
+endfunction()
+
+# Stops the configuration at a library of a folder that links one of another folder the
+# layers do not allow it. Executables and loadable modules sit above the layers.
+function(velutix_check_layer_links)
+  foreach(folder IN LISTS VELUTIX_LAYERS)
+    set(dir ${CMAKE_SOURCE_DIR}/src/${folder})
+    if(NOT EXISTS ${dir}/CMakeLists.txt)
+      continue()
+    endif()
+    string(MAKE_C_IDENTIFIER ${folder} id)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(NOT type MATCHES "_LIBRARY$" OR type STREQUAL "MODULE_LIBRARY")
+        continue()
+      endif()
+      get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+      if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(own ${target} LINK_LIBRARIES)
+        list(APPEND links ${own})
+      endif()
+      foreach(link IN LISTS links)
+        if(NOT TARGET ${link})
+          continue()
+        endif()
+        get_target_property(imported ${link} IMPORTED)
+        if(imported)
+          continue()
+        endif()
+        get_target_property(link_dir ${link} SOURCE_DIR)
+        file(RELATIVE_PATH used ${CMAKE_SOURCE_DIR}/src ${link_dir})
+        if(NOT used STREQUAL folder AND NOT used IN_LIST VELUTIX_LAYER_${id})
+          message(FATAL_ERROR "${target} (src/${folder}) links ${link} (src/${used}), "
+                              "which cmake/layers.txt does not allow it")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+
 # Every library shows its folder's headers to itself and to what links it, and to
 # nothing else: the folder is reached through an include directory of the library's own
 # in the build tree, which holds only a link to that folder.

@@ -16,7 +16,7 @@
 #include "archive/LoadConfig.h"
 #include "archive/ShellRegion.h"
 #include "host/bios/Machine.h"
-#include "host/terminal/TerminalBackend.h"
+#include "host/terminal/TtyTerminal.h"
 #include "locale/FrameworkTexts.h"
 #include "print/PrinterChannel.h"
 #include "services/ServicesState.h"

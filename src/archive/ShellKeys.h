@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 
 namespace archive {
 

@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveState.h"
 
-#include "host/terminal/PrintableGlyph.h"
+#include "host/cells/PrintableGlyph.h"
 #include "tv/Screen.h"
 
 namespace archive {

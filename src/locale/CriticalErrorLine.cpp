@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/terminal/PrintableGlyph.h"
+#include "host/cells/PrintableGlyph.h"
 #include "utf8/Codec.h"
 #include "locale/CriticalErrorTexts.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/terminal/EventQueue.h"
+#include "host/cells/EventQueue.h"
 
 namespace tv {
 class TDialog;

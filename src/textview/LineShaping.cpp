@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "host/terminal/CellRow.h"
+#include "host/cells/CellRow.h"
 #include "textview/LineForm.h"
 #include "textview/LineScanner.h"
 #include "textview/TextCells.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "host/terminal/PrintableGlyph.h"
+#include "host/cells/PrintableGlyph.h"
 #include "utf8/Codec.h"
 #include "utf8/Cp437.h"
 #include "utf8/TextCheck.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/terminal/CellRow.h"
-#include "host/terminal/PrintableGlyph.h"
+#include "host/cells/CellRow.h"
+#include "host/cells/PrintableGlyph.h"
 #include "tv/Screen.h"
 #include "utf8/Codec.h"
 #include "utf8/Cp437.h"

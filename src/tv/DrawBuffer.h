@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 #include "tv/Objects.h"
 
 namespace tv {

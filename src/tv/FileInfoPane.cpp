@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/dos/DosTime.h"
-#include "host/terminal/CellRow.h"
+#include "host/cells/CellRow.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Texts.h"
 #include "utf8/Codec.h"

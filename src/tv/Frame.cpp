@@ -1,6 +1,6 @@
 #include "tv/Frame.h"
 
-#include "host/terminal/CellRow.h"
+#include "host/cells/CellRow.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Window.h"
 #include "utf8/Codec.h"

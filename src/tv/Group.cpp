@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/terminal/CellRow.h"
+#include "host/cells/CellRow.h"
 
 #include "tv/Screen.h"
 

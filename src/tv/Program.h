@@ -19,7 +19,7 @@
 #include <memory>
 #include <span>
 
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 #include "tv/Desktop.h"
 #include "tv/Group.h"
 

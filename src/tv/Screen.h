@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "host/terminal/EventQueue.h"
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/EventQueue.h"
+#include "host/cells/TerminalBackend.h"
 #include "tv/Objects.h"
 
 namespace tv {

@@ -1,6 +1,6 @@
 #include "tv/StaticText.h"
 
-#include "host/terminal/CellRow.h"
+#include "host/cells/CellRow.h"
 #include "tv/DrawBuffer.h"
 #include "utf8/Codec.h"
 

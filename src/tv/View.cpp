@@ -1,6 +1,6 @@
 #include "tv/View.h"
 
-#include "host/terminal/CellRow.h"
+#include "host/cells/CellRow.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Group.h"
 #include "tv/Keys.h"

@@ -3,7 +3,7 @@
 #include "FuzzCheck.h"
 #include "archive/ArchiveState.h"
 #include "host/terminal/HeadlessTerminal.h"
-#include "host/terminal/PrintableGlyph.h"
+#include "host/cells/PrintableGlyph.h"
 #include "tv/Screen.h"
 
 namespace fuzz {

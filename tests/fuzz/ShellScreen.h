@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "archive/ShellHooks.h"
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 
 namespace fuzz {
 

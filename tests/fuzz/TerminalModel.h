@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 
 namespace fuzz {
 

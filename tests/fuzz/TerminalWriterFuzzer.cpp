@@ -11,7 +11,7 @@
 #include "FuzzCheck.h"
 #include "TerminalModel.h"
 #include "host/terminal/TerminalWriter.h"
-#include "host/terminal/PrintableGlyph.h"
+#include "host/cells/PrintableGlyph.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/terminal/PrintableGlyph.h"
+#include "host/cells/PrintableGlyph.h"
 
 namespace host {
 namespace {

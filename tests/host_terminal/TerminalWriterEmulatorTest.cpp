@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "host/terminal/CellRow.h"
+#include "host/cells/CellRow.h"
 #include "host/terminal/TerminalWriter.h"
-#include "host/terminal/PrintableGlyph.h"
+#include "host/cells/PrintableGlyph.h"
 
 namespace host {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 
 namespace testing_support {
 

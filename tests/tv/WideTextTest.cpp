@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessApp.h"
-#include "host/terminal/CellRow.h"
+#include "host/cells/CellRow.h"
 #include "tv/DrawBuffer.h"
 #include "tv/FileInfoPane.h"
 #include "tv/StaticText.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "host/terminal/EventQueue.h"
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/EventQueue.h"
+#include "host/cells/TerminalBackend.h"
 
 namespace host {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/terminal/MouseTracker.h"
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 #include "host/terminal/TerminalCharset.h"
 
 namespace host {

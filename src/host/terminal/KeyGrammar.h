@@ -12,7 +12,7 @@
 #include "host/terminal/BiosKeys.h"
 #include "host/terminal/MouseTracker.h"
 #include "host/terminal/TerminalCharset.h"
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 
 namespace host {
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <optional>
 
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 
 namespace host {
 

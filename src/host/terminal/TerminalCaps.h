@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 #include "host/terminal/TerminalCharset.h"
 #include "host/terminal/TerminalWriter.h"
 

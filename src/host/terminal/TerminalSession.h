@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "host/terminal/ResizeSignal.h"
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 #include "host/terminal/TerminalCaps.h"
 
 namespace host {

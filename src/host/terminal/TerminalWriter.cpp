@@ -1,7 +1,7 @@
 #include "host/terminal/TerminalWriter.h"
 
-#include "host/terminal/CellRow.h"
-#include "host/terminal/PrintableGlyph.h"
+#include "host/cells/CellRow.h"
+#include "host/cells/PrintableGlyph.h"
 #include "utf8/Codec.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 #include "host/terminal/TerminalCharset.h"
 
 namespace host {

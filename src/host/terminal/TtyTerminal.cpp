@@ -10,7 +10,7 @@
 #include <limits>
 #include <memory>
 
-#include "host/terminal/EventQueue.h"
+#include "host/cells/EventQueue.h"
 #include "host/terminal/KeyDecoder.h"
 #include "host/terminal/Suspend.h"
 #include "host/terminal/TerminalSession.h"

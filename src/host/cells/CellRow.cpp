@@ -1,11 +1,11 @@
-#include "host/terminal/CellRow.h"
+#include "host/cells/CellRow.h"
 
 #include <utf8proc.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "host/terminal/PrintableGlyph.h"
+#include "host/cells/PrintableGlyph.h"
 
 namespace host {
 namespace {

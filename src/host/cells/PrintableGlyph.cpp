@@ -1,4 +1,4 @@
-#include "host/terminal/PrintableGlyph.h"
+#include "host/cells/PrintableGlyph.h"
 
 #include <utf8proc.h>
 

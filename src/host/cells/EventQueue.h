@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 
 namespace host {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 
 namespace host {
 

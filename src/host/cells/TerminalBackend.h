@@ -89,7 +89,4 @@ struct Terminal {
   std::unique_ptr<Input> input;
 };
 
-// The real terminal on standard input/output; empty members when there is none.
-Terminal OpenTerminal();
-
 }  // namespace host
