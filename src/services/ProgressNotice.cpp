@@ -41,11 +41,23 @@ bool TProgressNotice::Update(std::uint64_t done, std::uint64_t total) {
   return true;
 }
 
+void TProgressNotice::WaitFor(std::span<pollfd> watched) {
+  using std::chrono::milliseconds;
+  const milliseconds untilShown =
+      std::chrono::ceil<milliseconds>(std::max(showAt_ - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration{0}));
+  const milliseconds wait = box_ || !tv::TProgram::deskTop ? milliseconds::max() : untilShown;
+  if (const auto event = tv::TScreen::pollWatching(wait, watched)) stopped_ = TakeTyped(*event) || stopped_;
+}
+
 bool TProgressNotice::EscTyped() {
-  while (const auto event = tv::TScreen::pollNow()) {
-    if (event->kind == host::InputEvent::Kind::Key && event->keyCode == tv::kbEsc) return true;
-    typed_.push_back(*event);
-  }
+  while (const auto event = tv::TScreen::pollNow())
+    if (TakeTyped(*event)) return true;
+  return false;
+}
+
+bool TProgressNotice::TakeTyped(const host::InputEvent& event) {
+  if (event.kind == host::InputEvent::Kind::Key && event.keyCode == tv::kbEsc) return true;
+  typed_.push_back(event);
   return false;
 }
 

@@ -4,8 +4,11 @@
 // waiting, so the work goes on at full speed.
 #pragma once
 
+#include <poll.h>
+
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,12 +36,17 @@ class TProgressNotice {
   // known); the notice appears only once the work has taken a moment. False once the
   // user pressed Esc, which is consumed. Other keys stay queued for afterwards.
   [[nodiscard]] bool Update(std::uint64_t done, std::uint64_t total);
+  // Sleeps until one of `watched` is ready or input comes (taken as Update takes it), but
+  // no longer than until the notice is due to appear.
+  void WaitFor(std::span<pollfd> watched);
 
   bool Shown() const { return box_ != nullptr; }
 
  private:
   // Takes what was typed meanwhile; true when Esc was among it.
   bool EscTyped();
+  // Keeps an event for afterwards; true when it is Esc, which is consumed.
+  bool TakeTyped(const host::InputEvent& event);
   void Show();
   void ShowPercent(int percent);  // kNoPercent: the label alone
   void Hide();

@@ -25,6 +25,7 @@ class TStreamTextSource final : public TTextSource {
   // the event loop); true when bytes came.
   bool Refresh() override;
   bool Complete() const override { return spool_.Ended(); }
+  int ArrivalDescriptor() const override { return spool_.StreamDescriptor(); }
   // Sets how far the stream is read: to `offset` plus the read-ahead. A lower offset
   // than before stops reading sooner (after Esc on a long read).
   void Want(std::uint64_t offset) override;

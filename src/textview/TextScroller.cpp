@@ -1,8 +1,9 @@
 #include "textview/TextScroller.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <climits>
-#include <thread>
 
 #include "host/dos/File.h"
 #include "host/dos/Limits.h"
@@ -169,7 +170,10 @@ void TTextScroller::ReadStreamOn() {
   while (!source.Complete()) {
     const std::uint64_t size = source.Size();
     source.Want(size + kReadOnBytes);
-    if (!source.Refresh()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!source.Refresh() && !source.Complete()) {
+      pollfd arrival{source.ArrivalDescriptor(), POLLIN, 0};
+      notice.WaitFor({&arrival, 1});
+    }
     Lines->Reread();
     Lines->CountSlice();
     if (!notice.Update(size, size + kReadOnBytes)) break;

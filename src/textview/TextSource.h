@@ -25,6 +25,9 @@ class TTextSource {
   // The view needs the bytes up to `offset`: a stream reads on that far, plus its
   // bounded read-ahead, as its data arrives.
   virtual void Want(std::uint64_t offset) { (void)offset; }
+  // A descriptor that turns readable when bytes have come for Refresh to take (a
+  // stream's); -1 for none.
+  virtual int ArrivalDescriptor() const { return -1; }
   // Called on the event loop whenever bytes arrived without a Refresh (a stream).
   virtual void OnGrowth(std::function<void()> handler) { (void)handler; }
   // A read failed (once the critical-error prompt let it fail); the text ends before it.

@@ -20,6 +20,8 @@ class ViewDesk {
   std::string write(const std::string& name, const std::string& content);
   // Row y of the screen from column x on.
   std::string row(int y, int x = 0);
+  // Row y of the interior of a window over the whole desktop.
+  std::string interiorRow(int y) { return row(y + 2, 1); }
   // From now on: a message box is answered with Enter and its text kept in messages;
   // the system-error prompt is answered with Esc, so the failing call fails.
   void answerDialogs();
