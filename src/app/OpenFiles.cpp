@@ -72,6 +72,21 @@ void OpenTextWindowFromDialog(const host::dos::UserFileName& name) {
     TProgram::deskTop->insert(std::move(window));
 }
 
+// A file unpacked from an archive: a photo as a picture, anything else as text.
+void OpenUnpackedFile(const host::dos::UserFileName& name) {
+  if (picture::ShowPhotoFile(name.spelled, host::dos::ExtensionOf(name.shown))) return;
+  if (auto window = TProgram::application->validView(std::make_unique<TTextWindow>(name)))
+    TProgram::deskTop->insert(std::move(window));
+}
+
+// The archive's road: the chosen file is opened while the run's files still exist.
+void OpenFromArchive(const host::dos::UserFileName& name) {
+  std::optional<archive::TArchiveRun> run = archive::TArchiveRun::Unpack(name);
+  if (!run) return;
+  if (run->Chosen()) OpenUnpackedFile(*run->Chosen());
+  run->Finish();
+}
+
 // The command line's way: no dispatch, no memory check; a window that loaded only part
 // of its file is shown with what it holds.
 void OpenCommandLineWindow(const host::dos::UserFileName& name) {
@@ -92,7 +107,7 @@ void OpenSelectedFile(const std::string& directory) {
   const host::dos::UserFileName name = dialog->GetUserFileName();
   const std::string extension = host::dos::ExtensionOf(name.shown);
   if (IsOneOf(extension, kArchiveExtensions))
-    archive::UnpackArchive(name);
+    OpenFromArchive(name);
   else if (IsOneOf(extension, kPictureExtensions))
     ShowPictureFile(name.spelled);
   else if (!picture::ShowPhotoFile(name.spelled, extension))

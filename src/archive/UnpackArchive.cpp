@@ -10,10 +10,8 @@
 #include "host/dos/File.h"
 #include "host/dos/FileNames.h"
 #include "host/dos/PathResolution.h"
-#include "picture/Picture.h"
 #include "services/BusyNotice.h"
 #include "services/ServicesState.h"
-#include "textview/TextWindow.h"
 #include "tv/FileDialog.h"
 #include "tv/MessageBox.h"
 #include "tv/Program.h"
@@ -80,17 +78,15 @@ void RunUnpacker(const Unpacker& unpacker, const std::string& archive) {
                    unpacker.title, State().ListerConfig.*unpacker.command, {archive, kDestination});
 }
 
-// The file dialog on the current directory; the chosen file opens as text.
-void OfferUnpackedFiles() {
+// The file dialog on the current directory; the file chosen there, if any.
+std::optional<host::dos::UserFileName> OfferUnpackedFiles() {
   TProgram* app = TProgram::application;
   const auto dialog =
       app->validView(std::make_unique<tv::TFileDialog>("*.*", "Datei öffnen", "~N~ame", tv::fdOpenButton, kOpenHistory));
-  if (!dialog || app->execView(dialog.get()) == tv::cmCancel) return;
-  const host::dos::UserFileName chosen = dialog->GetUserFileName();
+  if (!dialog || app->execView(dialog.get()) == tv::cmCancel) return std::nullopt;
+  host::dos::UserFileName chosen = dialog->GetUserFileName();
   services::State().LastFileSpec = chosen.shown;
-  if (picture::ShowPhotoFile(chosen.spelled, host::dos::ExtensionOf(chosen.shown))) return;
-  if (auto window = app->validView(std::make_unique<textview::TTextWindow>(chosen)))
-    TProgram::deskTop->insert(std::move(window));
+  return chosen;
 }
 
 // Removes the run's directory with everything in it.
@@ -105,31 +101,36 @@ void DeleteTempFiles(const RunDirectory& directory) {
 
 }  // namespace
 
-void UnpackArchive(const host::dos::UserFileName& archiveName) {
+std::optional<TArchiveRun> TArchiveRun::Unpack(const host::dos::UserFileName& archiveName) {
   const std::optional<std::string> configured = TempDirFromSpec(State().ListerConfig.TempDirSpec);
   if (!configured) {
     ShowError(kNoTempPath);
-    return;
+    return std::nullopt;
   }
   const Unpacker* unpacker = UnpackerFor(archiveName.shown);
   if (!unpacker || (State().ListerConfig.*unpacker->command).empty()) {
     ShowError(kNoUnpacker);
-    return;
+    return std::nullopt;
   }
-  const std::string savedDir = host::dos::GetCurrentDir();
+  std::string savedDir = host::dos::GetCurrentDir();
   const std::string archive = AbsolutePath(archiveName.spelled, savedDir);
   // A FIFO, device or missing file would leave the unpacker waiting or failing unseen.
   if (!host::dos::File::OpenRead(archive)) {
     ShowError("Kann Archiv " + archiveName.shown + " nicht öffnen!");
-    return;
+    return std::nullopt;
   }
-  const std::optional<RunDirectory> run = EnterRunDirectory(*configured, savedDir);
-  if (!run) return;
+  std::optional<RunDirectory> directory = EnterRunDirectory(*configured, savedDir);
+  if (!directory) return std::nullopt;
+  TArchiveRun run(std::move(*directory), std::move(savedDir));
   RunUnpacker(*unpacker, host::dos::ResolvePath(archive).value_or(archive));
-  OfferUnpackedFiles();
-  static_cast<void>(host::dos::ChangeDir(savedDir));  // harmless when it fails
+  run.chosen_ = OfferUnpackedFiles();
+  return run;
+}
+
+void TArchiveRun::Finish() {
+  static_cast<void>(host::dos::ChangeDir(savedDir_));  // harmless when it fails
   if (tv::MessageBox(kDeleteQuestion, tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) != tv::cmYes) return;
-  DeleteTempFiles(*run);
+  DeleteTempFiles(directory_);
 }
 
 }  // namespace archive

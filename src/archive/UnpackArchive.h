@@ -1,16 +1,37 @@
-// Viewing an archive: its unpacker runs in a shell window into the temporary directory,
-// the user picks one of the unpacked files, which is shown as text, and the temporary
-// files are deleted on request.
+// Viewing an archive: its unpacker runs in a shell window into a directory of the run's
+// own, the user picks one of the unpacked files, the caller opens it, and the run's files
+// are deleted on request.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "archive/TempDirectory.h"
 #include "host/dos/FileNames.h"
 
 namespace archive {
 
-// archiveName is the full name the file dialog gave (extension .ZIP, .ARJ, .LZH or
-// .HYP). Every failure is shown to the user here.
-void UnpackArchive(const host::dos::UserFileName& archiveName);
+class TArchiveRun {
+ public:
+  // Unpacks archiveName (the full name the file dialog gave, extension .ZIP, .ARJ, .LZH
+  // or .HYP) and offers the unpacked files in the file dialog. Nothing when the run
+  // ends before the unpacking; every failure is shown to the user here.
+  [[nodiscard]] static std::optional<TArchiveRun> Unpack(const host::dos::UserFileName& archiveName);
+
+  // The file chosen in the dialog, which exists until Finish; nothing when cancelled.
+  [[nodiscard]] const std::optional<host::dos::UserFileName>& Chosen() const { return chosen_; }
+
+  // Back in the directory that was current before the run, asks whether to delete the
+  // run's files and deletes them on "Ja".
+  void Finish();
+
+ private:
+  TArchiveRun(RunDirectory directory, std::string savedDir)
+      : directory_(std::move(directory)), savedDir_(std::move(savedDir)) {}
+
+  RunDirectory directory_;
+  std::string savedDir_;
+  std::optional<host::dos::UserFileName> chosen_;
+};
 
 }  // namespace archive

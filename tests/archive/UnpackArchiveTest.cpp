@@ -121,9 +121,14 @@ class UnpackArchiveTest : public ::testing::Test {
     });
   }
 
+  // The run as the Open command makes it: the chosen file opens as text before the
+  // question about deleting.
   void Unpack(const std::string& archive) {
     steps_.Start();
-    UnpackArchive(host::dos::UpperStr(archive));
+    std::optional<TArchiveRun> run = TArchiveRun::Unpack(host::dos::UpperStr(archive));
+    if (!run) return;
+    if (run->Chosen()) tv::TProgram::deskTop->insert(std::make_unique<textview::TTextWindow>(*run->Chosen()));
+    run->Finish();
   }
 
   // The run's own directory, where the dialog was shown.
