@@ -26,6 +26,22 @@ using GifFile = std::unique_ptr<GifFileType, GifClose>;
 
 constexpr int kNoTransparency = -1;
 
+// An LZW code takes three bits or more and stands for at most 4,096 pixels.
+constexpr std::uint64_t kMostPixelsPerByte = 4096 * 8 / 3;
+
+// The logical screen and the frame, against what the file can hold: a screen the frame
+// does not fill is black, but a small file that claims a huge one is refused all the same.
+DecodeStatus Refusal(const GifFileType* gif, std::uint64_t fileBytes) {
+  const GifImageDesc& frame = gif->Image;
+  if (TooManyPixels(static_cast<unsigned>(frame.Width), static_cast<unsigned>(frame.Height)))
+    return DecodeStatus::TooLarge;
+  const std::uint64_t screenPixels = static_cast<std::uint64_t>(gif->SWidth) * static_cast<unsigned>(gif->SHeight);
+  const std::uint64_t framePixels = static_cast<std::uint64_t>(frame.Width) * static_cast<unsigned>(frame.Height);
+  if (frame.Interlace && framePixels > kMostDecodingMemory) return DecodeStatus::TooLarge;
+  if (!CanHold(fileBytes, std::max(screenPixels, framePixels), kMostPixelsPerByte)) return DecodeStatus::Unreadable;
+  return DecodeStatus::Decoded;
+}
+
 // The transparent colour of the frame that follows, from its graphic control block.
 bool ReadExtension(GifFileType* gif, int& transparent) {
   int code = 0;
@@ -122,7 +138,7 @@ class FramePainter {
   std::vector<std::uint8_t> rgb_;
 };
 
-DecodedPhoto ReadFirstFrame(GifFileType* gif, PhotoBound bound) {
+DecodedPhoto ReadFirstFrame(GifFileType* gif, std::uint64_t fileBytes, PhotoBound bound) {
   if (TooManyPixels(static_cast<unsigned>(gif->SWidth), static_cast<unsigned>(gif->SHeight)))
     return {DecodeStatus::TooLarge, {}};
   int transparent = kNoTransparency;
@@ -133,9 +149,8 @@ DecodedPhoto ReadFirstFrame(GifFileType* gif, PhotoBound bound) {
       if (!ReadExtension(gif, transparent)) return {};
     } else if (record == IMAGE_DESC_RECORD_TYPE) {
       if (DGifGetImageDesc(gif) != GIF_OK) return {};
-      if (TooManyPixels(static_cast<unsigned>(gif->Image.Width), static_cast<unsigned>(gif->Image.Height)))
-        return {DecodeStatus::TooLarge, {}};
       if (gif->Image.Width <= 0 || gif->Image.Height <= 0) return {};
+      if (const DecodeStatus refused = Refusal(gif, fileBytes); refused != DecodeStatus::Decoded) return {refused, {}};
       FramePainter painter(gif, transparent, bound);
       if (!painter.Paint()) return {};
       return {DecodeStatus::Decoded, painter.Take()};
@@ -151,7 +166,7 @@ DecodedPhoto DecodeGif(std::FILE* file, PhotoBound bound) {
   int error = 0;
   const GifFile gif(DGifOpen(file, ReadFromFile, &error));
   if (!gif) return {};
-  return ReadFirstFrame(gif.get(), bound);
+  return ReadFirstFrame(gif.get(), FileBytes(file), bound);
 }
 
 }  // namespace picture

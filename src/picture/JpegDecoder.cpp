@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>  // before jpeglib.h, which needs FILE and size_t
 #include <jpeglib.h>
+#include <jerror.h>
 #include <new>
 #include <optional>
 #include <vector>
@@ -18,14 +19,18 @@ namespace {
 struct JpegErrors {
   jpeg_error_mgr manager;
   std::jmp_buf leave;
-  bool damaged = false;
 };
 
-// libjpeg reports errors by a longjmp back to ReadJpeg; any warning (data cut short or
-// corrupt, which libjpeg would paper over) makes the file unreadable; nothing is printed.
+// libjpeg reports errors by a longjmp back to ReadJpeg; nothing is printed.
 [[noreturn]] void LeaveOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->leave, 1); }
+// Of the warnings, those that say the data ended early or cannot be decoded (which
+// libjpeg would paper over with grey) make the file unreadable at once; others, such as
+// stray bytes before a marker, leave a picture that shows as it should.
+bool Damaged(int code) {
+  return code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE || code == JWRN_ARITH_BAD_CODE;
+}
 void NoteWarning(j_common_ptr info, int level) {
-  if (level < 0) reinterpret_cast<JpegErrors*>(info->err)->damaged = true;
+  if (level < 0 && Damaged(info->err->msg_code)) LeaveOnError(info);
 }
 void PrintNothing(j_common_ptr) {}
 
@@ -86,6 +91,8 @@ void ChooseOutput(jpeg_decompress_struct* info, PhotoBound bound) {
 bool ReadJpeg(jpeg_decompress_struct* info, JpegErrors* errors, JpegFileSource* source, JpegTarget* target) {
   if (setjmp(errors->leave)) return false;
   jpeg_create_decompress(info);
+  // Beyond it, a picture needing its coefficients whole (progressive) is refused at once.
+  info->mem->max_memory_to_use = static_cast<long>(kMostDecodingMemory);
   source->Attach(info);
   if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK) return false;
   if (TooManyPixels(info->image_width, info->image_height)) {
@@ -98,12 +105,12 @@ bool ReadJpeg(jpeg_decompress_struct* info, JpegErrors* errors, JpegFileSource* 
   if (!target->Begin(width, static_cast<int>(info->output_height), info->output_components)) return false;
   while (info->output_scanline < info->output_height) {
     JSAMPROW row = target->row.data();
-    if (jpeg_read_scanlines(info, &row, 1) != 1 || errors->damaged) return false;
+    if (jpeg_read_scanlines(info, &row, 1) != 1) return false;
     if (info->out_color_space == JCS_CMYK) target->CmykToRgb(width);
     target->shown->PutRgb(target->row.data());
   }
   jpeg_finish_decompress(info);
-  return !errors->damaged;
+  return true;
 }
 
 }  // namespace

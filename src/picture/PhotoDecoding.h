@@ -10,8 +10,13 @@
 
 namespace picture {
 
-// Larger pictures are refused before any pixel is decoded (16384 x 16384).
+// Larger pictures are refused before any pixel is decoded (16384 x 16384), and so are
+// pictures wider or higher than kMostPhotoSide.
 inline constexpr std::uint64_t kMostPhotoPixels = 268'435'456;
+inline constexpr std::uint32_t kMostPhotoSide = 65535;
+// What a decoder may hold for one picture besides its rows as shown: a frame or canvas
+// held whole, libjpeg's coefficients, the bytes of a file read whole.
+inline constexpr std::uint64_t kMostDecodingMemory = 512ull << 20;
 
 // The area, in pixels, a picture is fitted into; 0 x 0 asks for the full size.
 struct PhotoBound {
@@ -37,7 +42,18 @@ struct PhotoSize {
 // proportions, as large as fits, never enlarged.
 PhotoSize FitInside(int width, int height, PhotoBound bound);
 
-inline bool TooManyPixels(std::uint64_t width, std::uint64_t height) { return width * height > kMostPhotoPixels; }
+inline bool TooManyPixels(std::uint64_t width, std::uint64_t height) {
+  return width > kMostPhotoSide || height > kMostPhotoSide || width * height > kMostPhotoPixels;
+}
+
+// The size of the file being read, when it is a regular file; otherwise as large as can be.
+std::uint64_t FileBytes(std::FILE* file);
+
+// Whether a file of `fileBytes` can hold `decoded` bytes or pixels when each of its bytes
+// decodes to at most `perByte` of them: a small file that claims a huge picture cannot.
+inline bool CanHold(std::uint64_t fileBytes, std::uint64_t decoded, std::uint64_t perByte) {
+  return decoded / perByte <= fileBytes;
+}
 
 enum class PhotoFormat : int;
 

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -31,6 +34,12 @@ DecodedPhoto Decode(std::FILE* file, PhotoFormat format, PhotoBound bound) {
 }
 
 }  // namespace
+
+std::uint64_t FileBytes(std::FILE* file) {
+  struct stat st{};
+  if (::fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode)) return std::numeric_limits<std::uint64_t>::max();
+  return static_cast<std::uint64_t>(st.st_size);
+}
 
 DecodedPhoto DecodePhotoFile(const std::string& path, PhotoFormat format, PhotoBound bound) {
   const std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "rbe"));

@@ -13,6 +13,11 @@ namespace picture {
 
 namespace {
 
+// Deflate makes at most 258 bytes of about two bits.
+constexpr std::uint64_t kMostInflatedPerByte = 1032;
+// A chunk that libpng keeps whole (palette, transparency, a kept text) is never larger.
+constexpr png_alloc_size_t kMostChunkBytes = 8 << 20;
+
 // libpng reports errors by a longjmp back to ReadPng; nothing is printed.
 [[noreturn]] void LeaveOnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void IgnoreWarning(png_structp, png_const_charp) {}
@@ -21,13 +26,23 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 // destructors, so everything with one lives here, outside them.
 struct PngTarget {
   PhotoBound bound;
+  std::uint64_t fileBytes = 0;
   DecodeStatus status = DecodeStatus::Unreadable;
   std::vector<std::uint8_t> pixels;  // one RGBA row, or all rows when interlaced
   std::vector<png_bytep> rows;
   std::optional<PhotoRows> shown;
 
-  bool Begin(png_uint_32 width, png_uint_32 height, bool interlaced, std::size_t rowBytes) {
+  // Before libpng allocates: the size and what the file can hold of it.
+  bool Fits(png_uint_32 width, png_uint_32 height, std::size_t packedRowBytes) {
     if (TooManyPixels(width, height)) {
+      status = DecodeStatus::TooLarge;
+      return false;
+    }
+    return CanHold(fileBytes, static_cast<std::uint64_t>(height) * (packedRowBytes + 1), kMostInflatedPerByte);
+  }
+
+  bool Begin(png_uint_32 width, png_uint_32 height, bool interlaced, std::size_t rowBytes) {
+    if (interlaced && static_cast<std::uint64_t>(height) * rowBytes > kMostDecodingMemory) {
       status = DecodeStatus::TooLarge;
       return false;
     }
@@ -73,6 +88,7 @@ bool ReadPng(png_structp png, png_infop info, PngTarget* target) {
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
+  if (!target->Fits(width, height, png_get_rowbytes(png, info))) return false;
   const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
   if (interlaced) png_set_interlace_handling(png);
   ConvertToRgba(png, info);
@@ -101,10 +117,12 @@ DecodedPhoto DecodePng(std::FILE* file, PhotoBound bound) {
   png_infop info = png_create_info_struct(png);
   PngTarget target;
   target.bound = bound;
+  target.fileBytes = FileBytes(file);
   bool read = false;
   if (info != nullptr) {
     png_init_io(png, file);
-    png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);  // the pixel count is checked instead
+    png_set_user_limits(png, kMostPhotoSide, kMostPhotoSide);
+    png_set_chunk_malloc_max(png, kMostChunkBytes);
     SkipUnusedChunks(png);
     read = ReadPng(png, info, &target);
   }

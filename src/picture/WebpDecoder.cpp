@@ -3,6 +3,7 @@
 #include <webp/decode.h>
 #include <webp/demux.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -13,17 +14,42 @@ namespace picture {
 
 namespace {
 
-constexpr std::size_t kReadChunk = 1 << 16;
+// The RIFF header and the first chunk's, which give the picture's size and kind.
+constexpr std::size_t kHeaderBytes = 64;
+constexpr std::size_t kRiffHeaderBytes = 12;
+constexpr std::uint64_t kRgbaBytes = 4;
 
-std::vector<std::uint8_t> ReadAll(std::FILE* file) {
-  std::vector<std::uint8_t> bytes;
-  for (;;) {
-    const std::size_t had = bytes.size();
-    bytes.resize(had + kReadChunk);
-    const std::size_t got = std::fread(bytes.data() + had, 1, kReadChunk, file);
-    bytes.resize(had + got);
-    if (got < kReadChunk) return bytes;
-  }
+std::vector<std::uint8_t> ReadUpTo(std::FILE* file, std::size_t count) {
+  std::vector<std::uint8_t> bytes(count);
+  bytes.resize(std::fread(bytes.data(), 1, count, file));
+  return bytes;
+}
+
+// The bytes the RIFF header says the file holds; 0 for a file that is not RIFF WEBP.
+std::uint64_t RiffBytes(const std::vector<std::uint8_t>& header) {
+  if (header.size() < kRiffHeaderBytes || std::memcmp(header.data(), "RIFF", 4) != 0 ||
+      std::memcmp(header.data() + 8, "WEBP", 4) != 0)
+    return 0;
+  const std::uint64_t payload = header[4] | header[5] << 8 | header[6] << 16 | static_cast<std::uint64_t>(header[7]) << 24;
+  return payload + 8;
+}
+
+// The decoded pixels held at once: an animation's canvas, or a still picture as shown.
+std::uint64_t HeldPixels(const WebPBitstreamFeatures& features, PhotoBound bound) {
+  if (features.has_animation) return static_cast<std::uint64_t>(features.width) * static_cast<unsigned>(features.height);
+  const PhotoSize shown = FitInside(features.width, features.height, bound);
+  return static_cast<std::uint64_t>(shown.width) * static_cast<unsigned>(shown.height);
+}
+
+// Refusals from the header alone, before the rest of the file is read.
+DecodeStatus Refusal(std::uint64_t riffBytes, std::uint64_t fileBytes, const WebPBitstreamFeatures& features,
+                     PhotoBound bound) {
+  if (riffBytes == 0 || riffBytes > fileBytes) return DecodeStatus::Unreadable;
+  if (TooManyPixels(static_cast<unsigned>(features.width), static_cast<unsigned>(features.height)))
+    return DecodeStatus::TooLarge;
+  if (riffBytes > kMostDecodingMemory || HeldPixels(features, bound) * kRgbaBytes > kMostDecodingMemory)
+    return DecodeStatus::TooLarge;
+  return DecodeStatus::Decoded;
 }
 
 host::video::RgbImage Reduced(const std::uint8_t* rgba, std::size_t stride, int width, int height, PhotoSize shown) {
@@ -79,11 +105,16 @@ DecodedPhoto StillPicture(const std::vector<std::uint8_t>& bytes, int width, int
 }  // namespace
 
 DecodedPhoto DecodeWebp(std::FILE* file, PhotoBound bound) {
-  const std::vector<std::uint8_t> bytes = ReadAll(file);
+  std::vector<std::uint8_t> bytes = ReadUpTo(file, kHeaderBytes);
   WebPBitstreamFeatures features;
   if (WebPGetFeatures(bytes.data(), bytes.size(), &features) != VP8_STATUS_OK) return {};
-  if (TooManyPixels(static_cast<unsigned>(features.width), static_cast<unsigned>(features.height)))
-    return {DecodeStatus::TooLarge, {}};
+  const std::uint64_t riffBytes = RiffBytes(bytes);
+  if (const DecodeStatus refused = Refusal(riffBytes, FileBytes(file), features, bound);
+      refused != DecodeStatus::Decoded)
+    return {refused, {}};
+  if (bytes.size() > riffBytes) bytes.resize(riffBytes);
+  const std::vector<std::uint8_t> rest = ReadUpTo(file, riffBytes - bytes.size());
+  bytes.insert(bytes.end(), rest.begin(), rest.end());
   if (features.has_animation) return FirstFrame(bytes, bound);
   return StillPicture(bytes, features.width, features.height, bound);
 }

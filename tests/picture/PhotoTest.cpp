@@ -1,6 +1,9 @@
 // Pictures of today's formats: encoded by ImageMagick, decoded by the picture module,
 // compared pixel by pixel with ImageMagick's own decoding through the snapshot.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -214,8 +217,11 @@ TEST(PhotoTest, AFileThatCannotBeReadGivesOneErrorBoxAndLeavesTheDesktop) {
         {"empty", {}}};
     for (const auto& [kind, bytes] : damaged) {
       // A scrambled BMP still is one, its pixels just other colours; so is lossy WebP,
-      // whose data carries no check.
-      if (kind == "scrambled" && (fixture.name.ends_with(".BMP") || fixture.name == "LOSSY.WEBP")) continue;
+      // whose data carries no check, and the grey JPEG, whose scrambled data still decodes
+      // (libjpeg only warns of stray bytes before the next marker).
+      if (kind == "scrambled" &&
+          (fixture.name.ends_with(".BMP") || fixture.name == "LOSSY.WEBP" || fixture.name == "GREY.JPEG"))
+        continue;
       SCOPED_TRACE(kind);
       const std::string path = dir.Path("DAMAGED" + fixture.name.substr(fixture.name.rfind('.')));
       testing::WriteFile(path, bytes);
@@ -249,6 +255,23 @@ TEST(PhotoTest, AJpegLongerThanOneReadIsDecodedWholeAndRefusedWhenCutShort) {
   RecordingHost host;
   ShowPhoto(host, path, PhotoFormat::Jpeg);
   EXPECT_EQ(host.messages, std::vector<std::string>{std::string(kUnreadablePhotoText)});
+}
+
+// A warning is not damage: stray bytes before a marker leave the picture as it is.
+TEST(PhotoTest, AJpegWithStrayBytesBeforeAMarkerIsShown) {
+  const TempDir dir;
+  const Fixture photo{"PHOTO.JPG", {"-quality", "92"}, 24};
+  const std::string path = Encode(dir, photo);
+  const RgbImage expected = DecodedByImageMagick(dir, path);
+  Bytes bytes = ReadBytes(path);
+  ASSERT_EQ(bytes[bytes.size() - 2], 0xFF);  // the end-of-image marker
+  bytes.insert(bytes.end() - 2, {0x12, 0x34, 0x56});
+  testing::WriteFile(path, bytes);
+  const Snapshot snapshot(dir);
+  RecordingHost host;
+  ShowPhoto(host, path, PhotoFormat::Jpeg);
+  ASSERT_TRUE(host.messages.empty());
+  EXPECT_LE(LargestDifference(snapshot.Image(), expected), 24);
 }
 
 void PutBig16(Bytes& bytes, std::size_t at, std::uint32_t value) {
@@ -294,6 +317,166 @@ TEST(PhotoTest, APictureOfMoreThan268MillionPixelsIsRefusedAtOnce) {
     ShowPhoto(host, dir.Path(name), FormatOf(name));
     EXPECT_EQ(host.messages, std::vector<std::string>{std::string(kUnreadablePhotoText)});
   }
+}
+
+void PutLittle32(Bytes& bytes, std::size_t at, std::uint32_t value) {
+  PutLittle16(bytes, at, value & 0xFFFF);
+  PutLittle16(bytes, at + 2, value >> 16);
+}
+
+Bytes PngChunk(const char* type, const Bytes& data) {
+  Bytes chunk(8, 0);
+  PutBig32(chunk, 0, static_cast<std::uint32_t>(data.size()));
+  chunk.insert(chunk.begin() + 4, type, type + 4);
+  chunk.resize(8);
+  chunk.insert(chunk.end(), data.begin(), data.end());
+  chunk.resize(chunk.size() + 4);
+  PutBig32(chunk, chunk.size() - 4, static_cast<std::uint32_t>(crc32(0, &chunk[4], static_cast<uInt>(data.size() + 4))));
+  return chunk;
+}
+
+// 69 bytes whose header claims 2147483647 x 2147483647 RGBA pixels.
+Bytes HugePng() {
+  Bytes header(13, 0);
+  PutBig32(header, 0, 0x7FFFFFFF);
+  PutBig32(header, 4, 0x7FFFFFFF);
+  header[8] = 8;  // bits a component
+  header[9] = 6;  // RGBA
+  Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  for (const Bytes& chunk : {PngChunk("IHDR", header), PngChunk("IDAT", Bytes(12, 0)), PngChunk("IEND", {})})
+    png.insert(png.end(), chunk.begin(), chunk.end());
+  return png;
+}
+
+// The frame header (SOFn) of a JPEG set to 16383 x 16383.
+Bytes HugeJpeg(Bytes jpeg, std::uint8_t frameMarker) {
+  for (std::size_t i = 2; i + 8 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == frameMarker) {
+      PutBig16(jpeg, i + 5, 16383);
+      PutBig16(jpeg, i + 7, 16383);
+      return jpeg;
+    }
+  }
+  throw std::runtime_error("no frame header");
+}
+
+// The logical screen and the first frame of a GIF set to 16383 x 16383.
+Bytes HugeGif(Bytes gif) {
+  PutLittle16(gif, 6, 16383);
+  PutLittle16(gif, 8, 16383);
+  std::size_t at = 13 + ((gif[10] & 0x80) ? 3u << ((gif[10] & 7) + 1) : 0);
+  while (gif[at] == 0x21) {  // extensions: label, then sub-blocks up to an empty one
+    at += 2;
+    while (gif[at] != 0) at += gif[at] + 1u;
+    ++at;
+  }
+  PutLittle16(gif, at + 5, 16383);
+  PutLittle16(gif, at + 7, 16383);
+  return gif;
+}
+
+Bytes RiffChunk(const char* type, Bytes data) {
+  Bytes chunk(type, type + 4);
+  chunk.resize(8);
+  PutLittle32(chunk, 4, static_cast<std::uint32_t>(data.size()));
+  if (data.size() % 2 != 0) data.push_back(0);
+  chunk.insert(chunk.end(), data.begin(), data.end());
+  return chunk;
+}
+
+Bytes Riff(const std::vector<Bytes>& chunks, std::uint32_t claimed = 0) {
+  Bytes riff{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P'};
+  for (const Bytes& chunk : chunks) riff.insert(riff.end(), chunk.begin(), chunk.end());
+  PutLittle32(riff, 4, claimed != 0 ? claimed : static_cast<std::uint32_t>(riff.size() - 8));
+  return riff;
+}
+
+Bytes ExtendedHeader(std::uint8_t flags, std::uint32_t width, std::uint32_t height) {
+  Bytes header(11, 0);
+  header[0] = flags;
+  PutLittle32(header, 4, width - 1);  // 24 bits each, then the next
+  PutLittle32(header, 7, height - 1);
+  header.resize(10);
+  return header;
+}
+
+// An animation on a 16383 x 16383 canvas whose one frame is the lossless fixture.
+Bytes HugeAnimatedWebp(const Bytes& lossless) {
+  const Bytes frameData(lossless.begin() + 12, lossless.end());  // its VP8L chunk
+  Bytes frame(16, 0);
+  PutLittle32(frame, 6, 60);   // width - 1, 24 bits
+  PutLittle32(frame, 9, 36);   // height - 1
+  frame.resize(16);
+  frame.insert(frame.end(), frameData.begin(), frameData.end());
+  return Riff({RiffChunk("VP8X", ExtendedHeader(0x02, 16383, 16383)), RiffChunk("ANIM", Bytes(6, 0)),
+               RiffChunk("ANMF", frame)});
+}
+
+// Peak memory is measured in the plain build; the sanitizers' shadow memory has its own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kMostKilobytes = 1L << 40;
+#else
+constexpr long kMostKilobytes = 64 * 1024;
+#endif
+
+// What decoding the file in a child process left: its status, and the child's peak RSS.
+struct ChildDecoding {
+  DecodeStatus status = DecodeStatus::Decoded;
+  long peakKilobytes = 0;
+};
+
+ChildDecoding DecodeInChild(const std::string& path, PhotoBound bound) {
+  const pid_t child = ::fork();
+  if (child == 0) _exit(static_cast<int>(DecodePhotoFile(path, FormatOf(path), bound).status));
+  int status = 0;
+  rusage usage{};
+  ::wait4(child, &status, 0, &usage);
+  return {static_cast<DecodeStatus>(WEXITSTATUS(status)), usage.ru_maxrss};
+}
+
+// Small files that claim huge pictures cost nothing: refused from their headers, at the
+// size they are shown at and at the full size a snapshot takes.
+TEST(PhotoTest, SmallFilesClaimingHugePicturesAreRefusedWithinTheirLimits) {
+  const TempDir dir;
+  const Bytes lossless = ReadBytes(Encode(dir, {"FRAME.WEBP", {"-define", "webp:lossless=true"}}));
+  const struct {
+    std::string name;
+    Bytes bytes;
+  } bombs[] = {
+      {"HUGE.PNG", HugePng()},
+      {"PROGRESSIVE.JPG", HugeJpeg(ReadBytes(Encode(dir, {"P.JPG", {"-interlace", "JPEG"}})), 0xC2)},
+      {"BASELINE.JPG", HugeJpeg(ReadBytes(Encode(dir, {"B.JPG", {}})), 0xC0)},
+      {"INTERLACED.GIF", HugeGif(ReadBytes(Encode(dir, {"I.GIF", {"-interlace", "GIF"}})))},
+      {"ANIMATED.WEBP", HugeAnimatedWebp(lossless)},
+  };
+  for (const auto& bomb : bombs) {
+    SCOPED_TRACE(bomb.name);
+    const std::string path = dir.Path(bomb.name);
+    testing::WriteFile(path, bomb.bytes);
+    for (const PhotoBound bound : {PhotoBound{1600, 900}, PhotoBound{}}) {
+      const ChildDecoding decoding = DecodeInChild(path, bound);
+      EXPECT_NE(decoding.status, DecodeStatus::Decoded);
+      EXPECT_LE(decoding.peakKilobytes, kMostKilobytes);
+    }
+  }
+}
+
+// A WebP is read no further than its RIFF header says, and not at all when that is more
+// than a picture may take: a sparse file of 3 GB costs nothing.
+TEST(PhotoTest, AWebpIsReadOnlyAsFarAsItsHeaderSays) {
+  const TempDir dir;
+  const Bytes lossless = ReadBytes(Encode(dir, {"FRAME.WEBP", {"-define", "webp:lossless=true"}}));
+  Bytes padded = lossless;
+  padded.resize(padded.size() + 5000, 0xEE);  // bytes after the picture are not read
+  testing::WriteFile(dir.Path("PADDED.WEBP"), padded);
+  EXPECT_EQ(DecodePhotoFile(dir.Path("PADDED.WEBP"), PhotoFormat::Webp, {}).status, DecodeStatus::Decoded);
+
+  const std::string huge = dir.Path("HUGE.WEBP");
+  testing::WriteFile(huge, Riff({RiffChunk("VP8X", ExtendedHeader(0, 61, 37))}, 3'000'000'000u));
+  ASSERT_EQ(::truncate(huge.c_str(), 3'000'000'008), 0);
+  const ChildDecoding decoding = DecodeInChild(huge, {});
+  EXPECT_EQ(decoding.status, DecodeStatus::TooLarge);
+  EXPECT_LE(decoding.peakKilobytes, kMostKilobytes);
 }
 
 TEST(PhotoTest, ALargePictureIsDecodedAtAboutTheSizeItIsShown) {
