@@ -15,7 +15,6 @@
 #include "tv/DrawBuffer.h"
 #include "tv/Keys.h"
 #include "tv/MessageBox.h"
-#include "tv/Screen.h"
 #include "tv/ScrollBar.h"
 
 using namespace tv;
@@ -58,7 +57,6 @@ TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScro
 }
 
 TTextScroller::~TTextScroller() {
-  TScreen::releaseHold(this);
   counting_.reset();
   if (Lines) Lines->Source().OnGrowth({});
 }
@@ -99,13 +97,6 @@ void TTextScroller::TellReadError() {
              mfError | mfOKButton);
 }
 
-// The horizontal range is known then, and with it whether the scroll bar has a thumb.
-void TTextScroller::HoldBackUntilOpened() {
-  std::vector<TRect> areas;
-  if (hScrollBar) areas.push_back(TGroup::shadowedScreenBounds(hScrollBar));
-  TScreen::holdBack(this, std::move(areas), [this] { FinishOpening(); });
-}
-
 // Shown before it is judged whole, a text must have more lines in its first block than
 // the view has rows: those show as they will, and the vertical thumb stands at the top.
 void TTextScroller::FinishOpeningIfTooShort() {
@@ -118,17 +109,17 @@ void TTextScroller::changeBounds(const TRect& bounds) {
   FinishOpeningIfTooShort();
 }
 
-void TTextScroller::Find(const search::TSearchRequest& request) {
-  FinishOpening();
-  FindInText(*this, request);
-}
+void TTextScroller::Find(const search::TSearchRequest& request) { FindInText(*this, request); }
 
-void TTextScroller::GoTo(std::string_view typed) {
-  FinishOpening();
-  GoToLine(*this, typed);
-}
+void TTextScroller::GoTo(std::string_view typed) { GoToLine(*this, typed); }
 
+// The first slice after the first frame finishes the opening of a text shown before it
+// was judged whole; counting goes on with the next.
 bool TTextScroller::CountStep() {
+  if (Lines->OpeningPending()) {
+    FinishOpening();
+    return true;
+  }
   const bool more = Lines->CountSlice();
   UpdateLimits();
   return more;
@@ -139,6 +130,10 @@ void TTextScroller::UpdateLimits() {
   const int top = ScrollRange(static_cast<std::uint64_t>(std::max<std::int64_t>(0, delta.y + moved)));
   setLimit(ScrollRange(Lines->Widest()), ScrollRange(Lines->Count()));
   if (moved != 0 && vScrollBar) vScrollBar->setValue(top);
+  // The widest line, and with it whether the horizontal scroll bar has a thumb, is known
+  // once the opening is finished: until then the screen keeps the bar as it was.
+  if (hScrollBar && hScrollBar->getState(sfUnfinished) != Lines->OpeningPending())
+    hScrollBar->setState(sfUnfinished, Lines->OpeningPending());
   drawView();
 }
 
@@ -210,8 +205,6 @@ void TTextScroller::draw() {
     writeLine(0, y, size.x, 1, b);
   }
   if (Lines && AtEnd()) Lines->Source().Want(Lines->CountedBytes() + 1);
-  // Last: a read error asked about while drawing flushes the screen as it stands.
-  if (Lines && Lines->OpeningPending()) HoldBackUntilOpened();
 }
 
 TLineColors TTextScroller::TextColors() {

@@ -48,8 +48,6 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   void ShowEnd();
   // Takes the lines found so far into the limits and the view.
   void UpdateLimits();
-  // Judges the rest of a short text shown before it was judged whole (TTextLines::Open).
-  void FinishOpening();
 
   std::unique_ptr<TTextLines> Lines;  // null when the file could not be opened
   bool Loaded = true;
@@ -68,8 +66,9 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   // The line's cells from the horizontal offset on; its shaping, when it has one.
   std::optional<TShapedLine> DrawLine(tv::TDrawBuffer& b, std::uint64_t n, tv::uchar color);
   void HighlightMatch(tv::TDrawBuffer& b, const std::optional<TShapedLine>& line);
-  // What may still change once the text is judged whole waits for it on the screen.
-  void HoldBackUntilOpened();
+  // Judges the rest of a short text shown before it was judged whole (TTextLines::Open):
+  // after the first frame, or before the first input.
+  void FinishOpening();
   void FinishOpeningIfTooShort();
   void TellReadError();
   bool AtEnd() const;

@@ -36,6 +36,8 @@ enum : ushort {
   sfModal = 0x0200,
   sfDefault = 0x0400,
   sfExposed = 0x0800,
+  // The view's cells are not final yet: a paint leaves them as the display shows them.
+  sfUnfinished = 0x1000,
 };
 
 enum : ushort {

@@ -178,15 +178,23 @@ void TProgram::placeCursor() {
   }
 }
 
+// The screen areas of the views shown whose cells are not final yet.
+std::vector<TRect> TProgram::unfinishedAreas() {
+  std::vector<TRect> areas;
+  const std::function<void(TView*)> collect = [&](TView* view) {
+    if (!view->getState(sfVisible)) return;
+    if (view->getState(sfUnfinished)) areas.push_back(shadowedScreenBounds(view));
+    if (auto* group = dynamic_cast<TGroup*>(view)) group->forEach(collect);
+  };
+  forEach(collect);
+  return areas;
+}
+
 void TProgram::paint() {
   draw();
   placeCursor();
   screenDirty_ = false;
-  // Areas held back are final now: drawn and sent again at once.
-  if (!TScreen::flush()) return;
-  draw();
-  placeCursor();
-  screenDirty_ = TScreen::flush();
+  TScreen::flush(unfinishedAreas());
 }
 
 void TProgram::paintAreas(std::span<const TRect> areas) {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "host/cells/TerminalBackend.h"
 #include "tv/Desktop.h"
@@ -55,7 +56,8 @@ class TProgram : public TGroup {
   // Runs `view` modally on the desktop.
   ushort execView(TView* view);
 
-  // Paints the whole tree into the screen grid and sends it to the display now.
+  // Paints the whole tree into the screen grid and sends it to the display now, but for
+  // the cells of views not final yet (sfUnfinished), which the display keeps as it shows them.
   void paint();
   // Paints, but until the screen has been sent whole once sends only `areas` (see
   // TScreen::flushAreas); the screen stays due for painting then.
@@ -74,6 +76,7 @@ class TProgram : public TGroup {
   void takeInputOrWork(TEvent& event);
   void translateInput(const host::InputEvent& input, TEvent& event);
   void placeCursor();
+  std::vector<TRect> unfinishedAreas();
 
   TEvent pending_;
   TPoint lastMouse_;

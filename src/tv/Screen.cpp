@@ -57,57 +57,35 @@ void TScreen::setCursor(int x, int y, bool visible) {
   cursorVisible_ = visible;
 }
 
-bool TScreen::flush() {
-  if (!display_) {
-    held_.clear();
-    return false;
-  }
-  takeAsSent(cells_);
+void TScreen::flush(std::span<const TRect> kept) {
+  if (!display_) return;
+  takeAsSent(cells_, kept);
   present(sent_);
   sentWhole_ = true;
-  return finishHeldBack();
 }
 
 bool TScreen::flushAreas(std::span<const TRect> areas) {
-  if (!display_) {
-    held_.clear();
-    return false;
+  if (!display_) return false;
+  if (sentWhole_) {
+    flush();
+    return true;
   }
-  if (sentWhole_) return !flush();
   if (sent_.size() != cells_.size()) sent_.assign(cells_.size(), Cell{});
   std::vector<Cell> grid = sent_;
   for (const TRect& area : areas) CopyArea(cells_, grid, area, width_, height_);
-  takeAsSent(grid);
+  takeAsSent(grid, {});
   present(sent_);
-  finishHeldBack();
   return false;
 }
 
-void TScreen::holdBack(const void* holder, std::vector<TRect> areas, std::function<void()> finish) {
-  releaseHold(holder);
-  held_.push_back({holder, std::move(areas), std::move(finish)});
-}
-
-void TScreen::releaseHold(const void* holder) {
-  std::erase_if(held_, [holder](const THeld& h) { return h.holder == holder; });
-}
-
-bool TScreen::finishHeldBack() {
-  const std::vector<THeld> held = std::move(held_);
-  held_.clear();
-  for (const THeld& h : held) h.finish();
-  return !held.empty();
-}
-
-void TScreen::takeAsSent(const std::vector<Cell>& grid) {
-  if (held_.empty()) {
+void TScreen::takeAsSent(const std::vector<Cell>& grid, std::span<const TRect> kept) {
+  if (kept.empty()) {
     sent_ = grid;
     return;
   }
   std::vector<Cell> next = grid;
   if (sent_.size() != next.size()) sent_.assign(next.size(), Cell{});
-  for (const THeld& h : held_)
-    for (const TRect& area : h.areas) CopyArea(sent_, next, area, width_, height_);
+  for (const TRect& area : kept) CopyArea(sent_, next, area, width_, height_);
   sent_ = std::move(next);
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -32,18 +31,13 @@ class TScreen {
   // Takes the display's size (after a resize); the grid is blanked.
   static void resize();
   static void setCursor(int x, int y, bool visible);
-  // Sends the grid to the display. True when areas were held back (see holdBack): they
-  // are final now, and the grid is to be drawn and sent again.
-  static bool flush();
+  // Sends the grid to the display, but for the cells inside `kept`, which stay as the
+  // display shows them (cells not final yet).
+  static void flush(std::span<const TRect> kept = {});
   // Until the grid has been sent whole once, sends only the cells inside `areas`: the
   // rest stays as the terminal shows it (cleared at the start). Afterwards as flush().
-  // True when the whole grid was sent, nothing held back.
+  // True when the whole grid was sent.
   static bool flushAreas(std::span<const TRect> areas);
-  // Cells drawn into `areas` that are not final yet: the next flush leaves them as the
-  // display shows them, then calls `finish`, which makes them final. One hold per
-  // holder, which releases it (unfinished) before it goes.
-  static void holdBack(const void* holder, std::vector<TRect> areas, std::function<void()> finish);
-  static void releaseHold(const void* holder);
   static void bell();
   // Events given back come first, then the input's.
   static std::optional<host::InputEvent> poll(std::chrono::milliseconds timeout);
@@ -74,16 +68,8 @@ class TScreen {
   static inline int height_ = 25;
   static inline std::vector<Cell> cells_ = std::vector<Cell>(80 * 25);
   static void present(const std::vector<Cell>& grid);
-  // Keeps `grid` as sent, but for the areas held back, which keep what was sent before.
-  static void takeAsSent(const std::vector<Cell>& grid);
-  // Runs the finishing of the areas held back; true when there were some.
-  static bool finishHeldBack();
-  struct THeld {
-    const void* holder;
-    std::vector<TRect> areas;
-    std::function<void()> finish;
-  };
-  static inline std::vector<THeld> held_;
+  // Keeps `grid` as sent, but for the `kept` areas, which keep what was sent before.
+  static void takeAsSent(const std::vector<Cell>& grid, std::span<const TRect> kept);
   static inline bool sentWhole_ = false;  // the grid went to the display whole once
   static inline std::vector<Cell> sent_;  // what the display was sent last
   static inline int cursorX_ = 0, cursorY_ = 0;

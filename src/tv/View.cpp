@@ -93,6 +93,7 @@ void TView::setState(ushort aState, bool enable) {
     case sfCursorVis:
     case sfCursorIns:
     case sfShadow:
+    case sfUnfinished:
       drawView();
       break;
     case sfFocused:

@@ -237,6 +237,7 @@ TEST(TextWindow, EveryLineOfAShortTextIsThere) {
   TextDesk d;
   d.answerDialogs();
   TTextScroller* s = d.scrollerOf(d.open(d.write("lang.txt", NumberedLines(16381, 20))));
+  RunBackgroundWork();  // the loop's slice after the first frame
   EXPECT_EQ(s->Lines->Count(), 16381u);
   EXPECT_EQ(s->limit.y, 16381);
   EXPECT_TRUE(d.messages.empty());
@@ -244,8 +245,9 @@ TEST(TextWindow, EveryLineOfAShortTextIsThere) {
 }
 
 // A short text of plain ASCII lines is shown from its first block before it is judged
-// whole: that frame holds back the horizontal scroll bar, whose thumb a wider line further
-// on brings; every other cell is as in the frame that follows at once.
+// whole: that frame keeps back the horizontal scroll bar, whose thumb a wider line further
+// on brings; the loop's next slice judges the rest, and every other cell is as in the
+// frame that follows.
 TEST(TextWindow, AShortTextShowsBeforeItIsJudgedWithoutACellThatChangesAfter) {
   TextDesk d;
   testing_support::FramesDisplay frames;
@@ -254,6 +256,9 @@ TEST(TextWindow, AShortTextShowsBeforeItIsJudgedWithoutACellThatChangesAfter) {
   const std::string text = NumberedLines(3000, 20) + std::string(200, 'w') + "\n" + NumberedLines(10, 20);
   TTextWindow* w = TProgram::deskTop->insert(std::make_unique<TTextWindow>(d.write("breit.txt", text)));
   const std::size_t before = frames.frames.size();
+  d.app->paint();
+  EXPECT_TRUE(d.scrollerOf(w)->Lines->OpeningPending());
+  RunBackgroundWork();
   d.app->paint();
   ASSERT_EQ(frames.frames.size(), before + 2);
   const std::vector<Cell>& previous = frames.frames[before - 1];
@@ -359,7 +364,8 @@ TEST(TextWindow, AReadErrorAfterTheFirstBlockIsToldOnce) {
   std::string text = NumberedLines(4000, 20);
   TProgram::deskTop->insert(std::make_unique<TTextWindow>("defekt.txt", std::make_unique<TFailingSource>(&text, 40000)));
   d.app->paint();
-  d.app->paint();
+  RunBackgroundWork();
+  RunBackgroundWork();
   ASSERT_EQ(d.messages.size(), 1u);
   EXPECT_EQ(d.messages[0], "Lesefehler in Datei defekt.txt; nur die bis dahin gelesenen Zeilen werden gezeigt.");
 }
