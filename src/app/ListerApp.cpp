@@ -1,12 +1,14 @@
 #include "app/ListerApp.h"
 
 #include "app/Commands.h"
+#include "app/KeyHelp.h"
 #include "app/OpenFiles.h"
 #include "hexview/HexViewState.h"
 #include "hexview/HexWindow.h"
 #include "host/terminal/Suspend.h"
 #include "print/PrintSelectedFile.h"
 #include "search/SearchCommands.h"
+#include "services/ViewCommands.h"
 #include "tv/Button.h"
 #include "tv/Dialog.h"
 #include "tv/Keys.h"
@@ -31,7 +33,9 @@ const char* const kAboutText =
 
 TListerApp::TListerApp()
     : TApplication(InitStatusLine, InitMenuBar, [](TRect r) { return std::make_unique<TDeskTop>(r); }) {
-  search::EnableSearchCommands(false);  // until a text or hex window is selected
+  // Until a window that handles them is selected.
+  disableCommands(search::kSearchCommands);
+  disableCommands(services::kWindowViewCommands);
 }
 
 std::unique_ptr<TMenuBar> TListerApp::InitMenuBar(TRect r) {
@@ -47,6 +51,12 @@ std::unique_ptr<TMenuBar> TListerApp::InitMenuBar(TRect r) {
               {MenuItem("~S~uchen...", search::cmSearch, kbF7, hcNoContext, "F7"),
                MenuItem("~W~eitersuchen", search::cmSearchAgain, kbShiftF7, hcNoContext, "Shift-F7"),
                MenuItem("~G~ehe zu...", search::cmGoTo, kbCtrlG, hcNoContext, "Strg-G")}),
+      SubMenu("~A~nsicht", hcNoContext,
+              {MenuItem("Zeilen ~u~mbrechen", services::cmWrapLines, kbF2, hcNoContext, "F2"),
+               MenuItem("Zeilen~n~ummern", services::cmLineNumbers, kbAltN, hcNoContext, "Alt-N"),
+               MenuItem("~E~nde verfolgen", services::cmFollowEnd, kbNoKey, hcNoContext, "F"),
+               MenuItem("Zeilen ~f~iltern...", services::cmFilterLines, kbNoKey, hcNoContext, "&"),
+               MenuItem("~T~asten", services::cmKeyHelp, kbNoKey, hcNoContext, "h")}),
       SubMenu("~F~enster", hcNoContext,
               {MenuItem("~G~röße/Verschieben", cmResize, kbCtrlF5, hcNoContext, "Ctrl-F5"),
                MenuItem("~Z~oomen", cmZoom, kbF5, hcNoContext, "F5"),
@@ -85,6 +95,7 @@ void TListerApp::handleEvent(TEvent& event) {
     case cmAbout: ShowAboutBox(); break;
     case cmPrintFile: print::PrintSelectedFile(); break;
     case cmHexOpen: hexview::HexOpen(); break;
+    case services::cmKeyHelp: ShowKeyHelp(); break;
     default: return;
   }
   clearEvent(event);

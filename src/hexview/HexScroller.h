@@ -44,6 +44,7 @@ class THexScroller : public tv::TScroller, public search::TSearchable {
 
   void Find(const search::TSearchRequest& request) override { FindInHex(*this, request); }
   const std::optional<search::TSearchRequest>& PreviousSearch() const override { return LastSearch; }
+  void RememberSearch(const search::TSearchRequest& request) override { LastSearch = request; }
   void GoTo(std::string_view typed) override { GoToOffset(*this, typed); }
   // The bytes shown highlighted, and the search that found them.
   std::optional<THexMatch> Match;

@@ -2,6 +2,7 @@
 
 #include "hexview/HexScroller.h"
 #include "utf8/Codec.h"
+#include "search/LessKeys.h"
 #include "search/SearchCommands.h"
 #include "tv/Program.h"
 
@@ -41,6 +42,7 @@ std::unique_ptr<THexWindow> THexWindow::Create(const TRect& bounds, const host::
 }
 
 void THexWindow::handleEvent(TEvent& event) {
+  if (searchable_) search::TakeLessKey(event, search::WindowKind::Hex, *searchable_, *this);
   TWindow::handleEvent(event);
   if (event.what == evCommand && searchable_ &&
       search::HandleSearchCommand(event.message.command, search::WindowKind::Hex, *searchable_))
@@ -49,7 +51,11 @@ void THexWindow::handleEvent(TEvent& event) {
 
 void THexWindow::setState(ushort aState, bool enable) {
   TWindow::setState(aState, enable);
-  if (aState & sfSelected) search::EnableSearchCommands(enable);
+  if (!(aState & sfSelected)) return;
+  if (enable)
+    enableCommands(search::kSearchCommands);
+  else
+    disableCommands(search::kSearchCommands);
 }
 
 }  // namespace hexview

@@ -18,7 +18,8 @@ class THexWindow : public tv::TWindow {
   static std::unique_ptr<THexWindow> Create(const tv::TRect& bounds, const host::dos::UserFileName& fileName,
                                             std::uint16_t number);
 
-  // The search commands are the window's while it is selected.
+  // The search commands and less's keys; the search commands are on while the window is
+  // selected.
   void handleEvent(tv::TEvent& event) override;
   void setState(tv::ushort aState, bool enable) override;
 

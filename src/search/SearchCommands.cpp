@@ -2,18 +2,8 @@
 
 #include "search/SearchState.h"
 #include "search/Searchable.h"
-#include "tv/View.h"
 
 namespace search {
-
-void EnableSearchCommands(bool enable) {
-  for (const tv::ushort command : {cmSearch, cmSearchAgain, cmGoTo}) {
-    if (enable)
-      tv::TView::enableCommand(command);
-    else
-      tv::TView::disableCommand(command);
-  }
-}
 
 namespace {
 

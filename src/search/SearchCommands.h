@@ -2,6 +2,8 @@
 // selected.
 #pragma once
 
+#include <set>
+
 #include "search/SearchDialogs.h"
 #include "tv/Objects.h"
 
@@ -11,7 +13,6 @@ inline constexpr tv::ushort cmSearch = 110;
 inline constexpr tv::ushort cmSearchAgain = 111;
 inline constexpr tv::ushort cmGoTo = 112;
 
-// Called as a text or hex window is selected or deselected.
-void EnableSearchCommands(bool enable);
+inline const std::set<tv::ushort> kSearchCommands = {cmSearch, cmSearchAgain, cmGoTo};
 
 }  // namespace search

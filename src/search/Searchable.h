@@ -17,6 +17,8 @@ class TSearchable {
   virtual void Find(const TSearchRequest& request) = 0;
   // The request of the last Find, for "Weitersuchen".
   [[nodiscard]] virtual const std::optional<TSearchRequest>& PreviousSearch() const = 0;
+  // Makes `request` the one "Weitersuchen" repeats.
+  virtual void RememberSearch(const TSearchRequest& request) = 0;
   // Goes to the line or position typed into "Gehe zu".
   virtual void GoTo(std::string_view typed) = 0;
 };

@@ -39,6 +39,7 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
 
   void Find(const search::TSearchRequest& request) override;
   const std::optional<search::TSearchRequest>& PreviousSearch() const override { return LastSearch; }
+  void RememberSearch(const search::TSearchRequest& request) override { LastSearch = request; }
   void GoTo(std::string_view typed) override;
 
   // One slice of counting lines (the event loop's task); true while more remains.

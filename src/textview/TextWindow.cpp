@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "search/LessKeys.h"
 #include "search/SearchCommands.h"
 #include "search/Searchable.h"
 #include "textview/TextViewState.h"
@@ -34,7 +35,10 @@ TRect TTextWindow::Interior() const {
   return inner;
 }
 
+std::set<ushort> TTextWindow::HandledCommands() { return search::kSearchCommands; }
+
 void TTextWindow::handleEvent(TEvent& event) {
+  search::TakeLessKey(event, search::WindowKind::Text, *Scroller, *this);
   TWindow::handleEvent(event);
   if (event.what == evCommand && search::HandleSearchCommand(event.message.command, search::WindowKind::Text, *Scroller))
     clearEvent(event);
@@ -42,7 +46,11 @@ void TTextWindow::handleEvent(TEvent& event) {
 
 void TTextWindow::setState(ushort aState, bool enable) {
   TWindow::setState(aState, enable);
-  if (aState & sfSelected) search::EnableSearchCommands(enable);
+  if (!(aState & sfSelected)) return;
+  if (enable)
+    enableCommands(HandledCommands());
+  else
+    disableCommands(HandledCommands());
 }
 
 }  // namespace textview

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "host/dos/FileNames.h"
@@ -22,9 +23,11 @@ class TTextWindow : public tv::TWindow {
   // The text could be opened (the message why not has been shown).
   bool Loaded() const { return Scroller->Loaded; }
 
-  // The search commands are the window's while it is selected.
+  // The search commands and less's keys; the commands the window handles are on while
+  // it is selected.
   void handleEvent(tv::TEvent& event) override;
   void setState(tv::ushort aState, bool enable) override;
+  static std::set<tv::ushort> HandledCommands();
 
   TTextScroller* Scroller = nullptr;
 

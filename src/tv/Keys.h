@@ -20,7 +20,7 @@ enum : ushort {
   kbF6 = 0x4000, kbF7 = 0x4100, kbF8 = 0x4200, kbF9 = 0x4300, kbF10 = 0x4400,
   kbShiftF5 = 0x5800, kbShiftF6 = 0x5900, kbCtrlF3 = 0x6000, kbCtrlF5 = 0x6200,
   kbAltF3 = 0x6A00, kbAltF5 = 0x6C00,
-  kbAltX = 0x2D00, kbAltSpace = 0x0200,
+  kbAltX = 0x2D00, kbAltN = 0x3100, kbAltSpace = 0x0200,
   kbAlt1 = 0x7800, kbAlt9 = 0x8000,
   kbCtrlC = 0x2E03, kbCtrlG = 0x2207, kbCtrlZ = 0x2C1A,
   kbShiftF7 = 0x5A00,

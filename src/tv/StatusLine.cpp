@@ -44,6 +44,7 @@ void TStatusLine::drawSelect(const TStatusItem* selected) {
       x += len + 2;
     }
   }
+  itemsEnd_ = x;
   writeLine(0, 0, size.x, 1, b);
 }
 

@@ -28,11 +28,16 @@ class TStatusLine : public TView {
 
   std::vector<TStatusDef> defs;
 
+ protected:
+  // The column just past the items drawn last; the rest of the line is free.
+  int itemsEnd() const { return itemsEnd_; }
+
  private:
   const std::vector<TStatusItem>* items() const;
   const TStatusItem* itemAt(TPoint local) const;
   void drawSelect(const TStatusItem* selected);
   const TStatusItem* selected_ = nullptr;
+  int itemsEnd_ = 0;
 };
 
 }  // namespace tv

@@ -320,6 +320,14 @@ void TView::disableCommand(ushort command) {
   if (DisabledCommands().insert(command).second) changeCommandSet();
 }
 
+void TView::enableCommands(const std::set<ushort>& commands) {
+  for (const ushort command : commands) enableCommand(command);
+}
+
+void TView::disableCommands(const std::set<ushort>& commands) {
+  for (const ushort command : commands) disableCommand(command);
+}
+
 std::set<ushort> TView::getCommands() { return DisabledCommands(); }
 
 void TView::setCommands(const std::set<ushort>& disabled) {

@@ -89,6 +89,10 @@ class TView {
   static bool commandEnabled(ushort command);
   static void enableCommand(ushort command);
   static void disableCommand(ushort command);
+  // A whole set at once: a window turns on the commands it handles as it is selected,
+  // and off again as it is deselected.
+  static void enableCommands(const std::set<ushort>& commands);
+  static void disableCommands(const std::set<ushort>& commands);
   // The set of disabled commands, to save and put back around a modal view.
   static std::set<ushort> getCommands();
   static void setCommands(const std::set<ushort>& disabled);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessApp.h"
+#include "RunQueued.h"
 #include "app/Commands.h"
 #include "app/ListerApp.h"
 #include "hexview/HexViewState.h"
@@ -22,15 +23,7 @@ struct Lister {
   TListerApp app;
 
   // Runs the event loop over the queued input until it runs dry.
-  void run() {
-    screen.whenIdle([this] {
-      TEvent quit;
-      quit.what = evCommand;
-      quit.message.command = cmQuit;
-      app.putEvent(quit);
-    });
-    app.run();
-  }
+  void run() { app_testing::RunQueued(screen, app); }
   void command(ushort command) {
     TEvent e;
     e.what = evCommand;
@@ -52,7 +45,7 @@ struct Lister {
 
 TEST(ListerApp, MenuBarAndStatusLineInTheClassicColours) {
   Lister l;
-  EXPECT_EQ(l.screen.row(0), "  ≡  Datei  Suchen  Fenster" + std::string(53, ' '));
+  EXPECT_EQ(l.screen.row(0), "  ≡  Datei  Suchen  Ansicht  Fenster" + std::string(44, ' '));
   EXPECT_TRUE(l.screen.row(24).starts_with(" Alt-X Ende  F3 Öffnen  F4 Drucken  F5 Zoomen  Alt-F3 Schließen "));
   EXPECT_EQ(l.screen.attr(0, 0), 0x70);
   EXPECT_EQ(l.screen.attr(5, 0), 0x74);   // hot key D
@@ -84,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"│ Öffnen...            F3 │", "│ Hex-Öffnen...   Strg-F3 │", "│ Drucken...           F4 │",
                   "│ Ende              Alt-X │"}},
         MenuCase{{kbF10, kbDown}, {"Über Velutix"}},
+        MenuCase{{0x1E00},
+                 {"│ Zeilen umbrechen       F2 │", "│ Zeilennummern       Alt-N │", "│ Ende verfolgen          F │",
+                  "│ Zeilen filtern...       & │", "│ Tasten                  h │"}},
         MenuCase{{0x2100},
                  {"│ Größe/Verschieben    Ctrl-F5 │", "│ Zoomen                    F5 │",
                   "│ Nebeneinander       Shift-F5 │", "│ Übereinander          Alt-F5 │",

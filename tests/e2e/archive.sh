@@ -127,7 +127,7 @@ start
 open_archive "$WORK/$HOSTILE"
 check "the shell window shows its title" wait_for "Entpacke ZIP-Archiv"
 check "unzip's output stands inside the frame" wait_for "║ extracting: ./"
-check "the desktop's menu bar stays" shows "  ≡  Datei  Suchen  Fenster"
+check "the desktop's menu bar stays" shows "  ≡  Datei  Suchen  Ansicht  Fenster"
 check "the status line stays" shows " Alt-X Ende  F3 Öffnen"
 first=$(run_dir "$WORK/t" 8) || first=""
 check "then the dialog on the run's directory" test -n "$first"

@@ -13,7 +13,7 @@ check "... drawn in block symbols" eventually bash -c "tmux -S '$WORK/.tmux/$SOC
 check "the snapshot has the picture's own size" test "$(ppm_size "$WORK/snap.ppm")" = "160 90"
 keys Enter
 check "a key brings the desktop back" wait_for "Alt-X Ende"
-check "... with its menu bar" shows "≡  Datei  Suchen  Fenster"
+check "... with its menu bar" shows "≡  Datei  Suchen  Ansicht  Fenster"
 rm -f "$WORK/snap.ppm"
 show_picture foto.jpg
 check "a JPEG shows too" eval 'eventually test -s "$WORK/snap.ppm" && not_shows "Alt-X Ende"'

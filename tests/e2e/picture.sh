@@ -17,7 +17,7 @@ check "a mouse click does not end it: the key after it does" wait_for "Alt-X End
 check "... and is not kept: no About box, F3 opens the dialog" eval 'keys F3 && wait_for "Datei öffnen" && not_shows "Velutix V3.0"'
 keys Escape
 check "a key brings the desktop back whole" wait_for "Alt-X Ende"
-check "... with its menu bar" shows "≡  Datei  Suchen  Fenster"
+check "... with its menu bar" shows "≡  Datei  Suchen  Ansicht  Fenster"
 show_picture bunt.pcx
 check "VGA 16 colours: 640 x 480" test "$(ppm_size "$WORK/snap.ppm")" = "640 480"
 keys Enter

@@ -35,7 +35,7 @@ stop
 
 start -- lang.txt
 keys M-s
-check "the menu between Datei and Fenster" shows "  ≡  Datei  Suchen  Fenster"
+check "the menu between Datei and Fenster" shows "  ≡  Datei  Suchen  Ansicht  Fenster"
 check "... with its keys" eval 'shows "Suchen...            F7" && shows "Weitersuchen   Shift-F7" && shows "Gehe zu...       Strg-G"'
 keys Escape
 find fundstelle

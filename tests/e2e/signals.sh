@@ -28,7 +28,7 @@ stop
 # Stop and continue: the terminal is given back while stopped and taken again after.
 pane_raw() { stty -a < "$(tmx display -p -t "$SESSION" '#{pane_tty}')" | grep -q -- "-icanon.*-echo "; }
 pane_cooked() { ! pane_raw; }
-desktop_whole() { shows "≡  Datei  Suchen  Fenster" && shows "Alt-X Ende"; }
+desktop_whole() { shows "≡  Datei  Suchen  Ansicht  Fenster" && shows "Alt-X Ende"; }
 # stop_and_continue WHAT [STATE]: kill -TSTP, then kill -CONT, with the checks on the
 # pane; STATE is alternate screen and mouse after continue (11 unless told).
 stop_and_continue() {

@@ -17,7 +17,7 @@ check "HOM vakil! is a file name" wait_for "Kann Datei"
 stop
 
 start
-check "menu bar" shows "  ≡  Datei  Suchen  Fenster"
+check "menu bar" shows "  ≡  Datei  Suchen  Ansicht  Fenster"
 check "status line" shows " Alt-X Ende  F3 Öffnen  F4 Drucken  F5 Zoomen  Alt-F3 Schließen"
 check "desktop pattern" shows "░░░░░░░░"
 keys F10

@@ -85,6 +85,7 @@ struct RecordingTarget : search::TSearchable {
     previous = request;
   }
   const std::optional<TSearchRequest>& PreviousSearch() const override { return previous; }
+  void RememberSearch(const TSearchRequest& request) override { previous = request; }
   void GoTo(std::string_view) override {}
   std::vector<TSearchRequest> found;
   std::optional<TSearchRequest> previous;
