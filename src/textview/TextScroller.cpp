@@ -74,8 +74,10 @@ void TTextScroller::Start(const std::string& shown, std::unique_ptr<TTextSource>
   shown_ = shown;
   FinishOpeningIfTooShort();
   TellReadError();
+  // Even data that brings no bytes (the stream's end) is for the counting to take.
   Lines->Source().OnGrowth([this] {
-    if (Lines->Reread() && counting_) counting_->Resume();
+    Lines->Reread();
+    if (counting_) counting_->Resume();
   });
   Lines->Source().Want(TTextLines::kWholeText);
   counting_ = std::make_unique<TBackgroundTask>([this] { return CountStep(); });
@@ -122,7 +124,12 @@ bool TTextScroller::CountStep() {
   }
   const bool more = Lines->CountSlice();
   UpdateLimits();
-  return more;
+  return more && !WaitingForStream();
+}
+
+// A stream counted as far as it has come: its next data resumes the counting.
+bool TTextScroller::WaitingForStream() const {
+  return !Lines->Source().Complete() && Lines->CountedBytes() >= Lines->Source().Size();
 }
 
 void TTextScroller::UpdateLimits() {

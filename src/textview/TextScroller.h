@@ -63,6 +63,7 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   void Start(const std::string& shown, std::unique_ptr<TTextSource> source, bool convertWri);
   // Looks for lines appended to the text; true when some came.
   bool TakeGrowth();
+  bool WaitingForStream() const;
   void ReadStreamOn();
   // The line's cells from the horizontal offset on; its shaping, when it has one.
   std::optional<TShapedLine> DrawLine(tv::TDrawBuffer& b, std::uint64_t n, tv::uchar color);

@@ -6,6 +6,7 @@
 #include "ViewDesk.h"
 #include "textview/StreamTextSource.h"
 #include "textview/TextWindow.h"
+#include "tv/BackgroundWork.h"
 #include "tv/Keys.h"
 
 namespace textview {
@@ -30,6 +31,12 @@ struct StreamDesk : viewer_testing::ViewDesk {
   }
   void Write(const std::string& bytes) {
     ASSERT_EQ(::write(writeEnd.Get(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  // Runs the loop's work until none is due; false when it would not stop.
+  static bool RunUntilIdle() {
+    for (int slices = 0; slices < 1000; ++slices)
+      if (!RunBackgroundWork()) return true;
+    return false;
   }
   void Press(ushort keyCode) {
     TEvent key;
@@ -56,6 +63,25 @@ TEST(StreamWindow, CtrlPgDnReadsOnUntilTheStreamFallsSilentAndEscIsTyped) {
   EXPECT_EQ(waits, 1) << "the keyboard was asked only once the stream fell silent";
   EXPECT_EQ(viewer_testing::StartOf(d.interiorRow(20), "Zeile 4999"), "Zeile 4999");
   EXPECT_EQ(TProgram::deskTop->current, d.window);
+}
+
+// Counted as far as it has come, a silent stream leaves the loop nothing to do but wait
+// on its descriptor; data and the stream's end wake the counting again.
+TEST(StreamWindow, ASilentStreamLeavesTheLoopWaitingOnItsDescriptor) {
+  StreamDesk d;
+  ASSERT_TRUE(d.window);
+  d.Write("eins\n");
+  ASSERT_TRUE(d.RunUntilIdle());
+  EXPECT_FALSE(BackgroundTasksDue());
+  EXPECT_EQ(BackgroundDescriptors().size(), 1u);
+  d.Write("zwei\n");
+  ASSERT_TRUE(d.RunUntilIdle());
+  EXPECT_EQ(viewer_testing::StartOf(d.interiorRow(1), "zwei"), "zwei");
+  EXPECT_FALSE(d.window->Scroller->Lines->Counted());
+  d.writeEnd = host::dos::UniqueFd();
+  ASSERT_TRUE(d.RunUntilIdle());
+  EXPECT_TRUE(d.window->Scroller->Lines->Counted()) << "the end ends the counting";
+  EXPECT_TRUE(BackgroundDescriptors().empty());
 }
 
 }  // namespace
