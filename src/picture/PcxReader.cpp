@@ -11,16 +11,7 @@ namespace picture {
 
 namespace {
 
-struct OpenPicture {
-  host::dos::File file;
-  std::unique_ptr<PcxHeader> header;
-  std::unique_ptr<std::uint8_t[]> stream;
-  std::uint16_t index = kStreamBufferSize;
-};
-
-std::optional<OpenPicture> thePicture;
-
-void FillStreamBuffer(OpenPicture& picture) {
+void FillStreamBuffer(TOpenPcx& picture) {
   const std::int64_t read = picture.file.Read(picture.stream.get(), kStreamBufferSize);
   const std::size_t filled = read > 0 ? static_cast<std::size_t>(read) : 0;
   std::fill(picture.stream.get() + filled, picture.stream.get() + kStreamBufferSize, 0);
@@ -39,10 +30,10 @@ bool OpenPcxFile(const std::string& fileName, PictureHost& host) {
   ClosePcxFile();
   std::optional<host::dos::File> file = host::dos::File::OpenRead(fileName);
   if (file) {
-    OpenPicture picture{std::move(*file), std::make_unique<PcxHeader>(),
+    TOpenPcx picture{std::move(*file), std::make_unique<PcxHeader>(),
                         std::make_unique<std::uint8_t[]>(kStreamBufferSize)};
     if (picture.file.Read(picture.header->bytes.data(), kPcxHeaderSize) == static_cast<std::int64_t>(kPcxHeaderSize)) {
-      thePicture = std::move(picture);
+      State().OpenPcx = std::move(picture);
       return true;
     }
   }
@@ -50,22 +41,22 @@ bool OpenPcxFile(const std::string& fileName, PictureHost& host) {
   return false;
 }
 
-bool PcxFileIsOpen() { return thePicture.has_value(); }
+bool PcxFileIsOpen() { return State().OpenPcx.has_value(); }
 
-const PcxHeader& CurrentPcxHeader() { return *thePicture->header; }
+const PcxHeader& CurrentPcxHeader() { return *State().OpenPcx->header; }
 
-void ClosePcxFile() { thePicture.reset(); }
+void ClosePcxFile() { State().OpenPcx.reset(); }
 
-void ResetPcxReader() { thePicture->index = kStreamBufferSize; }
+void ResetPcxReader() { State().OpenPcx->index = kStreamBufferSize; }
 
 std::uint8_t ReadPcxByte() {
-  OpenPicture& picture = *thePicture;
+  TOpenPcx& picture = *State().OpenPcx;
   if (picture.index >= kStreamBufferSize) FillStreamBuffer(picture);
   return picture.stream[picture.index++];
 }
 
 void DecodePcxLine(std::uint16_t line) {
-  OpenPicture& picture = *thePicture;
+  TOpenPcx& picture = *State().OpenPcx;
   const std::uint32_t bytesPerLine = picture.header->BytesPerLine();
   const PixelWriterProc writer = State().PixelWriter;
   // Bytes straight from the stream buffer, refilled where it runs out.
@@ -86,7 +77,7 @@ void DecodePcxLine(std::uint16_t line) {
 }
 
 bool ReadPcx256Palette(std::span<std::uint8_t, kPcx256PaletteSize> destination) {
-  host::dos::File& file = thePicture->file;
+  host::dos::File& file = State().OpenPcx->file;
   const std::int64_t size = file.Size();
   const bool read = size >= static_cast<std::int64_t>(kPcx256PaletteSize) &&
                     file.ReadAt(size - static_cast<std::int64_t>(kPcx256PaletteSize), destination.data(),

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "host/dos/File.h"
 #include "picture/PcxHeader.h"
 #include "picture/PictureHost.h"
 
@@ -20,6 +22,15 @@ using PixelWriterProc = void (*)(std::uint16_t column, std::uint16_t line, std::
 
 // A writer that drops the bytes.
 void DropPixel(std::uint16_t column, std::uint16_t line, std::uint8_t value);
+
+// The picture open: its file, header and stream buffer, and the next byte to take from
+// the buffer.
+struct TOpenPcx {
+  host::dos::File file;
+  std::unique_ptr<PcxHeader> header;
+  std::unique_ptr<std::uint8_t[]> stream;
+  std::uint16_t index = kStreamBufferSize;
+};
 
 inline constexpr std::string_view kReadErrorText = "Lesefehler beim Lesen der Datei!";
 

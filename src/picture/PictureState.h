@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "picture/PcxReader.h"
@@ -10,6 +11,8 @@
 namespace picture {
 
 struct TPictureState {
+  // The PCX file being shown.
+  std::optional<TOpenPcx> OpenPcx;
   // The writer that receives the decoded bytes; one that drops them until a path
   // installs its own.
   PixelWriterProc PixelWriter = DropPixel;

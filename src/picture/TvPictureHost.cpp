@@ -33,18 +33,24 @@ class TvPictureHost final : public PictureHost {
   }
 };
 
-TvPictureHost theHost;
-
 }  // namespace
 
-bool OpenPcxFile(const std::string& fullName) { return OpenPcxFile(fullName, theHost); }
+// The host holds nothing of its own: each call makes one.
+bool OpenPcxFile(const std::string& fullName) {
+  TvPictureHost host;
+  return OpenPcxFile(fullName, host);
+}
 
-void ShowPicture() { ShowPicture(theHost); }
+void ShowPicture() {
+  TvPictureHost host;
+  ShowPicture(host);
+}
 
 bool ShowPhotoFile(const std::string& fullName, std::string_view extension) {
   const std::optional<PhotoFormat> format = PhotoFormatOf(extension);
   if (!format) return false;
-  ShowPhoto(theHost, fullName, *format);
+  TvPictureHost host;
+  ShowPhoto(host, fullName, *format);
   tv::TProgram::application->redraw();
   return true;
 }

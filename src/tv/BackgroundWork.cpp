@@ -120,6 +120,7 @@ class BackgroundWork {
   bool inside_ = false;  // a slice or handler is on the stack
 };
 
+// Not in State(): its Reset() would drop entries whose handles still hold their ids.
 BackgroundWork& Work() {
   static BackgroundWork work;
   return work;
