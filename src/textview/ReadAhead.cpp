@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace textview {
@@ -26,18 +27,6 @@ class TSignalsBlocked {
   sigset_t before_;
 };
 
-// How long a wait spins before it sleeps: some hundred microseconds, longer than a block
-// takes to be read or scanned.
-constexpr int kSpins = 1 << 12;
-
-void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#else
-  std::this_thread::yield();
-#endif
-}
-
 }  // namespace
 
 TReadAhead::TReadAhead(int fd, std::uint64_t from, std::uint64_t to) {
@@ -54,38 +43,55 @@ TReadAhead::TReadAhead(int fd, std::uint64_t from, std::uint64_t to) {
 TReadAhead::~TReadAhead() { StopReaders(); }
 
 void TReadAhead::StopReaders() {
-  stop_ = true;
-  Changed();
+  {
+    const std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  roomMade_.notify_all();
   for (TReader& reader : readers_)
     if (reader.thread.joinable()) reader.thread.join();
 }
 
-template <class Ready>
-void TReadAhead::Await(Ready ready) {
-  for (int spin = 0; spin < kSpins; ++spin) {
-    if (ready()) return;
-    Pause();
-  }
+bool TReadAhead::AwaitRoom(std::size_t reader, std::uint64_t block) {
   std::unique_lock lock(mutex_);
-  ++sleepers_;
-  changed_.wait(lock, ready);
-  --sleepers_;
+  if (block >= oldest_ + kBlocks) {
+    TReader& self = readers_[reader];
+    self.until = block + kBatch - kBlocks;
+    self.waits = true;
+    roomMade_.wait(lock, [&] { return stop_ || oldest_ >= self.until; });
+    self.waits = false;
+  }
+  return !stop_;
 }
 
-// A waiter counts itself a sleeper before its last look, under the lock: either that look
-// sees the change, or this sees the sleeper and its lock waits until it sleeps.
-void TReadAhead::Changed() {
-  if (sleepers_ == 0) return;
-  { const std::lock_guard lock(mutex_); }
-  changed_.notify_all();
+// The caller that sleeps goes on once the oldest block is there with a batch of others,
+// or once reading ahead is ending.
+bool TReadAhead::CallerMayGoOn() const {
+  const bool ending = std::any_of(readers_.begin(), readers_.end(), [](const TReader& r) { return r.done; });
+  return slots_[oldest_ % kBlocks].filled ? filled_ >= kBatch || ending : readers_[oldest_ % kReaders].done;
+}
+
+void TReadAhead::Filled(TSlot& slot) {
+  std::unique_lock lock(mutex_);
+  slot.filled = true;
+  ++filled_;
+  const bool wake = callerWaits_ && CallerMayGoOn();
+  lock.unlock();
+  if (wake) blockCame_.notify_one();
+}
+
+void TReadAhead::Finished(std::size_t reader) {
+  std::unique_lock lock(mutex_);
+  readers_[reader].done = true;
+  const bool wake = callerWaits_;
+  lock.unlock();
+  if (wake) blockCame_.notify_one();
 }
 
 void TReadAhead::Read(std::size_t reader, int fd, std::uint64_t from, std::uint64_t to) {
   const std::uint64_t blocks = (to - from + kBlock - 1) / kBlock;
-  for (std::uint64_t block = reader; block < blocks; block += kReaders) {
+  for (std::uint64_t block = reader; block < blocks && AwaitRoom(reader, block); block += kReaders) {
     TSlot& slot = slots_[block % kBlocks];
-    Await([&] { return stop_ || !slot.filled; });
-    if (stop_) break;
     const std::uint64_t at = from + block * kBlock;
     const std::size_t wanted = to - at < kBlock ? static_cast<std::size_t>(to - at) : kBlock;
     ssize_t got;
@@ -95,26 +101,36 @@ void TReadAhead::Read(std::size_t reader, int fd, std::uint64_t from, std::uint6
     if (got <= 0) break;
     slot.offset = at;
     slot.end = at + static_cast<std::uint64_t>(got);
-    slot.filled = true;
-    Changed();
+    Filled(slot);
     if (static_cast<std::size_t>(got) < wanted) break;
   }
-  readers_[reader].done = true;
-  Changed();
+  Finished(reader);
+}
+
+bool TReadAhead::AwaitOldest() {
+  std::unique_lock lock(mutex_);
+  const TSlot& slot = slots_[oldest_ % kBlocks];
+  if (!slot.filled && !readers_[oldest_ % kReaders].done) {
+    callerWaits_ = true;
+    blockCame_.wait(lock, [this] { return CallerMayGoOn(); });
+    callerWaits_ = false;
+  }
+  return slot.filled;
 }
 
 void TReadAhead::Release() {
-  slots_[oldest_].filled = false;
-  Changed();
-  oldest_ = (oldest_ + 1) % kBlocks;
+  std::unique_lock lock(mutex_);
+  slots_[oldest_ % kBlocks].filled = false;
+  --filled_;
+  ++oldest_;
+  const bool wake = std::any_of(readers_.begin(), readers_.end(), [&](const TReader& r) { return r.waits && oldest_ >= r.until; });
+  lock.unlock();
+  if (wake) roomMade_.notify_all();
 }
 
 std::string_view TReadAhead::Take(std::uint64_t offset) {
-  for (;;) {
-    TSlot& slot = slots_[oldest_];
-    const TReader& owner = readers_[oldest_ % kReaders];
-    Await([&] { return slot.filled || owner.done; });
-    if (!slot.filled) return {};
+  while (AwaitOldest()) {
+    const TSlot& slot = slots_[oldest_ % kBlocks];
     if (slot.end <= offset) {
       Release();
       continue;
@@ -123,6 +139,7 @@ std::string_view TReadAhead::Take(std::uint64_t offset) {
     if (slot.offset > offset || slot.end - offset < 64) return {};
     return {slot.data.get() + (offset - slot.offset), static_cast<std::size_t>(slot.end - offset)};
   }
+  return {};
 }
 
 }  // namespace textview

@@ -5,12 +5,11 @@
 // first that fails or comes short; the caller reads whatever it does not get here
 // itself, so that a read error is met (and asked about) on the caller's thread.
 //
-// A block is handed over every few microseconds, sooner than a sleeping thread wakes:
-// each side spins a moment before it sleeps, and is woken only when it sleeps.
+// No side spins: one that finds the ring empty (or full) sleeps until the others have
+// filled (or emptied) a batch of blocks, so that a wake-up costs a batch, not a block.
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -25,8 +24,11 @@ class TReadAhead {
  public:
   static constexpr std::size_t kBlock = 128 * 1024;
   static constexpr std::size_t kReaders = 2;
-  // Reader r fills the slots r, r + kReaders, ...
-  static constexpr std::size_t kBlocks = 4 * kReaders;
+  // Reader r fills the slots r, r + kReaders, ... A batch is scanned in about the time a
+  // sleeping thread takes to wake, so that the readers are up before the ring runs dry.
+  static constexpr std::size_t kBlocks = 16 * kReaders;
+  // How many blocks a side that sleeps waits for.
+  static constexpr std::size_t kBatch = kBlocks / 4;
 
   // Reads descriptor fd from `from` up to `to`.
   TReadAhead(int fd, std::uint64_t from, std::uint64_t to);
@@ -42,30 +44,36 @@ class TReadAhead {
  private:
   struct TSlot {
     std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(kBlock);
-    std::uint64_t offset = 0, end = 0;  // written by the reader while the slot is empty
-    std::atomic<bool> filled = false;
+    std::uint64_t offset = 0, end = 0;  // written by its reader while the slot is empty
+    bool filled = false;
   };
   struct TReader {
-    std::atomic<bool> done = false;  // has read all it will
+    bool done = false;        // has read all it will
+    bool waits = false;       // for the caller to take blocks up to...
+    std::uint64_t until = 0;  // ...this one
     std::thread thread;
   };
 
   void Read(std::size_t reader, int fd, std::uint64_t from, std::uint64_t to);
-  // Waits until ready() holds.
-  template <class Ready>
-  void Await(Ready ready);
-  // Wakes whoever sleeps in Await, after a change it may be waiting for.
-  void Changed();
+  // Waits until the slot of the reader's block is empty; false when the reader is to stop.
+  bool AwaitRoom(std::size_t reader, std::uint64_t block);
+  // Hands a block read, or the end of a reader's reading, to the caller.
+  void Filled(TSlot& slot);
+  void Finished(std::size_t reader);
+  bool CallerMayGoOn() const;
+  // Waits until the oldest block is there or will not come; whether it is there.
+  bool AwaitOldest();
   // Gives the oldest block back to its reader.
   void Release();
   void StopReaders();
 
   std::array<TSlot, kBlocks> slots_;
-  std::size_t oldest_ = 0;  // the slot the caller takes next
-  std::atomic<bool> stop_ = false;
-  std::atomic<int> sleepers_ = 0;
-  std::mutex mutex_;  // for sleeping only
-  std::condition_variable changed_;
+  std::mutex mutex_;           // for all that follows but the threads
+  std::uint64_t oldest_ = 0;   // the block the caller takes next
+  std::size_t filled_ = 0;     // slots that hold a block
+  bool stop_ = false;
+  bool callerWaits_ = false;
+  std::condition_variable blockCame_, roomMade_;
   std::array<TReader, kReaders> readers_;  // last: started once the rest is in place
 };
 
