@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "app/AppState.h"
+#include "app/OpeningBatch.h"
 #include "archive/UnpackArchive.h"
 #include "host/dos/DosStrings.h"
 #include "host/dos/FileNames.h"
@@ -89,11 +90,9 @@ void OpenFromArchive(const host::dos::UserFileName& name) {
 
 // The command line's way: no dispatch, no memory check; a window that loaded only part
 // of its file is shown with what it holds.
-void OpenCommandLineWindow(const host::dos::UserFileName& name) {
+void OpenCommandLineWindow(const host::dos::UserFileName& name, TOpeningBatch& batch) {
   auto window = std::make_unique<TTextWindow>(name);
-  if (!window->Loaded()) return;
-  TProgram::deskTop->insert(std::move(window));
-  TProgram::deskTop->cascade(TProgram::deskTop->getExtent());
+  if (window->Loaded()) batch.Insert(std::move(window));
 }
 
 }  // namespace
@@ -114,7 +113,7 @@ void OpenSelectedFile(const std::string& directory) {
     OpenTextWindowFromDialog(name);
 }
 
-void OpenMatchingFiles(const host::dos::UserFileName& pattern) {
+void OpenMatchingFiles(const host::dos::UserFileName& pattern, TOpeningBatch& batch) {
   const std::vector<host::dos::DirEntry> entries = host::dos::FindFiles(pattern.spelled, kSearchAttributes);
   if (entries.empty()) {
     MessageBox("Datei(en) " + pattern.shown + " nicht gefunden!", mfError | mfOKButton);
@@ -123,6 +122,7 @@ void OpenMatchingFiles(const host::dos::UserFileName& pattern) {
   }
   const std::string directory = host::dos::SplitPath(pattern.spelled).directory;
   for (const host::dos::DirEntry& entry : entries) {
+    if (!batch.MayOpenNext()) return;
     // Counted over the whole command line, never reset.
     std::uint16_t& opened = State().WildcardCount;
     if (opened == kMaxWildcardFiles) {
@@ -132,33 +132,35 @@ void OpenMatchingFiles(const host::dos::UserFileName& pattern) {
     ++opened;
     const host::dos::UserFileName name = host::dos::UserFileName::Given(directory + entry.name);
     services::State().LastFileSpec = name.shown;
-    OpenCommandLineWindow(name);
+    OpenCommandLineWindow(name, batch);
   }
 }
 
-std::vector<std::string> OpenCommandLineFiles(const std::vector<std::string>& parameters,
-                                              host::dos::UniqueFd pipedInput) {
+TCommandLineOpened OpenCommandLineFiles(const std::vector<std::string>& parameters, host::dos::UniqueFd pipedInput) {
   const bool dashNamesInput =
       pipedInput.Valid() && std::find(parameters.begin(), parameters.end(), kStandardInput) != parameters.end();
   if (pipedInput.Valid() && !dashNamesInput) OpenInputWindow(std::move(pipedInput));
-  std::vector<std::string> directories;
+  TCommandLineOpened opened;
+  TOpeningBatch batch;
   for (const std::string& parameter : parameters) {
+    if (!batch.MayOpenNext()) break;
     if (pipedInput.Valid() && parameter == kStandardInput) {
       OpenInputWindow(std::move(pipedInput));
       continue;
     }
     if (ExistingDirectory(parameter)) {
-      directories.push_back(parameter);
+      opened.directories.push_back(parameter);
       continue;
     }
     const host::dos::UserFileName name = host::dos::UserFileName::Given(parameter);
     services::State().LastFileSpec = name.shown;
     if (host::dos::HasWildcard(name.spelled))
-      OpenMatchingFiles(name);
+      OpenMatchingFiles(name, batch);
     else
-      OpenCommandLineWindow(name);
+      OpenCommandLineWindow(name, batch);
   }
-  return directories;
+  opened.quitTyped = batch.QuitTyped();
+  return opened;
 }
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "archive/LoadConfig.h"
 #include "archive/ShellRegion.h"
 #include "host/bios/Machine.h"
+#include "host/dos/Descriptors.h"
 #include "host/terminal/TtyTerminal.h"
 #include "locale/FrameworkTexts.h"
 #include "print/PrinterChannel.h"
@@ -70,12 +71,15 @@ int main(int argc, char** argv) {
   // The application object lives for the whole run, outside the heap budget's reach.
   std::optional<TListerApp> listerApp(std::in_place);
   services::State().LastFileSpec = "*.*";
-  const std::vector<std::string> directories = OpenCommandLineFiles(FileParameters(parameters), std::move(input.pipe));
+  host::dos::RaiseDescriptorLimit();
+  const TCommandLineOpened opened = OpenCommandLineFiles(FileParameters(parameters), std::move(input.pipe));
   // The windows are on the screen before the configuration is read; its messages come
-  // over them.
+  // over them. Alt-X typed meanwhile ends the program before that.
   listerApp->paint();
-  archive::LoadConfig();
-  for (const std::string& directory : directories) OpenSelectedFile(directory);
+  if (!opened.quitTyped) {
+    archive::LoadConfig();
+    for (const std::string& directory : opened.directories) OpenSelectedFile(directory);
+  }
   listerApp->run();
   listerApp.reset();
   tv::TScreen::detach();

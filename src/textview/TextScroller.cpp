@@ -10,6 +10,7 @@
 #include "services/BusyNotice.h"
 #include "services/ProgressNotice.h"
 #include "textview/FileTextSource.h"
+#include "textview/LoadingNotice.h"
 #include "textview/TextCells.h"
 #include "textview/WriUmlauts.h"
 #include "tv/DrawBuffer.h"
@@ -23,9 +24,6 @@ namespace textview {
 
 namespace {
 
-constexpr int kNoticeWidth = 21;
-constexpr int kNoticeHeight = 5;
-constexpr std::string_view kLoadingNotice = "\r\x03Lade Datei...\r\x03";
 constexpr std::string_view kReadingOn = "Lade Datei...";
 // How far a stream is read on ahead of what has come, while Ctrl-PgDn waits for its end.
 constexpr std::uint64_t kReadOnBytes = 1 << 20;
@@ -68,7 +66,7 @@ void TTextScroller::Start(const std::string& shown, std::unique_ptr<TTextSource>
   Lines = std::make_unique<TTextLines>(std::move(source), form);
   {
     // The window, drawn next, covers the notice.
-    const services::BusyScope busy(kNoticeWidth, kNoticeHeight, kLoadingNotice, services::Removal::WithNextPaint);
+    const services::BusyScope busy(kLoadingNoticeWidth, kLoadingNoticeHeight, kLoadingNotice, services::Removal::WithNextPaint);
     Lines->Open();
   }
   shown_ = shown;
