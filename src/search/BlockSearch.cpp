@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 #include <string_view>
 
@@ -34,17 +35,24 @@ constexpr std::array<int, 256> kRarity = [] {
 }();
 
 // One form of the pattern in a block of bytes: a prefilter on two of its bytes (either
-// case of a letter without case) and the exact comparison of every candidate.
+// case of a letter without case, any byte the mask allows) and the comparison of every
+// candidate.
 class FormScanner {
  public:
-  FormScanner(std::string_view form, bool ignoreCase) : form_(form), ignoreCase_(ignoreCase) {
-    if (ignoreCase_)
-      for (char& c : form_) c = static_cast<char>(FoldAscii(static_cast<unsigned char>(c)));
+  FormScanner(std::string_view form, std::string_view mask, bool ignoreCase) : value_(form), mask_(form.size(), '\0') {
+    for (std::size_t i = 0; i < form.size(); ++i) {
+      const auto b = static_cast<unsigned char>(form[i]);
+      unsigned char bits = i < mask.size() ? static_cast<unsigned char>(mask[i]) : 0;
+      if (ignoreCase && IsAsciiLetter(b)) bits |= 0x20;
+      mask_[i] = static_cast<char>(bits);
+      value_[i] = static_cast<char>(b | bits);
+      exact_ = exact_ && bits == 0;
+    }
     first_ = RarestPosition(kNone);
-    second_ = form_.size() > 1 ? RarestPosition(first_) : first_;
+    second_ = value_.size() > 1 ? RarestPosition(first_) : first_;
   }
 
-  std::size_t Length() const { return form_.size(); }
+  std::size_t Length() const { return value_.size(); }
 
   // The first start in [first, last] (or with `backwards` the last) where the form
   // stands and `accept` agrees; kNone when there is none. hay holds the bytes of every
@@ -52,7 +60,7 @@ class FormScanner {
   template <typename Accept>
   std::size_t Find(const unsigned char* hay, std::size_t first, std::size_t last, bool backwards,
                    const Accept& accept) const {
-    if (!ignoreCase_ && !backwards) return FindWithMemmem(hay, first, last, accept);
+    if (exact_ && !backwards) return FindWithMemmem(hay, first, last, accept);
     return backwards ? FindBackward(hay, first, last, accept) : FindForward(hay, first, last, accept);
   }
 
@@ -60,29 +68,28 @@ class FormScanner {
   // The byte of the form that the fewest places hold, other than at `besides`.
   std::size_t RarestPosition(std::size_t besides) const {
     std::size_t best = kNone;
-    for (std::size_t i = 0; i < form_.size(); ++i) {
+    for (std::size_t i = 0; i < value_.size(); ++i) {
       if (i == besides) continue;
       if (best == kNone || Rarity(i) > Rarity(best)) best = i;
     }
     return best;
   }
+  // Each bit that may differ, beyond a letter's case, doubles the bytes that pass.
   int Rarity(std::size_t i) const {
-    const auto b = static_cast<unsigned char>(form_[i]);
-    return ignoreCase_ && IsAsciiLetter(b) ? kRarity[b] : kRarity[b] + (IsAsciiLetter(b) ? 0 : 2);
+    const auto b = static_cast<unsigned char>(value_[i]);
+    const auto bits = static_cast<unsigned char>(mask_[i]);
+    const int looser = std::popcount(static_cast<unsigned>(bits & ~(IsAsciiLetter(b) ? 0x20 : 0x00)));
+    return kRarity[b] + (bits == 0 && !IsAsciiLetter(b) ? 2 : 0) - 8 * looser;
   }
-  // What a byte at position i of the form is or-ed with before it is compared: 20h puts
-  // both cases of a letter on the lower case, and no other byte there.
-  unsigned char CaseBit(std::size_t i) const {
-    return ignoreCase_ && IsAsciiLetter(static_cast<unsigned char>(form_[i])) ? 0x20 : 0x00;
+  unsigned char MaskAt(std::size_t i) const { return static_cast<unsigned char>(mask_[i]); }
+  bool ByteStands(unsigned char b, std::size_t i) const {
+    return (b | MaskAt(i)) == static_cast<unsigned char>(value_[i]);
   }
-  bool MayStartAt(const unsigned char* at) const {
-    return (at[first_] | CaseBit(first_)) == static_cast<unsigned char>(form_[first_]) &&
-           (at[second_] | CaseBit(second_)) == static_cast<unsigned char>(form_[second_]);
-  }
+  bool MayStartAt(const unsigned char* at) const { return ByteStands(at[first_], first_) && ByteStands(at[second_], second_); }
   bool StandsAt(const unsigned char* at) const {
-    if (!ignoreCase_) return memcmp(at, form_.data(), form_.size()) == 0;
-    for (std::size_t i = 0; i < form_.size(); ++i)
-      if (FoldAscii(at[i]) != static_cast<unsigned char>(form_[i])) return false;
+    if (exact_) return memcmp(at, value_.data(), value_.size()) == 0;
+    for (std::size_t i = 0; i < value_.size(); ++i)
+      if (!ByteStands(at[i], i)) return false;
     return true;
   }
   template <typename Accept>
@@ -94,7 +101,7 @@ class FormScanner {
   std::size_t FindWithMemmem(const unsigned char* hay, std::size_t first, std::size_t last,
                              const Accept& accept) const {
     while (first <= last) {
-      const void* at = memmem(hay + first, last - first + form_.size(), form_.data(), form_.size());
+      const void* at = memmem(hay + first, last - first + value_.size(), value_.data(), value_.size());
       if (!at) return kNone;
       const auto start = static_cast<std::size_t>(static_cast<const unsigned char*>(at) - hay);
       if (accept(start)) return start;
@@ -109,10 +116,10 @@ class FormScanner {
   unsigned Prefiltered(const unsigned char* hay, std::size_t start) const {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + start + first_));
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + start + second_));
-    const __m128i matchA = _mm_cmpeq_epi8(_mm_or_si128(a, _mm_set1_epi8(static_cast<char>(CaseBit(first_)))),
-                                          _mm_set1_epi8(form_[first_]));
-    const __m128i matchB = _mm_cmpeq_epi8(_mm_or_si128(b, _mm_set1_epi8(static_cast<char>(CaseBit(second_)))),
-                                          _mm_set1_epi8(form_[second_]));
+    const __m128i matchA = _mm_cmpeq_epi8(_mm_or_si128(a, _mm_set1_epi8(static_cast<char>(MaskAt(first_)))),
+                                          _mm_set1_epi8(value_[first_]));
+    const __m128i matchB = _mm_cmpeq_epi8(_mm_or_si128(b, _mm_set1_epi8(static_cast<char>(MaskAt(second_)))),
+                                          _mm_set1_epi8(value_[second_]));
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(matchA, matchB)));
   }
 #endif
@@ -151,8 +158,9 @@ class FormScanner {
     return kNone;
   }
 
-  std::string form_;  // folded to lower case without case
-  bool ignoreCase_;
+  std::string value_;  // each byte with the bits of its mask set
+  std::string mask_;   // the bits in which a byte standing there may differ
+  bool exact_ = true;  // no mask bits: compared byte for byte
   std::size_t first_ = 0, second_ = 0;  // the positions the prefilter looks at
 };
 
@@ -218,9 +226,10 @@ TBlockSearchResult FindInBlocks(const BlockReader& read, std::uint64_t begin, st
                                 const SearchProgress& progress) {
   std::vector<FormScanner> scanners;
   std::size_t shortest = kNone, longest = 0;
-  for (const std::string& form : pattern.forms) {
+  for (std::size_t i = 0; i < pattern.forms.size(); ++i) {
+    const std::string& form = pattern.forms[i];
     if (form.empty()) continue;
-    scanners.emplace_back(form, pattern.ignoreAsciiCase);
+    scanners.emplace_back(form, i < pattern.masks.size() ? pattern.masks[i] : std::string_view(), pattern.ignoreAsciiCase);
     shortest = std::min(shortest, form.size());
     longest = std::max(longest, form.size());
   }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace search {
@@ -28,10 +29,19 @@ using CandidateCheck = std::function<bool(std::uint64_t offset)>;
 
 // The bytes sought: one byte string, compared exactly or, without case, with ASCII
 // letters in either case; further byte strings may stand for the same text (the
-// encodings of a character in another case, or in CP437).
+// encodings of a character in another case, or in CP437). Where a form has a mask, a
+// byte stands at its position j where it differs from the form's byte only in the bits
+// of mask[j]: such a form stands at more places than the text does, and the check
+// tells them apart.
 struct TBytePattern {
+  TBytePattern() = default;
+  TBytePattern(std::vector<std::string> someForms, bool ignoringAsciiCase, std::vector<std::string> someMasks = {})
+      : forms(std::move(someForms)), ignoreAsciiCase(ignoringAsciiCase), masks(std::move(someMasks)) {}
+
   std::vector<std::string> forms;  // non-empty, each non-empty
   bool ignoreAsciiCase = false;
+  std::vector<std::string> masks;  // none, or one a form, each as long as its form
+  bool operator==(const TBytePattern&) const = default;
 };
 
 struct TBlockSearchResult {

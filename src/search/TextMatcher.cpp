@@ -1,9 +1,8 @@
 #include "search/TextMatcher.h"
 
-#include <utf8proc.h>
-
 #include <algorithm>
 
+#include "search/CaseFold.h"
 #include "utf8/Cp437.h"
 
 namespace search {
@@ -34,7 +33,7 @@ TTextMatcher::TTextMatcher(std::u32string_view cells, bool caseSensitive)
 }
 
 char32_t TTextMatcher::Fold(char32_t ch) const {
-  return caseSensitive_ ? ch : static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(ch)));
+  return caseSensitive_ ? ch : FoldCase(ch);
 }
 
 std::optional<std::size_t> TTextMatcher::FindInBytes(std::string_view bytes, std::size_t from, bool backwards) const {

@@ -1,7 +1,7 @@
 // Finding a text in the lines of a text window, among the characters as the window shows
 // them, one line at a time: lines of bytes that each show as one cell (their CP437
-// glyphs), or lines of cells. Without case, letters compare by their simple lower-case
-// mapping ("ä" finds "Ä").
+// glyphs), or lines of cells. Without case, characters compare folded (CaseFold.h:
+// "ä" finds "Ä", "ß" finds "ẞ").
 #pragma once
 
 #include <array>

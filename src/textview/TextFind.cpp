@@ -89,7 +89,7 @@ std::optional<std::size_t> CellAt(TTextLines& lines, std::uint64_t n, std::uint6
 }
 
 // In large blocks of the bytes, each candidate checked on its line.
-std::optional<TTextMatch> FindInBytes(const search::TTextMatcher& matcher, const search::TBytePattern& pattern,
+std::optional<TTextMatch> FindInBytes(const search::TTextMatcher& matcher, const TTextBytePattern& pattern,
                                       TTextLines& lines, TSearchStart from, bool backwards, bool* stopped) {
   TTextSource& source = lines.Source();
   const std::uint64_t size = source.Size();
@@ -103,7 +103,9 @@ std::optional<TTextMatch> FindInBytes(const search::TTextMatcher& matcher, const
     if (backwards ? n > from.line : n < from.line) return false;
     const std::optional<std::size_t> cell = CellAt(lines, n, offset);
     if (!cell) return false;
-    std::size_t at = *cell;
+    // The match starts the run's cells before it.
+    if (backwards && *cell < pattern.cellsBefore) return false;
+    std::size_t at = *cell - std::min(*cell, pattern.cellsBefore);
     if (n == from.line) at = backwards ? std::min(at, from.column) : std::max(at, from.column);
     const auto match = FindInLine(matcher, lines, n, at, backwards);
     if (match) found = TTextMatch{n, *match, matcher.Length()};
@@ -112,7 +114,7 @@ std::optional<TTextMatch> FindInBytes(const search::TTextMatcher& matcher, const
   services::TProgressNotice notice(kSearching);
   const search::TBlockSearchResult result = search::FindInBlocks(
       [&source](std::uint64_t offset, std::span<char> into) { return source.ReadAt(offset, into); }, begin, end,
-      pattern, backwards, check, [&notice](std::uint64_t done, std::uint64_t total) { return notice.Update(done, total); });
+      pattern.bytes, backwards, check, [&notice](std::uint64_t done, std::uint64_t total) { return notice.Update(done, total); });
   if (stopped) *stopped = result.end == search::TBlockSearchResult::End::stopped;
   return result.end == search::TBlockSearchResult::End::found ? found : std::nullopt;
 }
@@ -139,8 +141,8 @@ std::optional<TTextMatch> NextTextMatch(TTextScroller& scroller, const search::T
   const std::optional<TSearchStart> from = StartOf(scroller, request, lines.Count());
   if (!from || matcher.Empty()) return std::nullopt;
   if (lines.Whole()) return FindInLines(matcher, lines, *from, request.backwards);
-  const search::TBytePattern pattern = BytePatternFor(cells, request.caseSensitive, lines.Utf8Text());
-  if (pattern.forms.empty()) return std::nullopt;
+  const TTextBytePattern pattern = BytePatternFor(cells, request.caseSensitive, lines.Utf8Text());
+  if (pattern.bytes.forms.empty()) return std::nullopt;
   return FindInBytes(matcher, pattern, lines, *from, request.backwards, stopped);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ViewDesk.h"
+#include "search/CaseFold.h"
+#include "utf8/Codec.h"
 #include "textview/TextPattern.h"
 #include "textview/TextWindow.h"
 
@@ -93,22 +95,70 @@ TEST(TextFind, ALongTextIsSearchedAndCountedAsFarAsNeeded) {
   EXPECT_EQ(d.messages.back(), "Ungültige Zeilennummer!");
 }
 
-// Each form is a pass over every block of a long text: those that find the same places
-// are searched once.
-TEST(TextPattern, FormsThatFindTheSamePlacesGoOnce) {
+// A text over the size read whole, searched in blocks without case: every spelling of a
+// word is found where a plain search over the folded lines finds it, in either direction.
+TEST(TextFind, ALongTextWithoutCaseFindsEverySpelling) {
+  ViewDesk d;
+  d.answerDialogs();
+  const std::vector<std::string> words = {"ÄöÜß", "Straße", "STRASSE", "ПРивет", "ΟΔΌΣ", "5 Kelvin", "ſtill"};
+  std::vector<std::string> lines = {"UTF-8 ä"};
+  for (int i = 1; i < 90000; ++i)
+    lines.push_back("Zeile " + std::to_string(i) + (i % 12000 == 0 ? " mit " + words[(i / 12000) % words.size()] : " ........"));
+  lines.push_back("letzte ÄöÜß");
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  ASSERT_GT(text.size(), TTextLines::kWholeText);
+  auto* window = TProgram::deskTop->insert(std::make_unique<TTextWindow>(d.write("lang.txt", text)));
+  TTextScroller& s = *window->Scroller;
+  ASSERT_FALSE(s.Lines->Whole());
+  ASSERT_TRUE(s.Lines->CountTo(lines.size(), [](std::uint64_t, std::uint64_t) { return true; }));
+  s.UpdateLimits();
+  // The model: the first (or last) line whose folded characters hold the folded word.
+  const auto model = [&](const std::string& word, bool backwards) -> std::optional<TTextMatch> {
+    const std::u32string wanted = search::FoldCase(utf8::Decode(word));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::size_t n = backwards ? lines.size() - 1 - i : i;
+      const std::size_t at = search::FoldCase(utf8::Decode(lines[n])).find(wanted);
+      if (at != std::u32string::npos) return TTextMatch{n, at, wanted.size()};
+    }
+    return std::nullopt;
+  };
+  const char* const spellings[] = {"äöüß", "ÄÖÜß", "äÖüß", "ÄÖÜẞ", "strasse", "STRAẞE", "sTRAßE", "привет",
+                                   "ПРИВЕТ", "οδόσ", "οδός", "5 kelvin", "5 KELVIN", "STILL", "zeile 47"};
+  for (const char* spelling : spellings) {
+    for (const bool backwards : {false, true}) {
+      s.Match.reset();
+      s.scrollTo(0, backwards ? s.limit.y - s.size.y : 0);
+      EXPECT_EQ(NextTextMatch(s, {spelling, false, backwards, false}), model(spelling, backwards))
+          << spelling << (backwards ? " backward" : "");
+    }
+  }
+}
+
+// Each form is a pass over every block of a long text; without case each position takes
+// every spelling, and the run sought is the longest whose spellings share their length.
+TEST(TextPattern, ARunOfTheTextInEverySpelling) {
   struct Case {
     std::u32string text;
     bool caseSensitive, utf8;
-    std::vector<std::string> forms;
+    std::vector<std::string> forms, masks;
+    std::size_t cellsBefore;
   };
+  const std::string exact(6, '\0');
   const std::vector<Case> cases = {
-      {U"Absent", false, true, {"Absent"}},
-      {U"Absent", true, true, {"Absent"}},
-      {U"Grüße", true, false, {"Gr\x81\xE1" "e"}},
-      {U"Grüße", false, true, {"Grüße", "Gr\x81\xE1" "e", "GRÜẞE"}},
-      {U"€", false, false, {}},
+      {U"Absent", true, true, {"Absent"}, {exact}, 0},
+      {U"Absent", false, true, {"ENT"}, {"   "}, 3},  // s has a spelling of two bytes (ſ); a mask of 20h
+      {U"Grüße", true, false, {"Gr\x81\xE1" "e"}, {std::string(5, '\0')}, 0},
+      {U"Grüße", false, true, {"GR\xC3\x9C", "GR\x81"}, {std::string("  \0 ", 4), "  \x1B"}, 0},
+      {U"ß", false, true, {"\xC3\x9F", "\xE1\xBA\x9E", "\xE1"}, {std::string(2, '\0'), std::string(3, '\0'), std::string(1, '\0')}, 0},
+      {U"€", false, false, {}, {}, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(BytePatternFor(c.text, c.caseSensitive, c.utf8).forms, c.forms) << c.forms.size();
+  for (const Case& c : cases) {
+    const TTextBytePattern pattern = BytePatternFor(c.text, c.caseSensitive, c.utf8);
+    EXPECT_EQ(pattern.bytes.forms, c.forms) << c.forms.size();
+    EXPECT_EQ(pattern.bytes.masks, c.masks) << c.forms.size();
+    EXPECT_EQ(pattern.cellsBefore, c.cellsBefore) << c.forms.size();
+  }
 }
 
 }  // namespace
