@@ -79,8 +79,16 @@ void FindInHex(THexScroller& scroller, const search::TSearchRequest& request) {
     return;
   }
   if (pattern->forms.empty()) return;
-  const search::TBlockSearchResult result =
-      Search(scroller, *pattern, RangeFor(scroller, request), request.backwards);
+  search::TBlockSearchResult result = Search(scroller, *pattern, RangeFor(scroller, request), request.backwards);
+  const std::optional<THexMatch>& marked = scroller.Match;
+  // A new search passes over the match marked in the view.
+  if (!request.fromMatch && marked && result.end == search::TBlockSearchResult::End::found &&
+      static_cast<std::int64_t>(result.offset) == marked->offset && marked->offset >= scroller.TopPos &&
+      marked->offset <= scroller.EndPos) {
+    search::TSearchRequest onFromIt = request;
+    onFromIt.fromMatch = true;
+    result = Search(scroller, *pattern, RangeFor(scroller, onFromIt), request.backwards);
+  }
   if (result.end == search::TBlockSearchResult::End::stopped) return;
   if (result.end == search::TBlockSearchResult::End::absent) {
     tv::MessageBox(kNotFound, tv::mfInformation | tv::mfOKButton);

@@ -20,7 +20,7 @@ struct THexMatch {
 
 // Through the file in the request's direction, from the top of the view (backward: its
 // bottom) or, on from a match (Shift-F7), after the current match (backward: before
-// it); never round. "Ungültige Hex-Bytes!" for malformed hex digits, "Suchtext nicht
+// it), passing over the current match while the view shows it; never round. "Ungültige Hex-Bytes!" for malformed hex digits, "Suchtext nicht
 // gefunden!" when there is no match; an empty text does nothing. A long search shows
 // its progress and stops on Esc, leaving the view as it was.
 void FindInHex(THexScroller& scroller, const search::TSearchRequest& request);

@@ -131,10 +131,8 @@ TTextMatch ShownMatch(TTextScroller& scroller, TTextMatch match) {
 
 int Clamp(long value, int low, int high) { return static_cast<int>(std::clamp<long>(value, low, std::max(low, high))); }
 
-}  // namespace
-
-std::optional<TTextMatch> NextTextMatch(TTextScroller& scroller, const search::TSearchRequest& request, bool* stopped) {
-  if (stopped) *stopped = false;
+// The match in the request's direction from where the request starts.
+std::optional<TTextMatch> MatchFromStart(TTextScroller& scroller, const search::TSearchRequest& request, bool* stopped) {
   TTextLines& lines = *scroller.Lines;
   const std::u32string cells = TextCells(request.text, true, std::string::npos);
   const search::TTextMatcher matcher(cells, request.caseSensitive);
@@ -144,6 +142,27 @@ std::optional<TTextMatch> NextTextMatch(TTextScroller& scroller, const search::T
   const TTextBytePattern pattern = BytePatternFor(cells, request.caseSensitive, lines.Utf8Text());
   if (pattern.bytes.forms.empty()) return std::nullopt;
   return FindInBytes(matcher, pattern, lines, *from, request.backwards, stopped);
+}
+
+bool ShowsLine(const TTextScroller& scroller, std::uint64_t line) {
+  const auto top = static_cast<std::uint64_t>(scroller.delta.y);
+  return line >= top && line < top + static_cast<std::uint64_t>(std::max(scroller.size.y, 0));
+}
+
+}  // namespace
+
+std::optional<TTextMatch> NextTextMatch(TTextScroller& scroller, const search::TSearchRequest& request, bool* stopped) {
+  if (stopped) *stopped = false;
+  std::optional<TTextMatch> match = MatchFromStart(scroller, request, stopped);
+  const std::optional<TTextMatch>& marked = scroller.Match;
+  // A new search passes over the match marked in the view.
+  if (!request.fromMatch && match && marked && match->line == marked->line && match->column == marked->column &&
+      ShowsLine(scroller, marked->line)) {
+    search::TSearchRequest onFromIt = request;
+    onFromIt.fromMatch = true;
+    match = MatchFromStart(scroller, onFromIt, stopped);
+  }
+  return match;
 }
 
 tv::TPoint DeltaToShow(const TTextMatch& match, tv::TPoint delta, tv::TPoint size, tv::TPoint limit) {

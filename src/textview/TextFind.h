@@ -26,7 +26,8 @@ struct TTextMatch {
 
 // The next match in the request's direction, without showing it: a new search starts at
 // the top of the view (backward: at its bottom), one from the match (fromMatch) just
-// after the current match (backward: before it). Neither wraps. Nothing also when Esc
+// after the current match (backward: before it). A new search passes over the current
+// match while the view shows it. Neither wraps. Nothing also when Esc
 // stopped the search; `stopped` then says so.
 std::optional<TTextMatch> NextTextMatch(TTextScroller& scroller, const search::TSearchRequest& request,
                                         bool* stopped = nullptr);

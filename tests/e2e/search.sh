@@ -44,9 +44,15 @@ check "... highlighted" highlighted "Zeile 9000" FunDStelle
 keys S-F7
 check "Shift-F7 finds the next one" wait_for "║Zeile 9500 fundstelle wieder"
 find fundstelle M-r
-check "a new backward search starts at the bottom of the view" wait_for "║Zeile 9500 fundstelle wieder"
+check "a new backward search passes over the match marked in the view" \
+  eval 'wait_for "║Zeile 9000 FunDStelle" && ! shows "Zeile 9500 fundstelle"'
 keys S-F7
-check "backward search returns" eval 'wait_for "Zeile 9000 FunDStelle" && ! shows "Zeile 9500 fundstelle"'
+check "... and Shift-F7 backward finds none before it" wait_for "Suchtext nicht gefunden!"
+keys Enter
+find fundstelle M-r
+check "a new forward search passes over it too" eval 'wait_for "║Zeile 9500 fundstelle wieder" && ! shows "Zeile 9000 FunD"'
+find fundstelle M-r
+check "... and backward again" wait_for "║Zeile 9000 FunDStelle hier"
 keys F7
 wait_for "Suchtext" || true
 check "the dialog offers the last search" shows "fundstelle"

@@ -61,6 +61,40 @@ TEST(TextFind, EachWindowKeepsItsOwnSearchAndMatch) {
   EXPECT_EQ(d.messages.back(), "Ungültige Zeilennummer!");
 }
 
+// "Treffer" on lines 10, 100 and 200 (0-based 9, 99, 199): a new search never stops on the
+// match marked in the view; one that is out of view is found again.
+TEST(TextFind, ANewSearchPassesOverTheMarkedMatch) {
+  ViewDesk d;
+  d.answerDialogs();
+  std::string text;
+  for (int i = 1; i <= 300; ++i) text += "Zeile " + std::to_string(i) + (i % 100 == 0 || i == 10 ? " Treffer" : "") + "\n";
+  auto* window = TProgram::deskTop->insert(std::make_unique<TTextWindow>(d.write("a.txt", text)));
+  TTextScroller& s = *window->Scroller;
+  struct Step {
+    const char* what;
+    int top;  // the view's top line before the search, -1 to leave it
+    bool backwards, fromMatch;
+    std::uint64_t line;
+  };
+  const Step steps[] = {
+      {"F7", -1, false, false, 9},
+      {"Shift-F7", -1, false, true, 99},
+      {"F7 backward from the bottom passes over the marked match", -1, true, false, 9},
+      {"F7 forward from the top passes over it too", -1, false, false, 99},
+      {"the marked match out of view is found", 60, false, false, 99},
+      {"... backward too", 100, true, false, 99},
+  };
+  for (const Step& step : steps) {
+    if (step.top >= 0) s.scrollTo(0, step.top);
+    search::TSearchRequest request{"treffer", false, step.backwards, false};
+    request.fromMatch = step.fromMatch;
+    FindInText(s, request);
+    ASSERT_TRUE(s.Match) << step.what;
+    EXPECT_EQ(s.Match->line, step.line) << step.what;
+  }
+  EXPECT_TRUE(d.messages.empty());
+}
+
 }  // namespace
 
 namespace {
