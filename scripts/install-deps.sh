@@ -3,7 +3,7 @@
 # building and running take, "test" also what the tests, fuzzers and benchmarks take.
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libncurses-dev libchafa-dev libglib2.0-dev libutf8proc-dev
+packages=(build-essential cmake pkg-config libncurses-dev libchafa-dev libglib2.0-dev libutf8proc-dev libpcre2-dev
           libpng-dev libjpeg62-turbo-dev libgif-dev libwebp-dev unzip arj lhasa)
 # The clang runtime (sanitizers, libFuzzer) of the clang on the PATH; without one, that of
 # the distribution's clang, which libclang-rt-dev follows.

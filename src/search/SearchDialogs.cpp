@@ -20,7 +20,8 @@ using tv::TRect;
 constexpr tv::uchar kSearchHistory = 110, kGoToHistory = 112;
 constexpr std::size_t kMaxInput = 255;
 constexpr int kButtonWidth = 10;
-constexpr unsigned kCaseBox = 1, kBackwardsBox = 2, kHexBox = 4;
+// The third box: "Hex-Bytes" in hex windows, "Reguläre Ausdrücke" in text windows.
+constexpr unsigned kCaseBox = 1, kBackwardsBox = 2, kThirdBox = 4;
 
 
 // A label over an input line with its history arrow, from row y on; the dialog's width.
@@ -57,20 +58,23 @@ std::unique_ptr<tv::TDialog> MakeDialog(int width, int height, const char* title
 }  // namespace
 
 std::optional<TSearchRequest> RunSearchDialog(WindowKind kind, const TSearchRequest& last) {
-  std::vector<std::string> boxes = {"~G~roß-/Kleinschreibung beachten", "~R~ückwärts suchen"};
-  if (kind == WindowKind::Hex) boxes.push_back("~H~ex-Bytes");
+  const bool hex = kind == WindowKind::Hex;
+  std::vector<std::string> boxes = {"~G~roß-/Kleinschreibung beachten", "~R~ückwärts suchen",
+                                    hex ? "~H~ex-Bytes" : "Reguläre ~A~usdrücke"};
   const int rows = static_cast<int>(boxes.size());
   const auto dialog = MakeDialog(44, 9 + rows, "Suchen");
   tv::TInputLine* text = InsertInput(*dialog, 2, "~S~uchtext", kSearchHistory);
   text->setData(last.text);
   auto* options = dialog->insert(std::make_unique<tv::TCheckBoxes>(TRect(3, 5, 41, 5 + rows), std::move(boxes)));
   options->value = (last.caseSensitive ? kCaseBox : 0) | (last.backwards ? kBackwardsBox : 0) |
-                   (kind == WindowKind::Hex && last.hexBytes ? kHexBox : 0);
+                   ((hex ? last.hexBytes : last.regex) ? kThirdBox : 0);
   InsertButtons(*dialog, 6 + rows);
   if (!Run(*dialog, text)) return std::nullopt;
   tv::HistoryAdd(kSearchHistory, text->getData());
-  return TSearchRequest{text->getData(), (options->value & kCaseBox) != 0, (options->value & kBackwardsBox) != 0,
-                        (options->value & kHexBox) != 0};
+  TSearchRequest request{text->getData(), (options->value & kCaseBox) != 0, (options->value & kBackwardsBox) != 0};
+  const bool third = (options->value & kThirdBox) != 0;
+  (hex ? request.hexBytes : request.regex) = third;
+  return request;
 }
 
 std::optional<std::string> RunGoToDialog(WindowKind kind) {

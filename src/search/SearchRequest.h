@@ -13,6 +13,7 @@ struct TSearchRequest {
   // Shift-F7: on from the current match (backward: before it); F7 starts at the top of
   // the view (backward: at its bottom). Neither wraps.
   bool fromMatch = false;
+  bool regex = false;  // "Reguläre Ausdrücke" (text windows only)
   bool operator==(const TSearchRequest&) const = default;
 };
 

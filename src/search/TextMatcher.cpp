@@ -26,32 +26,36 @@ std::optional<std::size_t> FirstMatch(std::size_t cells, std::size_t length, std
 
 }  // namespace
 
-TTextMatcher::TTextMatcher(std::u32string_view cells, bool caseSensitive)
-    : caseSensitive_(caseSensitive), pattern_(cells) {
+TTextMatcher::TTextMatcher(std::u32string_view characters, bool caseSensitive)
+    : caseSensitive_(caseSensitive), pattern_(characters) {
   std::transform(pattern_.begin(), pattern_.end(), pattern_.begin(), [this](char32_t ch) { return Fold(ch); });
   for (unsigned byte = 0; byte < 256; ++byte) byteCells_[byte] = Fold(utf8::Cp437Glyph(static_cast<unsigned char>(byte)));
 }
 
-char32_t TTextMatcher::Fold(char32_t ch) const {
-  return caseSensitive_ ? ch : FoldCase(ch);
+char32_t TTextMatcher::Fold(char32_t ch) const { return caseSensitive_ ? ch : FoldCase(ch); }
+
+std::optional<TCellMatch> TTextMatcher::Found(std::optional<std::size_t> at) const {
+  if (!at) return std::nullopt;
+  return TCellMatch{*at, pattern_.size()};
 }
 
-std::optional<std::size_t> TTextMatcher::FindInBytes(std::string_view bytes, std::size_t from, bool backwards) const {
+std::optional<TCellMatch> TTextMatcher::FindInGlyphs(std::string_view bytes, std::size_t from, bool backwards) const {
   if (pattern_.empty()) return std::nullopt;
   const char32_t first = pattern_.front();
-  return FirstMatch(bytes.size(), pattern_.size(), from, backwards, [&](std::size_t at) {
+  return Found(FirstMatch(bytes.size(), pattern_.size(), from, backwards, [&](std::size_t at) {
     if (byteCells_[static_cast<unsigned char>(bytes[at])] != first) return false;
     for (std::size_t k = 1; k < pattern_.size(); ++k)
       if (byteCells_[static_cast<unsigned char>(bytes[at + k])] != pattern_[k]) return false;
     return true;
-  });
+  }));
 }
 
-std::optional<std::size_t> TTextMatcher::FindInCells(std::u32string cells, std::size_t from, bool backwards) const {
-  std::transform(cells.begin(), cells.end(), cells.begin(), [this](char32_t ch) { return Fold(ch); });
-  return FirstMatch(cells.size(), pattern_.size(), from, backwards, [&](std::size_t at) {
-    return std::equal(pattern_.begin(), pattern_.end(), cells.begin() + static_cast<std::ptrdiff_t>(at));
-  });
+std::optional<TCellMatch> TTextMatcher::FindInCharacters(std::u32string_view characters, std::size_t from,
+                                                         bool backwards) const {
+  const std::u32string folded = caseSensitive_ ? std::u32string(characters) : FoldCase(characters);
+  return Found(FirstMatch(folded.size(), pattern_.size(), from, backwards, [&](std::size_t at) {
+    return std::equal(pattern_.begin(), pattern_.end(), folded.begin() + static_cast<std::ptrdiff_t>(at));
+  }));
 }
 
 }  // namespace search

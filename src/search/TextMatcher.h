@@ -1,7 +1,6 @@
 // Finding a text in the lines of a text window, among the characters as the window shows
-// them, one line at a time: lines of bytes that each show as one cell (their CP437
-// glyphs), or lines of cells. Without case, characters compare folded (CaseFold.h:
-// "ä" finds "Ä", "ß" finds "ẞ").
+// them, one line at a time. Without case, characters compare folded (CaseFold.h: "ä"
+// finds "Ä", "ß" finds "ẞ").
 #pragma once
 
 #include <array>
@@ -10,24 +9,30 @@
 #include <string>
 #include <string_view>
 
+#include "search/LineMatcher.h"
+
 namespace search {
 
-class TTextMatcher {
+class TTextMatcher final : public TLineMatcher {
  public:
-  // The text as the cells it would show as.
-  TTextMatcher(std::u32string_view cells, bool caseSensitive);
+  // The text as the characters it would show as.
+  TTextMatcher(std::u32string_view characters, bool caseSensitive);
 
   [[nodiscard]] bool Empty() const { return pattern_.empty(); }
-  // The match's length in cells.
-  [[nodiscard]] std::size_t Length() const { return pattern_.size(); }
 
-  // The cell at which the text stands: the first at or after `from`, or with `backwards`
-  // the last at or before it; nothing when there is none.
-  [[nodiscard]] std::optional<std::size_t> FindInBytes(std::string_view bytes, std::size_t from, bool backwards) const;
-  [[nodiscard]] std::optional<std::size_t> FindInCells(std::u32string cells, std::size_t from, bool backwards) const;
+  [[nodiscard]] std::optional<TCellMatch> FindInGlyphs(std::string_view bytes, std::size_t from,
+                                                       bool backwards) const override;
+  // ASCII characters compare as their glyphs (which differ only for control characters).
+  [[nodiscard]] std::optional<TCellMatch> FindInAscii(std::string_view ascii, std::size_t from,
+                                                      bool backwards) const override {
+    return FindInGlyphs(ascii, from, backwards);
+  }
+  [[nodiscard]] std::optional<TCellMatch> FindInCharacters(std::u32string_view characters, std::size_t from,
+                                                           bool backwards) const override;
 
  private:
   [[nodiscard]] char32_t Fold(char32_t ch) const;
+  [[nodiscard]] std::optional<TCellMatch> Found(std::optional<std::size_t> at) const;
 
   bool caseSensitive_;
   std::u32string pattern_;                // folded

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "search/BlockSearch.h"
-#include "search/TextMatcher.h"
 #include "services/ProgressNotice.h"
 #include "textview/TextCells.h"
-#include "textview/TextPattern.h"
+#include "textview/ShownLineMatch.h"
+#include "textview/TextQuery.h"
 #include "textview/TextScroller.h"
 #include "tv/MessageBox.h"
 #include "utf8/TextCheck.h"
@@ -21,16 +21,6 @@ constexpr std::string_view kNotFound = "Suchtext nicht gefunden!";
 constexpr std::string_view kBadLine = "Ungültige Zeilennummer!";
 constexpr std::string_view kSearching = "Suche...";
 constexpr std::string_view kCounting = "Zähle Zeilen...";
-
-// The match in kept line n at or after cell `from` (or the last at or before it).
-std::optional<std::size_t> FindInLine(const search::TTextMatcher& matcher, TTextLines& lines, std::uint64_t n,
-                                      std::size_t from, bool backwards) {
-  const std::string_view line = lines.Line(n);
-  const std::size_t maxCells = lines.Form().MaxCells();
-  if (!lines.Form().ShowsUtf8(line)) return matcher.FindInBytes(line.substr(0, maxCells), from, backwards);
-  if (utf8::IsAscii(line)) return matcher.FindInBytes(line, from, backwards);
-  return matcher.FindInCells(TextCells(line, true, maxCells), from, backwards);
-}
 
 // Where a search starts: a line, and the cell at which (forward) or up to which
 // (backward) a match may stand.
@@ -55,20 +45,34 @@ std::optional<TSearchStart> StartOf(const TTextScroller& scroller, const search:
                       std::string::npos};
 }
 
-// Line by line, over a text held whole.
-std::optional<TTextMatch> FindInLines(const search::TTextMatcher& matcher, TTextLines& lines, TSearchStart from,
-                                      bool backwards) {
-  const std::uint64_t count = lines.Count();
+TTextMatch InLine(std::uint64_t n, search::TCellMatch match) { return {n, match.column, match.length}; }
+
+// Line by line from the start, counting lines as far as needed, under a progress notice.
+std::optional<TTextMatch> FindInEveryLine(const search::TLineMatcher& matcher, TTextLines& lines, TSearchStart from,
+                                          bool backwards, bool* stopped) {
+  services::TProgressNotice notice(kSearching);
+  // Forward through a long text, lines are counted as the search goes.
+  const auto progress = [&](std::uint64_t n) {
+    if (backwards) return notice.Update(from.line - n, from.line + 1);
+    return lines.Whole() ? notice.Update(n, lines.Count()) : notice.Update(lines.CountedBytes(), lines.Source().Size());
+  };
+  const auto told = [&](std::uint64_t n) {
+    if (n % 1024 != 0 || progress(n)) return true;
+    if (stopped) *stopped = true;
+    return false;
+  };
   if (!backwards) {
-    for (std::uint64_t n = from.line; n < count; ++n) {
-      if (const auto at = FindInLine(matcher, lines, n, n == from.line ? from.column : 0, false))
-        return TTextMatch{n, *at, matcher.Length()};
+    for (std::uint64_t n = from.line; n < lines.Count() || (!lines.Counted() && lines.CountSlice()); ++n) {
+      if (n >= lines.Count()) continue;
+      if (!told(n)) return std::nullopt;
+      if (const auto at = FindInShownLine(matcher, lines, n, n == from.line ? from.column : 0, false)) return InLine(n, *at);
     }
     return std::nullopt;
   }
   for (std::uint64_t n = from.line + 1; n-- > 0;) {
-    if (const auto at = FindInLine(matcher, lines, n, n == from.line ? from.column : std::string::npos, true))
-      return TTextMatch{n, *at, matcher.Length()};
+    if (!told(n)) return std::nullopt;
+    if (const auto at = FindInShownLine(matcher, lines, n, n == from.line ? from.column : std::string::npos, true))
+      return InLine(n, *at);
   }
   return std::nullopt;
 }
@@ -88,33 +92,41 @@ std::optional<std::size_t> CellAt(TTextLines& lines, std::uint64_t n, std::uint6
   return utf8 ? utf8::CountValidCharacters(line.substr(0, bytes)) : bytes;
 }
 
-// In large blocks of the bytes, each candidate checked on its line.
-std::optional<TTextMatch> FindInBytes(const search::TTextMatcher& matcher, const TTextBytePattern& pattern,
-                                      TTextLines& lines, TSearchStart from, bool backwards, bool* stopped) {
+// In large blocks of the bytes, each line where the query's bytes stand matched. A
+// plain text is matched from where its run stands; an expression on the whole line.
+std::optional<TTextMatch> FindInBytes(const TTextQuery& query, TTextLines& lines, TSearchStart from, bool backwards,
+                                      bool* stopped) {
   TTextSource& source = lines.Source();
   const std::uint64_t size = source.Size();
   const std::uint64_t begin = backwards ? 0 : lines.StartOf(from.line);
   const std::uint64_t end = !backwards ? size : from.line + 1 < lines.Count() ? lines.StartOf(from.line + 1) : size;
+  const std::size_t cellsBefore = query.bytes->cellsBefore;
   std::optional<TTextMatch> found;
+  std::optional<std::uint64_t> matchless;  // a line the expression was matched on in vain
   const auto check = [&](std::uint64_t offset) {
     while (lines.CountedBytes() <= offset && lines.CountSlice()) {
     }
     const std::uint64_t n = lines.LineOf(offset);
     if (backwards ? n > from.line : n < from.line) return false;
-    const std::optional<std::size_t> cell = CellAt(lines, n, offset);
-    if (!cell) return false;
-    // The match starts the run's cells before it.
-    if (backwards && *cell < pattern.cellsBefore) return false;
-    std::size_t at = *cell - std::min(*cell, pattern.cellsBefore);
+    if (n == matchless) return false;
+    std::size_t at = backwards ? std::string::npos : 0;
+    if (query.anchored) {
+      const std::optional<std::size_t> cell = CellAt(lines, n, offset);
+      if (!cell) return false;
+      // The match starts the run's cells before it.
+      if (backwards && *cell < cellsBefore) return false;
+      at = *cell - std::min(*cell, cellsBefore);
+    }
     if (n == from.line) at = backwards ? std::min(at, from.column) : std::max(at, from.column);
-    const auto match = FindInLine(matcher, lines, n, at, backwards);
-    if (match) found = TTextMatch{n, *match, matcher.Length()};
+    const auto match = FindInShownLine(*query.matcher, lines, n, at, backwards);
+    if (match) found = InLine(n, *match);
+    else if (!query.anchored) matchless = n;
     return match.has_value();
   };
   services::TProgressNotice notice(kSearching);
   const search::TBlockSearchResult result = search::FindInBlocks(
       [&source](std::uint64_t offset, std::span<char> into) { return source.ReadAt(offset, into); }, begin, end,
-      pattern.bytes, backwards, check, [&notice](std::uint64_t done, std::uint64_t total) { return notice.Update(done, total); });
+      query.bytes->bytes, backwards, check, [&notice](std::uint64_t done, std::uint64_t total) { return notice.Update(done, total); });
   if (stopped) *stopped = result.end == search::TBlockSearchResult::End::stopped;
   return result.end == search::TBlockSearchResult::End::found ? found : std::nullopt;
 }
@@ -131,38 +143,45 @@ TTextMatch ShownMatch(TTextScroller& scroller, TTextMatch match) {
 
 int Clamp(long value, int low, int high) { return static_cast<int>(std::clamp<long>(value, low, std::max(low, high))); }
 
-// The match in the request's direction from where the request starts.
-std::optional<TTextMatch> MatchFromStart(TTextScroller& scroller, const search::TSearchRequest& request, bool* stopped) {
-  TTextLines& lines = *scroller.Lines;
-  const std::u32string cells = TextCells(request.text, true, std::string::npos);
-  const search::TTextMatcher matcher(cells, request.caseSensitive);
-  const std::optional<TSearchStart> from = StartOf(scroller, request, lines.Count());
-  if (!from || matcher.Empty()) return std::nullopt;
-  if (lines.Whole()) return FindInLines(matcher, lines, *from, request.backwards);
-  const TTextBytePattern pattern = BytePatternFor(cells, request.caseSensitive, lines.Utf8Text());
-  if (pattern.bytes.forms.empty()) return std::nullopt;
-  return FindInBytes(matcher, pattern, lines, *from, request.backwards, stopped);
-}
-
 bool ShowsLine(const TTextScroller& scroller, std::uint64_t line) {
   const auto top = static_cast<std::uint64_t>(scroller.delta.y);
   return line >= top && line < top + static_cast<std::uint64_t>(std::max(scroller.size.y, 0));
 }
 
-}  // namespace
+// The match in the request's direction from where the request starts.
+std::optional<TTextMatch> MatchFromStart(TTextScroller& scroller, const TTextQuery& query,
+                                         const search::TSearchRequest& request, bool* stopped) {
+  TTextLines& lines = *scroller.Lines;
+  const std::optional<TSearchStart> from = StartOf(scroller, request, lines.Count());
+  if (!from) return std::nullopt;
+  if (lines.Whole() || !query.bytes) return FindInEveryLine(*query.matcher, lines, *from, request.backwards, stopped);
+  if (query.bytes->bytes.forms.empty()) return std::nullopt;
+  return FindInBytes(query, lines, *from, request.backwards, stopped);
+}
 
-std::optional<TTextMatch> NextTextMatch(TTextScroller& scroller, const search::TSearchRequest& request, bool* stopped) {
+// The next match of the query; a new search passes over the match marked in the view.
+std::optional<TTextMatch> NextMatch(TTextScroller& scroller, const TTextQuery& query,
+                                    const search::TSearchRequest& request, bool* stopped) {
   if (stopped) *stopped = false;
-  std::optional<TTextMatch> match = MatchFromStart(scroller, request, stopped);
+  std::optional<TTextMatch> match = MatchFromStart(scroller, query, request, stopped);
   const std::optional<TTextMatch>& marked = scroller.Match;
-  // A new search passes over the match marked in the view.
   if (!request.fromMatch && match && marked && match->line == marked->line && match->column == marked->column &&
       ShowsLine(scroller, marked->line)) {
     search::TSearchRequest onFromIt = request;
     onFromIt.fromMatch = true;
-    match = MatchFromStart(scroller, onFromIt, stopped);
+    match = MatchFromStart(scroller, query, onFromIt, stopped);
   }
   return match;
+}
+
+
+}  // namespace
+
+std::optional<TTextMatch> NextTextMatch(TTextScroller& scroller, const search::TSearchRequest& request, bool* stopped) {
+  if (stopped) *stopped = false;
+  const auto query = QueryFor(request, scroller.Lines->Utf8Text());
+  if (request.text.empty() || !std::holds_alternative<TTextQuery>(query)) return std::nullopt;
+  return NextMatch(scroller, std::get<TTextQuery>(query), request, stopped);
 }
 
 tv::TPoint DeltaToShow(const TTextMatch& match, tv::TPoint delta, tv::TPoint size, tv::TPoint limit) {
@@ -180,8 +199,13 @@ tv::TPoint DeltaToShow(const TTextMatch& match, tv::TPoint delta, tv::TPoint siz
 void FindInText(TTextScroller& scroller, const search::TSearchRequest& request) {
   if (request.text.empty()) return;
   scroller.LastSearch = request;
+  const auto query = QueryFor(request, scroller.Lines->Utf8Text());
+  if (const auto* error = std::get_if<search::TRegexError>(&query)) {
+    tv::MessageBox(search::RegexErrorText(*error), tv::mfError | tv::mfOKButton);
+    return;
+  }
   bool stopped = false;
-  const std::optional<TTextMatch> match = NextTextMatch(scroller, request, &stopped);
+  const std::optional<TTextMatch> match = NextMatch(scroller, std::get<TTextQuery>(query), request, &stopped);
   scroller.UpdateLimits();
   if (stopped) return;
   if (!match) {
@@ -189,6 +213,7 @@ void FindInText(TTextScroller& scroller, const search::TSearchRequest& request) 
     return;
   }
   scroller.Match = match;
+  scroller.Marker = std::get<TTextQuery>(query).matcher;
   const tv::TPoint to = DeltaToShow(ShownMatch(scroller, *match), scroller.delta, scroller.size, scroller.limit);
   scroller.scrollTo(to.x, to.y);
   scroller.drawView();

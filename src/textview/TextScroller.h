@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/dos/FileNames.h"
+#include "search/LineMatcher.h"
 #include "search/SearchRequest.h"
 #include "search/Searchable.h"
 #include "textview/TextFind.h"
@@ -52,9 +53,11 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
 
   std::unique_ptr<TTextLines> Lines;  // null when the file could not be opened
   bool Loaded = true;
-  // The match shown highlighted, and the search that found it (for "Weitersuchen").
+  // The match shown highlighted, and the search that found it (for "Weitersuchen"), whose
+  // matcher marks every match in view.
   std::optional<TTextMatch> Match;
   std::optional<search::TSearchRequest> LastSearch;
+  std::shared_ptr<const search::TLineMatcher> Marker;
 
   // The colours of the text: normal, and bright for overstruck bold.
   TLineColors TextColors();

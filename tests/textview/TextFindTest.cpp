@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewDesk.h"
+#include "search/BlockSearch.h"
 #include "search/CaseFold.h"
 #include "utf8/Codec.h"
 #include "textview/TextPattern.h"
@@ -167,6 +168,55 @@ TEST(TextFind, ALongTextWithoutCaseFindsEverySpelling) {
           << spelling << (backwards ? " backward" : "");
     }
   }
+}
+
+search::TSearchRequest Regex(std::string text, bool caseSensitive = false, bool backwards = false) {
+  search::TSearchRequest request{std::move(text), caseSensitive, backwards};
+  request.regex = true;
+  return request;
+}
+
+TEST(TextFind, RegularExpressionsMatchTheLinesAsShown) {
+  ViewDesk d;
+  d.answerDialogs();
+  auto* window = TProgram::deskTop->insert(std::make_unique<TTextWindow>(
+      d.write("kurz.txt", "Zeile eins\nFEHLER 404 in Modul Ärger\nFehler 7 in modul ärger\n")));
+  TTextScroller& s = *window->Scroller;
+  FindInText(s, Regex("fehler [0-9]+ in modul ä"));
+  EXPECT_EQ(s.Match, (TTextMatch{1, 0, 21})) << "without case, umlauts too";
+  FindInText(s, Regex("Fehler \\d+ in modul ä", true));
+  EXPECT_EQ(s.Match, (TTextMatch{2, 0, 19})) << "with case";
+  FindInText(s, Regex("Modul (Ä"));
+  EXPECT_EQ(d.messages, std::vector<std::string>{"Ungültiger regulärer Ausdruck an Zeichen 9: missing closing parenthesis"});
+  EXPECT_EQ(s.Match, (TTextMatch{2, 0, 19})) << "the view stays";
+}
+
+// Over a text larger than what is read whole: a prefilter on the characters every match
+// holds, or line by line where an expression has none.
+TEST(TextFind, RegularExpressionsOverALongText) {
+  ViewDesk d;
+  d.answerDialogs();
+  std::string text = "UTF-8: ä\n";
+  for (int i = 2; i <= 100000; ++i) text += "Zeile " + std::to_string(i) + "\n";
+  // "ZZ" across the end of the search's first block.
+  const std::size_t seam = search::kSearchBlockBytes - 1 - text.find('\n', search::kSearchBlockBytes - 40);
+  text.insert(search::kSearchBlockBytes - 1 - seam, std::string(seam, '-'));
+  text.insert(search::kSearchBlockBytes - 1, "ZZ12Qq ");
+  auto* window = TProgram::deskTop->insert(std::make_unique<TTextWindow>(d.write("lang.txt", text)));
+  TTextScroller& s = *window->Scroller;
+  ASSERT_FALSE(s.Lines->Whole());
+  const std::uint64_t seamLine = static_cast<std::uint64_t>(std::count(text.begin(), text.begin() + search::kSearchBlockBytes, '\n'));
+  FindInText(s, Regex("zz[0-9]+qq"));
+  ASSERT_TRUE(s.Match);
+  EXPECT_EQ(s.Match->line, seamLine);
+  EXPECT_EQ(s.Match->length, 6u);
+  s.scrollTo(0, 0);
+  FindInText(s, Regex("^Zeile 9{4}$"));
+  EXPECT_EQ(s.Match, (TTextMatch{9998, 0, 10})) << "no literal on the top level: line by line";
+  FindInText(s, Regex("^\\w+ 4(2|3)$", true, true));
+  EXPECT_EQ(s.Match, (TTextMatch{42, 0, 8})) << "backward: Zeile 43";
+  FindInText(s, Regex("zz[0-9]+qq", true));
+  EXPECT_EQ(d.messages, std::vector<std::string>{"Suchtext nicht gefunden!"});
 }
 
 // Each form is a pass over every block of a long text; without case each position takes
