@@ -49,7 +49,7 @@ std::unique_ptr<PtyChild> StartShellChild(std::string_view command, const std::v
   return PtyChild::Start(host::pty::InterpreterArguments(command, names), RegionSize());
 }
 
-bool ServeShellChild(PtyChild& child, ChildOutputTranslator& translator) {
+ShellChildEnd ServeShellChild(PtyChild& child, ChildOutputTranslator& translator) {
   bool resized = false;
   for (;;) {
     child.WaitForOutput(kOutputWait);
@@ -66,8 +66,7 @@ bool ServeShellChild(PtyChild& child, ChildOutputTranslator& translator) {
   }
   translator.Finish();
   TScreen::flush();
-  child.Process().Wait();
-  return resized;
+  return {resized, child.Process().Wait()};
 }
 
 }  // namespace archive

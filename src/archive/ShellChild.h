@@ -21,10 +21,16 @@ inline constexpr std::string_view kInterpreterNotStarted = "COMMAND.COM konnte n
 [[nodiscard]] std::unique_ptr<host::pty::PtyChild> StartShellChild(std::string_view command,
                                                                    const std::vector<std::string>& names);
 
+struct ShellChildEnd {
+  // The terminal was resized meanwhile: the caller takes the new size once the window
+  // is gone.
+  bool resized = false;
+  int waitStatus = 0;
+};
+
 // Until the child has ended: its output goes through the translator to the video
 // vector and is shown, the keys typed meanwhile go to the child. Mouse events are
-// dropped; the event loop does not run. True when the terminal was resized meanwhile,
-// so the caller takes the new size once the window is gone.
-[[nodiscard]] bool ServeShellChild(host::pty::PtyChild& child, ChildOutputTranslator& translator);
+// dropped; the event loop does not run.
+[[nodiscard]] ShellChildEnd ServeShellChild(host::pty::PtyChild& child, ChildOutputTranslator& translator);
 
 }  // namespace archive

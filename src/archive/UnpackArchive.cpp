@@ -1,5 +1,7 @@
 #include "archive/UnpackArchive.h"
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -52,6 +54,13 @@ const Unpacker* UnpackerFor(const std::string& archiveName) {
   return found == std::end(kUnpackers) ? nullptr : found;
 }
 
+// The message for an unpacker that ended with a non-zero status or by a signal.
+std::string UnpackerFailure(int waitStatus) {
+  const std::string how = WIFSIGNALED(waitStatus) ? "Signal " + std::to_string(WTERMSIG(waitStatus))
+                                                  : "Status " + std::to_string(WEXITSTATUS(waitStatus));
+  return "Das Entpackprogramm meldete einen Fehler (" + how + ")!";
+}
+
 // The destination as the unpacker is given it: its own working directory, which is the
 // run's directory held open, so that no rename or link in the path can redirect it.
 constexpr const char* kDestination = "./";
@@ -75,7 +84,8 @@ void RunUnpacker(const Unpacker& unpacker, const std::string& archive) {
   const tv::TRect desk = TProgram::deskTop->getExtent();
   const auto coordinate = [](int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); };
   RunInShellWindow(coordinate(desk.a.x), coordinate(desk.a.y), coordinate(desk.b.x), coordinate(desk.b.y),
-                   unpacker.title, State().ListerConfig.*unpacker.command, {archive, kDestination});
+                   unpacker.title, State().ListerConfig.*unpacker.command, {archive, kDestination},
+                   [](int waitStatus) { ShowError(UnpackerFailure(waitStatus)); });
 }
 
 // The file dialog on the current directory; the file chosen there, if any.

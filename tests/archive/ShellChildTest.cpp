@@ -27,7 +27,7 @@ class ShellChildTest : public testing::ShellScreen {
     EXPECT_NE(child, nullptr);
     if (!child) return false;
     ChildOutputTranslator translator;
-    return ServeShellChild(*child, translator);
+    return ServeShellChild(*child, translator).resized;
   }
 
   std::u32string Row(int regionRow) const { return RegionRows().at(regionRow); }

@@ -223,17 +223,37 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"long", std::string(200, 'a') + ".zip", std::string(200, 'b')}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UnpackArchiveTest, AnUnpackerThatFailsAtOnceLeavesAnEmptyListAndTheRunGoesOn) {
-  for (const char* command : {"sh -c 'echo Archiv kaputt >&2; exit 9'", "nicht-vorhandenes-entpackprogramm"}) {
-    SCOPED_TRACE(command);
-    State().ListerConfig.ZipCommand = command;
+struct FailureCase {
+  const char* command;
+  const char* output;  // what stands in the shell window behind the message
+  const char* message;
+};
+
+// The failure is told over the unpacker's window, then the dialog and the question follow.
+TEST_F(UnpackArchiveTest, AnUnpackerThatFailsIsToldWithItsStatusAndTheRunGoesOn) {
+  for (const FailureCase& c :
+       {FailureCase{"echo Archiv kaputt >&2; exit 9 #", "Archiv kaputt", "Das Entpackprogramm meldete einen Fehler (Status 9)!"},
+        FailureCase{"nicht-vorhandenes-entpackprogramm", "not found", "Das Entpackprogramm meldete einen Fehler (Status 127)!"},
+        FailureCase{"echo abgebrochen; kill -KILL $$ #", "abgebrochen", "Das Entpackprogramm meldete einen Fehler (Signal 9)!"}}) {
+    SCOPED_TRACE(c.command);
+    State().ListerConfig.ZipCommand = c.command;
+    errors_.clear();
+    bool outputShown = false, windowShown = false;
+    steps_.WhenModal("Fehler", [&] {
+      errors_.push_back(ModalText());
+      outputShown = screen_.shows(c.output);
+      windowShown = screen_.shows("Entpacke ZIP-Archiv");
+      screen_.key(tv::kbEnter);
+    });
     ChooseInDialog(U"");
     AnswerQuestion(tv::kbEnter);
     Unpack(work_ / "test.zip");
+    EXPECT_EQ(errors_, std::vector<std::string>{c.message});
+    EXPECT_TRUE(outputShown && windowShown) << screen_.text();
     EXPECT_EQ(listed_, "");
     EXPECT_EQ(question_, "Temporäre Dateien löschen?");
+    EXPECT_FALSE(screen_.shows("Entpacke ZIP-Archiv")) << "the window is gone after the message";
     EXPECT_TRUE(fs::is_empty(work_ / "entpackt"));
-    EXPECT_TRUE(errors_.empty());
   }
 }
 

@@ -230,6 +230,30 @@ zip_tree() {
 
 UNZIP="sh -c 'unzip -o \"\$0\" -d \"\$1\"'"
 
+# An unpacker that fails: its output stays in the window under the message, which gives
+# its status; the dialog and the question follow. One that succeeds is not told.
+config "$WORK/t" "sh -c 'echo Prüfsumme falsch; exit 9'"
+start
+open_archive "$WORK/test.zip"
+check "a failing unpacker is told with its status" wait_for "Fehler (Status 9)!"
+check "... in an error box" shows "Fehler"
+check "... over its window" shows "Entpacke ZIP-Archiv"
+check "... which keeps its output" shows "Prüfsumme falsch"
+keys Enter
+run=$(run_dir "$WORK/t" 8) || run=""
+check "... then the dialog follows" test -n "$run"
+check "... and the window is gone" not_shows "Entpacke ZIP-Archiv"
+check "... and the question" answer_delete
+check "... Ja removes the run" gone "$run"
+stop
+config "$WORK/t" "sh -c 'echo alles gut; sleep 0.5'"
+start
+open_archive "$WORK/test.zip"
+check "an unpacker that succeeds: the dialog follows" eval 'run_dir "$WORK/t" 8 > /dev/null'
+check "... and nothing is told" not_shows "meldete einen Fehler"
+answer_delete
+stop
+
 # A directory anyone (or the group) may write without the sticky bit: refused as one
 # that cannot be entered, and nothing is made in it.
 for mode in 777 770; do

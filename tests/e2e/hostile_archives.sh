@@ -60,7 +60,8 @@ through F3 unpacker.zip
 check "an unpacker that never ends runs" wait_for "Entpacke ZIP-Archiv"
 check "... as a child" runs "[s]leep 31337"
 press C-c
-check "Ctrl-C ends it, the dialog follows" offered_and_removed
+check "Ctrl-C ends it, which is told" message "Fehler (Signal 2)!"
+check "... then the dialog follows" offered_and_removed
 check "... and the child is gone" ended "[s]leep 31337"
 through F3 unpacker.arj
 check "escape sequences from the unpacker are drawn as text or dropped" wait_for "║QZX ¢[31mROT "
@@ -68,7 +69,8 @@ check "... the title sequence dropped whole" not_shows "PWNED"
 press Enter
 check "... the dialog follows" offered_and_removed
 through F3 unpacker.lzh
-check "an unpacker that fails at once: the dialog follows" offered_and_removed
+check "an unpacker that fails at once is told" message "Fehler (Status 1)!"
+check "... then the dialog follows" offered_and_removed
 through F3 unpacker.hyp
 check "an unpacker that writes random bytes runs" wait_for "Entpacke Hyper-Archiv"
 press Enter
