@@ -34,6 +34,6 @@ bool TLineForm::ShowsUtf8(std::string_view kept) const {
   return check.MayBeUtf8Text();
 }
 
-std::size_t TLineForm::Width(std::string_view kept) const { return ShownWidth(kept, ShowsUtf8(kept), linux, MaxCells()); }
+std::size_t TLineForm::Width(std::string_view kept) const { return ShownWidth(kept, ShowsUtf8(kept), linuxForm, MaxCells()); }
 
 }  // namespace textview

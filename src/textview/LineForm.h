@@ -20,7 +20,7 @@ struct TLineForm {
   bool utf8 = false;        // the text is UTF-8 text
   bool convertWri = false;  // a Windows Write file
   bool cut = true;          // the DOS limits: 255 characters a line
-  bool linux = false;       // Linux form: tabs and overstrike shown as Linux tools show them
+  bool linuxForm = false;   // Linux form: tabs and overstrike shown as Linux tools show them
 
   // The most cells a line shows.
   std::size_t MaxCells() const { return cut ? kMaxLineLength : static_cast<std::size_t>(-1); }
@@ -35,7 +35,7 @@ struct TLineForm {
   std::size_t Width(std::string_view kept) const;
   // The most cells a kept line of `bytes` bytes can show as: a tab of a Linux-form text
   // takes up to 8.
-  std::size_t MostCells(std::size_t bytes) const { return linux ? kTabStop * bytes : bytes; }
+  std::size_t MostCells(std::size_t bytes) const { return linuxForm ? kTabStop * bytes : bytes; }
 };
 
 // The first bytes of `line` that hold at most `characters` characters, as above, and at

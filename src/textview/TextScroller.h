@@ -1,6 +1,7 @@
 // The interior of a text window: draws the lines of its text from the scroll offsets.
-// A short text is read whole when the window is made; of a long one the first screen is
-// read, and the rest of its lines are counted on the event loop while the user reads.
+// A short text is read whole when the window is made (or shown from its first block and
+// judged whole in the loop's slice after the first frame); of a long one the first screen
+// is read, and the rest of its lines are counted on the event loop while the user reads.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,13 @@
 // A desktop window showing one text: a file, or any other source of bytes.
+//
+// From a file to a drawn line:
+// 1. A TTextSource (FileTextSource, StreamTextSource) reads the bytes at an offset.
+// 2. TTextLines opens them (TextOpening: judged UTF-8 or not, a short text read whole) or
+//    counts them into an index of line starts (IndexedText), its phase in TextPhase.
+// 3. A line of a long text is found from the nearest start noted and read through the
+//    caches of TextReads (near bytes, kept lines); its end may be read back (TextEnd).
+// 4. TTextScroller draws the rows in view: each line shaped into cells (LineShaping).
+// 5. The program paints the tree into the screen grid; the terminal gets what changed.
 #pragma once
 
 #include <cstdint>

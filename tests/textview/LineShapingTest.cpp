@@ -35,7 +35,7 @@ TEST(LineShaping, LinuxFormAndDosForm) {
   struct Case {
     const char* name;
     std::string line;
-    bool utf8, linux;
+    bool utf8, linuxForm;
     std::string text, looks;
     std::vector<std::size_t> columns;
   };
@@ -57,11 +57,11 @@ TEST(LineShaping, LinuxFormAndDosForm) {
       {"composed before a tab", "e\xcc\x81\tx", true, true, "é       x", std::string(9, 'n'), {0, 1, 8, 9}},
   };
   for (const Case& c : cases) {
-    const TShapedLine shaped = ShapeLine(c.line, c.utf8, c.linux, kColors);
+    const TShapedLine shaped = ShapeLine(c.line, c.utf8, c.linuxForm, kColors);
     EXPECT_EQ(Text(shaped), c.text) << c.name;
     EXPECT_EQ(Looks(shaped), c.looks) << c.name;
     EXPECT_EQ(shaped.columns, c.columns) << c.name;
-    EXPECT_EQ(ShownWidth(c.line, c.utf8, c.linux), shaped.cells.size()) << c.name;
+    EXPECT_EQ(ShownWidth(c.line, c.utf8, c.linuxForm), shaped.cells.size()) << c.name;
   }
 }
 

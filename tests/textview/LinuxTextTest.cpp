@@ -33,7 +33,7 @@ TEST(LinuxText, TabsAndOverstrikeAsLinuxToolsShowThem) {
   LinuxDesk d;
   const std::string wide = std::string(11, '\t') + "x";  // 89 columns as shown
   TTextScroller* s = d.open("man.txt", "a\tb\tc\n12345678\tx\nN\bNA\bAM\bME\bE _\bu_\bn_\bt_\be_\br\n" + wide + "\n");
-  EXPECT_TRUE(s->Lines->Form().linux);
+  EXPECT_TRUE(s->Lines->Form().linuxForm);
   EXPECT_EQ(StartOf(d.textRow(0), "a       b       c "), "a       b       c ");
   EXPECT_EQ(StartOf(d.textRow(1), "12345678        x"), "12345678        x");
   EXPECT_EQ(StartOf(d.textRow(2), "NAME unter "), "NAME unter ");
@@ -55,7 +55,7 @@ TEST(LinuxText, DosFilesKeepTheirGlyphs) {
   LinuxDesk d;
   for (const char* text : {"a\tb\b\r\nx\n", "a\tb\b\rx", "a\tb\b"}) {
     TTextScroller* s = d.open("dos.txt", text);
-    EXPECT_FALSE(s->Lines->Form().linux);
+    EXPECT_FALSE(s->Lines->Form().linuxForm);
     EXPECT_EQ(StartOf(d.textRow(0), "a○b◘ "), "a○b◘ ") << testing::PrintToString(std::string(text));
     EXPECT_EQ(s->limit.x, 4);
   }
@@ -69,7 +69,7 @@ TEST(LinuxText, WidestLineAsShownEitherWay) {
     lines.Open();
     while (lines.CountSlice()) {
     }
-    EXPECT_TRUE(lines.Form().linux);
+    EXPECT_TRUE(lines.Form().linuxForm);
     EXPECT_EQ(lines.Widest(), 89u) << (whole ? "whole" : "index");
   }
 }
@@ -81,16 +81,16 @@ TEST(LinuxText, AStreamTakesItsFormFromItsFirstLineEnd) {
     using MemorySource::MemorySource;
     bool Complete() const override { return false; }
   };
-  for (const auto& [rest, linux] : {std::pair{std::string("\nx\n"), true}, std::pair{std::string("\r\nx\n"), false}}) {
+  for (const auto& [rest, linuxForm] : {std::pair{std::string("\nx\n"), true}, std::pair{std::string("\r\nx\n"), false}}) {
     std::string text = "N\bN";
     TTextLines lines(std::make_unique<Stream>(&text, 1 << 20), {}, 0);
     lines.Open();
     lines.CountSlice();
-    EXPECT_FALSE(lines.Form().linux);
+    EXPECT_FALSE(lines.Form().linuxForm);
     text += rest;
     lines.Reread();
     lines.CountSlice();
-    EXPECT_EQ(lines.Form().linux, linux) << testing::PrintToString(rest);
+    EXPECT_EQ(lines.Form().linuxForm, linuxForm) << testing::PrintToString(rest);
   }
 }
 
