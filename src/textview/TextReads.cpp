@@ -8,16 +8,6 @@
 
 namespace textview {
 
-namespace {
-
-// A miss of the near bytes reads at least this much.
-constexpr std::size_t kNearFill = 16 * 1024;
-constexpr std::size_t kKeptBytes = 1 << 20;
-// What a kept line costs besides its bytes.
-constexpr std::size_t kKeptLineCost = 32;
-
-}  // namespace
-
 TOffHeapBytes::TOffHeapBytes(std::size_t size) : size_(size) {
   void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (pages == MAP_FAILED) throw std::bad_alloc();

@@ -60,6 +60,12 @@ class TTextReads {
   void Forget();
 
  private:
+  // A miss of the near bytes reads at least this much.
+  static constexpr std::size_t kNearFill = 16 * 1024;
+  // The kept lines' bound, and what a line costs besides its bytes.
+  static constexpr std::size_t kKeptBytes = 1 << 20;
+  static constexpr std::size_t kKeptLineCost = 32;
+
   TTextSource& source_;
   TOffHeapBytes pages_;  // the block, then the near bytes
   std::uint64_t nearOffset_ = 0;
