@@ -214,8 +214,7 @@ void FindInText(TTextScroller& scroller, const search::TSearchRequest& request) 
   }
   scroller.Match = match;
   scroller.Marker = std::get<TTextQuery>(query).matcher;
-  const tv::TPoint to = DeltaToShow(ShownMatch(scroller, *match), scroller.delta, scroller.size, scroller.limit);
-  scroller.scrollTo(to.x, to.y);
+  scroller.ShowMatch(ShownMatch(scroller, *match));
   scroller.drawView();
 }
 
@@ -235,7 +234,7 @@ void GoToLine(TTextScroller& scroller, std::string_view text) {
     tv::MessageBox(kBadLine, tv::mfError | tv::mfOKButton);
     return;
   }
-  scroller.scrollTo(scroller.delta.x, static_cast<int>(std::min<std::uint64_t>(number - 1, INT32_MAX)));
+  scroller.ShowLine(number - 1);
 }
 
 }  // namespace textview

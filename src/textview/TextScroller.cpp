@@ -28,9 +28,6 @@ constexpr std::string_view kReadingOn = "Lade Datei...";
 // How far a stream is read on ahead of what has come, while Ctrl-PgDn waits for its end.
 constexpr std::uint64_t kReadOnBytes = 1 << 20;
 
-// Scroll values are ints: a text of more lines shows its first INT_MAX / 2.
-int ScrollRange(std::uint64_t value) { return static_cast<int>(std::min<std::uint64_t>(value, INT_MAX / 2)); }
-
 }  // namespace
 
 TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
@@ -107,6 +104,10 @@ void TTextScroller::FinishOpeningIfTooShort() {
 void TTextScroller::changeBounds(const TRect& bounds) {
   TScroller::changeBounds(bounds);
   FinishOpeningIfTooShort();
+  if (Lines && (wrapping_ || numbering_)) {
+    UpdateLimits();
+    KeepTop();
+  }
 }
 
 void TTextScroller::Find(const search::TSearchRequest& request) { FindInText(*this, request); }
@@ -133,16 +134,14 @@ bool TTextScroller::WaitingForStream() const {
 void TTextScroller::UpdateLimits() {
   const std::int64_t moved = Lines->TakeRenumbering();
   const int top = ScrollRange(static_cast<std::uint64_t>(std::max<std::int64_t>(0, delta.y + moved)));
-  setLimit(ScrollRange(Lines->Widest()), ScrollRange(Lines->Count()));
-  if (moved != 0 && vScrollBar) vScrollBar->setValue(top);
+  SetViewLimits();
+  if (moved != 0) SetTop({static_cast<std::uint64_t>(top), topRow_});
   // The widest line, and with it whether the horizontal scroll bar has a thumb, is known
   // once the opening is finished: until then the screen keeps the bar as it was.
   if (hScrollBar && hScrollBar->getState(sfUnfinished) != Lines->OpeningPending())
     hScrollBar->setState(sfUnfinished, Lines->OpeningPending());
   drawView();
 }
-
-bool TTextScroller::AtEnd() const { return delta.y + size.y >= limit.y; }
 
 bool TTextScroller::TakeGrowth() {
   const std::uint64_t before = Lines->Count();
@@ -159,7 +158,7 @@ void TTextScroller::ShowEnd() {
     Lines->ReadEnd(static_cast<std::size_t>(std::max(size.y, 1)));
     UpdateLimits();
   }
-  scrollTo(delta.x, limit.y - size.y);
+  ShowLastScreen();
 }
 
 // A stream is read on to its end under the progress notice, until Esc; then only as far
@@ -193,19 +192,35 @@ void TTextScroller::handleEvent(TEvent& event) {
     }
     // Down past the last line looks for lines appended meanwhile.
     if ((key == kbDown || key == kbPgDn) && AtEnd()) TakeGrowth();
+    if (wrapping_ && MoveByRows(key)) {
+      clearEvent(event);
+      return;
+    }
+  }
+  if (event.what == evMouseWheel && wrapping_) {
+    MoveRows(static_cast<std::int64_t>(event.mouse.wheel) * kWheelRows);
+    clearEvent(event);
+    return;
   }
   TScroller::handleEvent(event);
 }
 
 void TTextScroller::draw() {
   const uchar color = getColor(1);
+  const std::size_t gutter = Lines ? Gutter() : 0;
+  std::optional<TRowMap> map;
+  if (Lines && wrapping_) map.emplace(WrappedRows(gutter));
+  const std::vector<TShownRow> rows =
+      !Lines ? std::vector<TShownRow>() : map ? map->RowsFrom(Top(), static_cast<std::uint64_t>(size.y)) : UnwrappedRows(gutter);
   TDrawBuffer b(size.x);
   for (int y = 0; y < size.y; ++y) {
     b.moveChar(0, U' ', color, size.x);
-    const auto n = static_cast<std::uint64_t>(delta.y + y);
-    if (Lines && n < Lines->Count()) {
-      const std::optional<TShapedLine> line = DrawLine(b, n, color);
-      if (Match && Match->line == n) HighlightMatch(b, line);
+    if (static_cast<std::size_t>(y) < rows.size()) {
+      const TShownRow& row = rows[static_cast<std::size_t>(y)];
+      const std::optional<TShapedLine> line = map ? map->Shaped(row.line) : Lines->Shaped(row.line, TextColors());
+      DrawGutter(b, gutter, row);
+      DrawRow(b, static_cast<int>(gutter), row, line, color);
+      if (Match && Match->line == row.line) HighlightMatch(b, static_cast<int>(gutter), row, line);
     }
     writeLine(0, y, size.x, 1, b);
   }
@@ -215,27 +230,6 @@ void TTextScroller::draw() {
 TLineColors TTextScroller::TextColors() {
   const uchar color = getColor(1);
   return {color, static_cast<uchar>((color & 0xF0) | 0x0F)};
-}
-
-std::optional<TShapedLine> TTextScroller::DrawLine(TDrawBuffer& b, std::uint64_t n, uchar color) {
-  const auto skip = static_cast<std::size_t>(delta.x);
-  std::optional<TShapedLine> line = Lines->Shaped(n, TextColors());
-  if (line && skip < line->cells.size()) b.moveCells(0, std::span(line->cells).subspan(skip));
-  if (line) return line;
-  const std::u32string cells = Lines->Cells(n, skip, static_cast<std::size_t>(size.x));
-  if (!cells.empty()) b.moveStr(0, cells, color, size.x);
-  return line;
-}
-
-// On the columns where the match's characters are shown.
-void TTextScroller::HighlightMatch(TDrawBuffer& b, const std::optional<TShapedLine>& line) {
-  const uchar color = getColor(2);
-  const std::size_t first = line ? line->shownColumn(Match->column) : Match->column;
-  const std::size_t end = line ? line->shownColumn(Match->column + Match->length) : Match->column + Match->length;
-  for (std::size_t column = first; column < end; ++column) {
-    const long x = static_cast<long>(column) - delta.x;
-    if (x >= 0 && x < size.x) b.putAttribute(static_cast<int>(x), color);
-  }
 }
 
 bool TTextScroller::valid(ushort) { return Loaded; }

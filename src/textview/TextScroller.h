@@ -13,6 +13,7 @@
 #include "search/LineMatcher.h"
 #include "search/SearchRequest.h"
 #include "search/Searchable.h"
+#include "textview/RowMap.h"
 #include "textview/TextFind.h"
 #include "textview/TextLines.h"
 #include "textview/TextSource.h"
@@ -37,6 +38,8 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   void draw() override;
   void handleEvent(tv::TEvent& event) override;
   void changeBounds(const tv::TRect& bounds) override;
+  void setState(tv::ushort aState, bool enable) override;
+  void scrollDraw() override;
   bool valid(tv::ushort command) override;
 
   void Find(const search::TSearchRequest& request) override;
@@ -63,25 +66,60 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   // The colours of the text: normal, and bright for overstruck bold.
   TLineColors TextColors();
 
+  // The view's switches: long lines wrapped onto as many rows as they need (the top of
+  // the view then a line and a row of it), and line numbers in a gutter at the left.
+  // Either keeps the line at the top of the view.
+  void SetWrapping(bool on);
+  void SetNumbering(bool on);
+  bool Wrapping() const { return wrapping_; }
+  bool Numbering() const { return numbering_; }
+  // Line n at the top from its first row, as far as the limits allow.
+  void ShowLine(std::uint64_t n);
+  // The match (in the columns where it is shown) in view, moving as little as possible.
+  void ShowMatch(const TTextMatch& shown);
+
  private:
   void Start(const std::string& shown, std::unique_ptr<TTextSource> source, bool convertWri);
   // Looks for lines appended to the text; true when some came.
   bool TakeGrowth();
   bool WaitingForStream() const;
   void ReadStreamOn();
-  // The line's cells from the horizontal offset on; its shaping, when it has one.
-  std::optional<TShapedLine> DrawLine(tv::TDrawBuffer& b, std::uint64_t n, tv::uchar color);
-  void HighlightMatch(tv::TDrawBuffer& b, const std::optional<TShapedLine>& line);
+  // The columns [row.first, row.end) of a line at column x of the buffer, from its
+  // shaping when it has one.
+  void DrawRow(tv::TDrawBuffer& b, int x, const TShownRow& row, const std::optional<TShapedLine>& line, tv::uchar color);
+  void HighlightMatch(tv::TDrawBuffer& b, int x, const TShownRow& row, const std::optional<TShapedLine>& line);
+  // Unwrapped, each line in view is one row from the horizontal offset on.
+  std::vector<TShownRow> UnwrappedRows(std::size_t gutter);
+  void DrawGutter(tv::TDrawBuffer& b, std::size_t width, const TShownRow& row);
+  // The lines laid out at the width the text has beside a gutter of `gutter` cells.
+  TRowMap WrappedRows(std::size_t gutter);
+  std::size_t Gutter();
+  std::size_t EndGutter();
+  TRowPosition Top() const;
+  void SetTop(TRowPosition top);
+  // Wrapped: keys and the wheel move by rows; true when the key was taken.
+  bool MoveByRows(tv::ushort key);
+  void MoveRows(std::int64_t rows);
+  void KeepTop();
+  void ShowLastScreen();
+  void SetViewLimits();
+  // Scroll values are ints: a text of more lines shows its first INT_MAX / 2.
+  static int ScrollRange(std::uint64_t value);
   // Judges the rest of a short text shown before it was judged whole (TTextLines::Open):
   // after the first frame, or before the first input.
   void FinishOpening();
   void FinishOpeningIfTooShort();
   void TellReadError();
-  bool AtEnd() const;
+  // No row follows the view.
+  bool AtEnd();
 
   std::string shown_;  // the text's name in messages
   bool readErrorTold_ = false;
   std::unique_ptr<tv::TBackgroundTask> counting_;
+  bool wrapping_ = false;
+  bool numbering_ = false;
+  std::uint64_t topRow_ = 0;  // wrapped: the row of the top line at the top of the view
+  bool settingTop_ = false;   // the vertical bar follows a top set here
 };
 
 }  // namespace textview

@@ -1,0 +1,73 @@
+#include "textview/RowMap.h"
+
+#include <algorithm>
+
+namespace textview {
+
+namespace {
+
+// Cells read at a time when a long line is measured.
+constexpr std::size_t kMeasureCells = 1 << 16;
+
+}  // namespace
+
+TRowMap::TRowMap(TTextLines& lines, TLineColors colors, std::size_t width)
+    : lines_(lines), colors_(colors), width_(std::max<std::size_t>(width, 1)) {}
+
+TRowMap::TLaidOut& TRowMap::At(std::uint64_t n) {
+  const auto found = laidOut_.find(n);
+  if (found != laidOut_.end()) return found->second;
+  TLaidOut laidOut{lines_.Shaped(n, colors_), {}, 0};
+  if (laidOut.shaped)
+    laidOut.starts = RowStarts(laidOut.shaped->cells, width_);
+  else
+    laidOut.width = LongLineWidth(n);
+  return laidOut_.emplace(n, std::move(laidOut)).first->second;
+}
+
+std::size_t TRowMap::LongLineWidth(std::uint64_t n) {
+  std::size_t width = 0;
+  for (std::size_t got = kMeasureCells; got == kMeasureCells; width += got) got = lines_.Cells(n, width, kMeasureCells).size();
+  return width;
+}
+
+const std::optional<TShapedLine>& TRowMap::Shaped(std::uint64_t n) { return At(n).shaped; }
+
+std::uint64_t TRowMap::Rows(std::uint64_t n) {
+  const TLaidOut& line = At(n);
+  if (line.shaped) return line.starts.size();
+  return std::max<std::uint64_t>((line.width + width_ - 1) / width_, 1);
+}
+
+std::size_t TRowMap::RowStart(std::uint64_t n, std::uint64_t row) {
+  const TLaidOut& line = At(n);
+  if (line.shaped) return line.starts[std::min<std::size_t>(row, line.starts.size() - 1)];
+  return static_cast<std::size_t>(row) * width_;
+}
+
+std::size_t TRowMap::RowEnd(std::uint64_t n, std::uint64_t row) {
+  const TLaidOut& line = At(n);
+  if (line.shaped) return row + 1 < line.starts.size() ? line.starts[row + 1] : line.shaped->cells.size();
+  return std::min(RowStart(n, row) + width_, line.width);
+}
+
+std::uint64_t TRowMap::RowOf(std::uint64_t n, std::size_t column) {
+  const TLaidOut& line = At(n);
+  if (line.shaped) return RowOfColumn(line.starts, column);
+  return std::min<std::uint64_t>(column / width_, Rows(n) - 1);
+}
+
+TRowsOfText TRowMap::Text() {
+  return {lines_.Count(), [this](std::uint64_t n) { return Rows(n); }};
+}
+
+std::vector<TShownRow> TRowMap::RowsFrom(TRowPosition top, std::uint64_t height) {
+  std::vector<TShownRow> rows;
+  for (TRowPosition at = top; at.line < lines_.Count() && rows.size() < height; at = {at.line + 1, 0}) {
+    for (; at.row < Rows(at.line) && rows.size() < height; ++at.row)
+      rows.push_back({at.line, at.row, RowStart(at.line, at.row), RowEnd(at.line, at.row)});
+  }
+  return rows;
+}
+
+}  // namespace textview

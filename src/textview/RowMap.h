@@ -1,0 +1,60 @@
+// The rows that the lines of a text take when they wrap at one width, each line laid
+// out once while the map lives (for one drawing or one move of the view).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "textview/LineShaping.h"
+#include "textview/TextLines.h"
+#include "textview/WrapLayout.h"
+
+namespace textview {
+
+// A row of a view: which line it shows, from which column up to which.
+struct TShownRow {
+  std::uint64_t line = 0;
+  std::uint64_t row = 0;  // of the line's rows
+  std::size_t first = 0;
+  std::size_t end = 0;
+};
+
+class TRowMap {
+ public:
+  TRowMap(TTextLines& lines, TLineColors colors, std::size_t width);
+
+  // Line n as shaped; nothing for a line longer than what is kept of it, whose cells
+  // are read a row at a time (TTextLines::Cells), one for each character.
+  const std::optional<TShapedLine>& Shaped(std::uint64_t n);
+  std::uint64_t Rows(std::uint64_t n);
+  // The first column of a row of line n, and the column after it.
+  std::size_t RowStart(std::uint64_t n, std::uint64_t row);
+  std::size_t RowEnd(std::uint64_t n, std::uint64_t row);
+  // The row of line n that shows `column`.
+  std::uint64_t RowOf(std::uint64_t n, std::size_t column);
+  // The lines known so far, valid while the map lives.
+  TRowsOfText Text();
+  // The rows of a view of `height` rows from `top` on, as far as the text goes.
+  std::vector<TShownRow> RowsFrom(TRowPosition top, std::uint64_t height);
+  std::size_t Width() const { return width_; }
+
+ private:
+  struct TLaidOut {
+    std::optional<TShapedLine> shaped;
+    std::vector<std::size_t> starts;  // of a shaped line's rows
+    std::size_t width = 0;            // of a line not shaped, in cells
+  };
+  TLaidOut& At(std::uint64_t n);
+  // A line not shaped, in cells.
+  std::size_t LongLineWidth(std::uint64_t n);
+
+  TTextLines& lines_;
+  TLineColors colors_;
+  std::size_t width_;
+  std::unordered_map<std::uint64_t, TLaidOut> laidOut_;
+};
+
+}  // namespace textview
