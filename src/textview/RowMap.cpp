@@ -4,15 +4,8 @@
 
 namespace textview {
 
-namespace {
-
-// Cells read at a time when a long line is measured.
-constexpr std::size_t kMeasureCells = 1 << 16;
-
-}  // namespace
-
-TRowMap::TRowMap(TTextLines& lines, TLineColors colors, std::size_t width)
-    : lines_(lines), colors_(colors), width_(std::max<std::size_t>(width, 1)) {}
+TRowMap::TRowMap(TTextLines& lines, TLongLines& longLines, TLineColors colors, std::size_t width)
+    : lines_(lines), longLines_(longLines), colors_(colors), width_(std::max<std::size_t>(width, 1)) {}
 
 TRowMap::TLaidOut& TRowMap::At(std::uint64_t n) {
   const auto found = laidOut_.find(n);
@@ -21,14 +14,8 @@ TRowMap::TLaidOut& TRowMap::At(std::uint64_t n) {
   if (laidOut.shaped)
     laidOut.starts = RowStarts(laidOut.shaped->cells, width_);
   else
-    laidOut.width = LongLineWidth(n);
+    laidOut.width = static_cast<std::size_t>(longLines_.Width(n));
   return laidOut_.emplace(n, std::move(laidOut)).first->second;
-}
-
-std::size_t TRowMap::LongLineWidth(std::uint64_t n) {
-  std::size_t width = 0;
-  for (std::size_t got = kMeasureCells; got == kMeasureCells; width += got) got = lines_.Cells(n, width, kMeasureCells).size();
-  return width;
 }
 
 const std::optional<TShapedLine>& TRowMap::Shaped(std::uint64_t n) { return At(n).shaped; }

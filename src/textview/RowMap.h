@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "textview/LineShaping.h"
+#include "textview/LongLines.h"
 #include "textview/TextLines.h"
 #include "textview/WrapLayout.h"
 
@@ -24,10 +25,10 @@ struct TShownRow {
 
 class TRowMap {
  public:
-  TRowMap(TTextLines& lines, TLineColors colors, std::size_t width);
+  TRowMap(TTextLines& lines, TLongLines& longLines, TLineColors colors, std::size_t width);
 
   // Line n as shaped; nothing for a line longer than what is kept of it, whose cells
-  // are read a row at a time (TTextLines::Cells), one for each character.
+  // are read a row at a time (TLongLines), one for each character.
   const std::optional<TShapedLine>& Shaped(std::uint64_t n);
   std::uint64_t Rows(std::uint64_t n);
   // The first column of a row of line n, and the column after it.
@@ -48,10 +49,9 @@ class TRowMap {
     std::size_t width = 0;            // of a line not shaped, in cells
   };
   TLaidOut& At(std::uint64_t n);
-  // A line not shaped, in cells.
-  std::size_t LongLineWidth(std::uint64_t n);
 
   TTextLines& lines_;
+  TLongLines& longLines_;
   TLineColors colors_;
   std::size_t width_;
   std::unordered_map<std::uint64_t, TLaidOut> laidOut_;

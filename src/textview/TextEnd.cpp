@@ -1,6 +1,8 @@
 #include "textview/TextEnd.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -11,6 +13,14 @@ namespace textview {
 namespace {
 
 constexpr std::size_t kEndLinesMax = 1 << 16;
+
+// Where the last CR or LF of `bytes` stands, or npos.
+std::size_t LastLineEndByte(std::string_view bytes) {
+  const auto* lf = static_cast<const char*>(memrchr(bytes.data(), kLineFeed, bytes.size()));
+  const auto* cr = static_cast<const char*>(memrchr(bytes.data(), kCarriageReturn, bytes.size()));
+  const char* last = std::max(lf, cr, std::less<>());  // a null pointer orders first
+  return last ? static_cast<std::size_t>(last - bytes.data()) : std::string_view::npos;
+}
 
 }  // namespace
 
@@ -63,7 +73,7 @@ void TTextEnd::Extend(std::size_t lines) {
     for (std::uint64_t top = end; top > 0;) {
       const std::uint64_t from = top > TTextReads::kNearBytes ? top - TTextReads::kNearBytes : 0;
       const std::string_view block = reads_.Near(from, static_cast<std::size_t>(top - from));
-      const std::size_t at = block.find_last_of(std::string_view("\r\n", 2));
+      const std::size_t at = LastLineEndByte(block);
       if (at != std::string_view::npos) {
         start = from + at + 1;
         break;

@@ -61,6 +61,7 @@ void TTextScroller::Start(const std::string& shown, std::unique_ptr<TTextSource>
   form.convertWri = convertWri;
   form.cut = host::dos::CurrentLimits() == host::dos::Limits::dos;
   Lines = std::make_unique<TTextLines>(std::move(source), form);
+  longLines_ = std::make_unique<TLongLines>(*Lines);
   {
     // The window, drawn next, covers the notice.
     const services::BusyScope busy(kLoadingNoticeWidth, kLoadingNoticeHeight, kLoadingNotice, services::Removal::WithNextPaint);

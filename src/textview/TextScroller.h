@@ -116,6 +116,7 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   std::string shown_;  // the text's name in messages
   bool readErrorTold_ = false;
   std::unique_ptr<tv::TBackgroundTask> counting_;
+  std::unique_ptr<TLongLines> longLines_;
   bool wrapping_ = false;
   bool numbering_ = false;
   std::uint64_t topRow_ = 0;  // wrapped: the row of the top line at the top of the view

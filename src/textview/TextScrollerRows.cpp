@@ -86,6 +86,8 @@ void TTextScroller::scrollDraw() {
     if (top.line != wanted.line) return SetTop(top);
   }
   TScroller::scrollDraw();
+  // The gutter widens and narrows with the numbers in view, and the range beside it.
+  if (numbering_ && !wrapping_ && Lines) SetViewLimits();
 }
 
 bool TTextScroller::MoveByRows(ushort key) {
@@ -126,7 +128,7 @@ void TTextScroller::SetViewLimits() {
 }
 
 TRowMap TTextScroller::WrappedRows(std::size_t gutter) {
-  return TRowMap(*Lines, TextColors(), static_cast<std::size_t>(std::max(size.x, 1)) - gutter);
+  return TRowMap(*Lines, *longLines_, TextColors(), static_cast<std::size_t>(std::max(size.x, 1)) - gutter);
 }
 
 std::size_t TTextScroller::Gutter() {
@@ -136,7 +138,7 @@ std::size_t TTextScroller::Gutter() {
   if (!wrapping_) return std::min(GutterWidth(bound), columns - 1);
   return std::min(FittingGutterWidth(bound, columns,
                                      [this](std::size_t width) {
-                                       TRowMap map(*Lines, TextColors(), width);
+                                       TRowMap map(*Lines, *longLines_, TextColors(), width);
                                        const std::vector<TShownRow> rows = map.RowsFrom(Top(), static_cast<std::uint64_t>(size.y));
                                        return rows.empty() ? std::uint64_t{1} : rows.back().line + 1;
                                      }),
@@ -174,7 +176,8 @@ void TTextScroller::DrawRow(TDrawBuffer& b, int x, const TShownRow& row, const s
       b.moveCells(x, std::span(line->cells).subspan(row.first, std::min(count, line->cells.size() - row.first)));
     return;
   }
-  const std::u32string cells = Lines->Cells(row.line, row.first, count);
+  const std::u32string cells =
+      wrapping_ ? longLines_->Cells(row.line, row.first, count) : Lines->Cells(row.line, row.first, count);
   if (!cells.empty()) b.moveStr(x, cells, color, static_cast<int>(count));
 }
 
