@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "host/terminal/TerminalBackend.h"
+#include "host/cells/TerminalBackend.h"
 
 namespace textview {
 
