@@ -5,6 +5,7 @@
 #include "search/LessKeys.h"
 #include "search/SearchCommands.h"
 #include "search/Searchable.h"
+#include "services/ViewCommands.h"
 #include "textview/TextViewState.h"
 #include "tv/Program.h"
 
@@ -35,12 +36,26 @@ TRect TTextWindow::Interior() const {
   return inner;
 }
 
-std::set<ushort> TTextWindow::HandledCommands() { return search::kSearchCommands; }
+std::set<ushort> TTextWindow::HandledCommands() {
+  std::set<ushort> commands = search::kSearchCommands;
+  commands.insert({services::cmWrapLines, services::cmLineNumbers});
+  return commands;
+}
+
+// The view's switches: each turns its way of showing the text on or off.
+bool TTextWindow::HandleViewCommand(ushort command) {
+  switch (command) {
+    case services::cmWrapLines: Scroller->SetWrapping(!Scroller->Wrapping()); return true;
+    case services::cmLineNumbers: Scroller->SetNumbering(!Scroller->Numbering()); return true;
+    default: return false;
+  }
+}
 
 void TTextWindow::handleEvent(TEvent& event) {
   search::TakeLessKey(event, search::WindowKind::Text, *Scroller, *this);
   TWindow::handleEvent(event);
-  if (event.what == evCommand && search::HandleSearchCommand(event.message.command, search::WindowKind::Text, *Scroller))
+  if (event.what == evCommand && (search::HandleSearchCommand(event.message.command, search::WindowKind::Text, *Scroller) ||
+                                  HandleViewCommand(event.message.command)))
     clearEvent(event);
 }
 

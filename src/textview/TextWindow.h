@@ -32,8 +32,8 @@ class TTextWindow : public tv::TWindow {
   // The text could be opened (the message why not has been shown).
   bool Loaded() const { return Scroller->Loaded; }
 
-  // The search commands and less's keys; the commands the window handles are on while
-  // it is selected.
+  // The search commands, the view's switches and less's keys; the commands the window
+  // handles are on while it is selected.
   void handleEvent(tv::TEvent& event) override;
   void setState(tv::ushort aState, bool enable) override;
   static std::set<tv::ushort> HandledCommands();
@@ -45,6 +45,7 @@ class TTextWindow : public tv::TWindow {
   struct WithoutInterior {};
   TTextWindow(const std::string& title, WithoutInterior);
   tv::TRect Interior() const;
+  bool HandleViewCommand(tv::ushort command);
 
   tv::TScrollBar* hBar_ = nullptr;
   tv::TScrollBar* vBar_ = nullptr;
