@@ -73,6 +73,20 @@ check "a line outside the file" wait_for "Ungültige Zeilennummer!"
 keys Enter
 stop
 
+# Regular expressions: the box, a match, a broken pattern.
+printf 'Zeile eins\nFehler 404 in Modul Ärger\nZeile drei\n' > "$WORK/regex.txt"
+start -- regex.txt
+keys F7
+check "the search dialog has the box for regular expressions" wait_for "[ ] Reguläre Ausdrücke"
+keys Escape
+find 'fehler [0-9]+ in modul ä' M-a
+check "an expression found without case" highlighted "Modul" "Fehler 404 in Modul Ä"
+find 'Modul (Ä'
+check "a broken expression: one box that says where" eval 'wait_for "Ungültiger regulärer Ausdruck an" && shows "Zeichen 9: missing closing"'
+keys Enter
+check "... and the view stays" highlighted "Modul" "Fehler 404"
+stop
+
 # 1 MiB: a text only across a block boundary near the end, and DE AD BE EF.
 python3 - "$WORK/gross.bin" <<'PY'
 import sys
