@@ -214,6 +214,9 @@ void TTextScroller::draw() {
   const std::vector<TShownRow> rows =
       !Lines ? std::vector<TShownRow>() : map ? map->RowsFrom(Top(), static_cast<std::uint64_t>(size.y)) : UnwrappedRows(gutter);
   TDrawBuffer b(size.x);
+  // The rows of a wrapped line share its marks.
+  std::optional<std::uint64_t> markedLine;
+  std::vector<TMatchMark> marks;
   for (int y = 0; y < size.y; ++y) {
     b.moveChar(0, U' ', color, size.x);
     if (static_cast<std::size_t>(y) < rows.size()) {
@@ -221,7 +224,11 @@ void TTextScroller::draw() {
       const std::optional<TShapedLine> line = map ? map->Shaped(row.line) : Lines->Shaped(row.line, TextColors());
       DrawGutter(b, gutter, row);
       DrawRow(b, static_cast<int>(gutter), row, line, color);
-      if (Match && Match->line == row.line) HighlightMatch(b, static_cast<int>(gutter), row, line);
+      if (markedLine != row.line) {
+        marks = LineMarks(row.line, line);
+        markedLine = row.line;
+      }
+      PaintRowMarks(b, static_cast<int>(gutter), row, marks);
     }
     writeLine(0, y, size.x, 1, b);
   }

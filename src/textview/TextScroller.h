@@ -8,11 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/dos/FileNames.h"
 #include "search/LineMatcher.h"
 #include "search/SearchRequest.h"
 #include "search/Searchable.h"
+#include "textview/MatchMarks.h"
 #include "textview/RowMap.h"
 #include "textview/TextFind.h"
 #include "textview/TextLines.h"
@@ -87,7 +89,11 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   // The columns [row.first, row.end) of a line at column x of the buffer, from its
   // shaping when it has one.
   void DrawRow(tv::TDrawBuffer& b, int x, const TShownRow& row, const std::optional<TShapedLine>& line, tv::uchar color);
-  void HighlightMatch(tv::TDrawBuffer& b, int x, const TShownRow& row, const std::optional<TShapedLine>& line);
+  // Every match of the last search in line n, the current one apart, in the columns its
+  // shaping shows them.
+  std::vector<TMatchMark> LineMarks(std::uint64_t n, const std::optional<TShapedLine>& line);
+  // The marks that fall on the row, which stands from column x of the buffer.
+  void PaintRowMarks(tv::TDrawBuffer& b, int x, const TShownRow& row, const std::vector<TMatchMark>& marks);
   // Unwrapped, each line in view is one row from the horizontal offset on.
   std::vector<TShownRow> UnwrappedRows(std::size_t gutter);
   void DrawGutter(tv::TDrawBuffer& b, std::size_t width, const TShownRow& row);

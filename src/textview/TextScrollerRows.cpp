@@ -181,15 +181,14 @@ void TTextScroller::DrawRow(TDrawBuffer& b, int x, const TShownRow& row, const s
   if (!cells.empty()) b.moveStr(x, cells, color, static_cast<int>(count));
 }
 
-// On the columns of the row where the match's characters are shown.
-void TTextScroller::HighlightMatch(TDrawBuffer& b, int x, const TShownRow& row, const std::optional<TShapedLine>& line) {
-  const uchar color = getColor(2);
-  const std::size_t first = line ? line->shownColumn(Match->column) : Match->column;
-  const std::size_t end = line ? line->shownColumn(Match->column + Match->length) : Match->column + Match->length;
-  for (std::size_t column = std::max(first, row.first); column < std::min(end, row.end); ++column) {
-    const auto at = x + static_cast<long>(column - row.first);
-    if (at < size.x) b.putAttribute(static_cast<int>(at), color);
-  }
+std::vector<TMatchMark> TTextScroller::LineMarks(std::uint64_t n, const std::optional<TShapedLine>& line) {
+  if (!Marker && !(Match && Match->line == n)) return {};
+  return MatchMarks(Marker.get(), *Lines, n, line ? &*line : nullptr, Match);
+}
+
+void TTextScroller::PaintRowMarks(TDrawBuffer& b, int x, const TShownRow& row, const std::vector<TMatchMark>& marks) {
+  const std::size_t room = static_cast<std::size_t>(std::max(size.x - x, 0));
+  PaintMarks(b, marks, row.first, std::min(row.end, row.first + room), x, getColor(2), getColor(3));
 }
 
 void TTextScroller::setState(ushort aState, bool enable) {

@@ -8,7 +8,7 @@ namespace {
 constexpr TColorScheme kBlue = {
     .framePassive = 0x17, .frameActive = 0x1F, .frameIcons = 0x1A,
     .scrollBar = 0x31, .scrollBarControls = 0x31,
-    .scrollerNormal = 0x1E, .scrollerSelected = 0x71,
+    .scrollerNormal = 0x1E, .scrollerSelected = 0x71, .scrollerMatch = 0x30,
     .staticText = 0x1E,
     .labelNormal = 0x17, .labelSelected = 0x1F, .labelHotKey = 0x1E,
     .buttonNormal = 0x20, .buttonDefault = 0x2B, .buttonSelected = 0x2F, .buttonDisabled = 0x78,
@@ -23,7 +23,7 @@ constexpr TColorScheme kBlue = {
 constexpr TColorScheme kGray = {
     .framePassive = 0x70, .frameActive = 0x7F, .frameIcons = 0x7A,
     .scrollBar = 0x31, .scrollBarControls = 0x31,
-    .scrollerNormal = 0x30, .scrollerSelected = 0x2F,
+    .scrollerNormal = 0x30, .scrollerSelected = 0x2F, .scrollerMatch = 0x1F,
     .staticText = 0x70,
     .labelNormal = 0x70, .labelSelected = 0x7F, .labelHotKey = 0x7E,
     .buttonNormal = 0x20, .buttonDefault = 0x2B, .buttonSelected = 0x2F, .buttonDisabled = 0x78,

@@ -9,7 +9,7 @@ namespace tv {
 struct TColorScheme {
   uchar framePassive, frameActive, frameIcons;
   uchar scrollBar, scrollBarControls;
-  uchar scrollerNormal, scrollerSelected;
+  uchar scrollerNormal, scrollerSelected, scrollerMatch;  // the last: text found, beside the selected
   uchar staticText;
   uchar labelNormal, labelSelected, labelHotKey;
   uchar buttonNormal, buttonDefault, buttonSelected, buttonDisabled, buttonHotKey, buttonShadow;

@@ -10,7 +10,10 @@ TScroller::TScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* a
   eventMask |= evBroadcast | evMouseWheel;
 }
 
-uchar TScroller::getColor(ushort index) { return index == 2 ? colors().scrollerSelected : colors().scrollerNormal; }
+uchar TScroller::getColor(ushort index) {
+  if (index == 3) return colors().scrollerMatch;
+  return index == 2 ? colors().scrollerSelected : colors().scrollerNormal;
+}
 
 void TScroller::handleEvent(TEvent& event) {
   TView::handleEvent(event);

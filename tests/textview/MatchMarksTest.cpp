@@ -1,0 +1,62 @@
+#include "textview/MatchMarks.h"
+
+#include <gtest/gtest.h>
+
+#include "ViewDesk.h"
+#include "search/RegexMatcher.h"
+#include "search/TextMatcher.h"
+#include "textview/TextWindow.h"
+
+using namespace tv;
+using namespace textview;
+using viewer_testing::ViewDesk;
+
+namespace {
+
+// "a<Tab>treffer Treffer": the tab takes columns 1 to 7, so the matches stand at columns
+// 8 and 16 as shown, at characters 2 and 10 as kept.
+TEST(MatchMarks, EveryMatchInTheColumnsShownTheCurrentApart) {
+  ViewDesk d;
+  auto* window = TProgram::deskTop->insert(std::make_unique<TTextWindow>(
+      d.write("t.txt", "a\ttreffer Treffer\nkein Fund\nÄrger und ärger\n")));
+  TTextLines& lines = *window->Scroller->Lines;
+  const search::TTextMatcher plain(U"treffer", false);
+  const auto regex = std::get<std::unique_ptr<search::TRegexMatcher>>(search::TRegexMatcher::Compile("ärg?", false));
+  struct Case {
+    const char* what;
+    const search::TLineMatcher* matcher;
+    std::uint64_t line;
+    std::optional<TTextMatch> current;
+    std::vector<TMatchMark> marks;
+  };
+  const Case cases[] = {
+      {"both, the second current", &plain, 0, TTextMatch{0, 10, 7}, {{8, 15, false}, {16, 23, true}}},
+      {"the current on another line", &plain, 0, TTextMatch{2, 0, 3}, {{8, 15, false}, {16, 23, false}}},
+      {"a line without a match", &plain, 1, std::nullopt, {}},
+      {"the current alone, without a matcher", nullptr, 0, TTextMatch{0, 2, 7}, {{8, 15, true}}},
+      {"an expression's matches", regex.get(), 2, TTextMatch{2, 10, 3}, {{0, 3, false}, {10, 13, true}}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<TShapedLine> shaped = lines.Shaped(c.line, {0x1E, 0x1F});
+    EXPECT_EQ(MatchMarks(c.matcher, lines, c.line, shaped ? &*shaped : nullptr, c.current), c.marks) << c.what;
+  }
+}
+
+TEST(MatchMarks, TheWindowPaintsEveryMatchInView) {
+  ViewDesk d;
+  d.answerDialogs();
+  auto* window = TProgram::deskTop->insert(
+      std::make_unique<TTextWindow>(d.write("t.txt", "eins treffer zwei treffer\nnoch ein Treffer\n")));
+  TTextScroller& s = *window->Scroller;
+  FindInText(s, {"treffer", false, false, false});
+  const TPoint origin = s.makeGlobal({0, 0});
+  const auto attrAt = [&](int x, int y) { return d.screen.attr(origin.x + x, origin.y + y); };
+  d.screen.row(0);
+  EXPECT_EQ(attrAt(5, 0), s.getColor(2)) << "the current match";
+  EXPECT_EQ(attrAt(18, 0), s.getColor(3)) << "another on its line";
+  EXPECT_EQ(attrAt(9, 1), s.getColor(3)) << "another below";
+  EXPECT_EQ(attrAt(4, 0), s.getColor(1)) << "text between stays";
+  EXPECT_NE(s.getColor(2), s.getColor(3));
+}
+
+}  // namespace
