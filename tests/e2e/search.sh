@@ -74,13 +74,16 @@ keys Enter
 stop
 
 # Regular expressions: the box, a match, a broken pattern.
-printf 'Zeile eins\nFehler 404 in Modul Ärger\nZeile drei\n' > "$WORK/regex.txt"
+printf 'Zeile eins\nFehler 404 in Modul Ärger\nZeile drei\nfehler 7 in modul ärger\n' > "$WORK/regex.txt"
+# marked ROW TEXT: on the row holding ROW, TEXT stands in the colours of a match not current.
+marked() { screen_colours | grep -F "$1" | grep -qF "$(printf '\033[30m\033[46m')$2"; }
 start -- regex.txt
 keys F7
 check "the search dialog has the box for regular expressions" wait_for "[ ] Reguläre Ausdrücke"
 keys Escape
 find 'fehler [0-9]+ in modul ä' M-a
 check "an expression found without case" highlighted "Modul" "Fehler 404 in Modul Ä"
+check "... and every other match in view marked" marked "modul" "fehler 7 in modul ä"
 find 'Modul (Ä'
 check "a broken expression: one box that says where" eval 'wait_for "Ungültiger regulärer Ausdruck an" && shows "Zeichen 9: missing closing"'
 keys Enter
