@@ -6,6 +6,7 @@
 #include "search/RegexMatcher.h"
 #include "search/TextMatcher.h"
 #include "textview/TextWindow.h"
+#include "utf8/Codec.h"
 
 using namespace tv;
 using namespace textview;
@@ -57,6 +58,30 @@ TEST(MatchMarks, TheWindowPaintsEveryMatchInView) {
   EXPECT_EQ(attrAt(9, 1), s.getColor(3)) << "another below";
   EXPECT_EQ(attrAt(4, 0), s.getColor(1)) << "text between stays";
   EXPECT_NE(s.getColor(2), s.getColor(3));
+}
+
+// A line wrapped onto two rows beside the line numbers: its second match on the second
+// row, marked where that row shows it.
+TEST(MatchMarks, WrappedAndNumberedRowsAreMarkedWhereTheyShowTheMatch) {
+  ViewDesk d;
+  d.answerDialogs();
+  auto* window = TProgram::deskTop->insert(std::make_unique<TTextWindow>(
+      d.write("t.txt", "treffer " + std::string(90, '-') + " treffer\nzwei\n")));
+  TTextScroller& s = *window->Scroller;
+  s.SetWrapping(true);
+  s.SetNumbering(true);
+  FindInText(s, {"treffer", false, false, false});
+  const TPoint origin = s.makeGlobal({0, 0});
+  const std::string second = d.screen.row(origin.y + 1);
+  const std::size_t at = second.find("treffer");
+  ASSERT_NE(at, std::string::npos) << second;
+  const int x = static_cast<int>(utf8::Decode(second.substr(0, at)).size());
+  EXPECT_EQ(d.screen.attr(x, origin.y + 1), s.getColor(3)) << second;
+  EXPECT_EQ(d.screen.attr(x + 6, origin.y + 1), s.getColor(3));
+  EXPECT_EQ(d.screen.attr(x - 1, origin.y + 1), s.getColor(1));
+  const std::string first = d.screen.row(origin.y);
+  const int y0 = static_cast<int>(utf8::Decode(first.substr(0, first.find("treffer"))).size());
+  EXPECT_EQ(d.screen.attr(y0, origin.y), s.getColor(2)) << first;
 }
 
 }  // namespace
