@@ -26,7 +26,7 @@ constexpr std::size_t kFirstStep = 4096;
 std::unique_ptr<TLineIndex> TIndexedText::MakeIndex() {
   // A line of 255 characters is at most a tab stop of cells each as shown.
   return std::make_unique<TLineIndex>([this](std::uint64_t start, std::uint64_t bytes) { return WidthAt(start, bytes); },
-                                      form_.cut ? kTabStop * kMaxLineLength : form_.MaxCells());
+                                      form_.Cuts() ? kTabStop * kMaxLineLength : form_.MaxCells());
 }
 
 void TIndexedText::Start() { index_ = MakeIndex(); }
@@ -119,7 +119,7 @@ std::uint64_t TIndexedText::LineOf(std::uint64_t offset) {
 
 const std::string& TIndexedText::LineAt(std::uint64_t start) {
   if (const std::string* kept = reads_.KeptLine(start)) return *kept;
-  std::string_view line = reads_.Near(start, form_.cut ? kMaxLineBytes + 1 : kLongLine);
+  std::string_view line = reads_.Near(start, form_.Cuts() ? kMaxLineBytes + 1 : kLongLine);
   line = line.substr(0, FirstLineEnd(line));
   if (start == 0 && form_.utf8 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   return reads_.Keep(start, form_.Kept(line));

@@ -22,7 +22,7 @@ std::size_t BytesOfCharacters(std::string_view line, std::size_t characters) {
 }
 
 std::string TLineForm::Kept(std::string_view line) const {
-  std::string kept(cut ? line.substr(0, BytesOfCharacters(line, kMaxLineLength)) : line);
+  std::string kept(Cuts() ? line.substr(0, BytesOfCharacters(line, kMaxLineLength)) : line);
   if (convertWri) ConvertWriUmlauts(kept);
   return kept;
 }

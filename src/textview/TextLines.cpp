@@ -170,16 +170,22 @@ bool TTextLines::CountSlice() {
   return !Counted();
 }
 
-// A stream may have no line end in its head yet: its form is taken from the first line
-// end once the index has found it.
+// A stream may have no line end in its head yet, nor a text whose first line is longer
+// than its first block: its form is taken from the first line end once the index has
+// found it. A form that changes the lines (their cut, their shaping) counts them again.
 void TTextLines::DecideLinuxForm() {
   if (lineEndSeen_ || indexed_.Index().Lines() < 2) return;
   const std::uint64_t second = StartOf(1);
   const std::uint64_t from = second >= 2 ? second - 2 : 0;
   const std::string_view ends = reads_.Near(from, static_cast<std::size_t>(second - from));
   if (ends.empty() || ends.size() != second - from) return;
-  form_.linuxForm = ends.back() == kLineFeed && (ends.size() < 2 || ends[0] != kCarriageReturn);
+  const bool linuxForm = ends.back() == kLineFeed && (ends.size() < 2 || ends[0] != kCarriageReturn);
   lineEndSeen_ = true;
+  if (linuxForm == form_.linuxForm) return;
+  form_.linuxForm = linuxForm;
+  ForgetCounting();
+  indexed_.Start();
+  Go(TTextStep::FormChanged);
 }
 
 bool TTextLines::CountTo(std::uint64_t lines, const std::function<bool(std::uint64_t, std::uint64_t)>& progress) {
@@ -204,7 +210,7 @@ bool TTextLines::ShowsUtf8(std::uint64_t n) { return form_.ShowsUtf8(Line(n)); }
 
 // A line longer than what is kept of it.
 bool TTextLines::LongLine(std::string_view line) const {
-  return !Whole() && !form_.cut && line.size() >= TIndexedText::kLongLine;
+  return !Whole() && !form_.Cuts() && line.size() >= TIndexedText::kLongLine;
 }
 
 std::u32string TTextLines::Cells(std::uint64_t n, std::size_t column, std::size_t count) {

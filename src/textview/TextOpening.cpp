@@ -96,7 +96,7 @@ TWholeText ReadWholeText(TTextReads& reads, std::size_t size, TLineForm& form, s
     if (start == 0 && form.utf8 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     // Most lines are kept as they are: no copy, and measured only when they may be wider.
     std::string kept;
-    const bool copied = form.convertWri || (form.cut && line.size() > kMaxLineLength);
+    const bool copied = form.convertWri || (form.Cuts() && line.size() > kMaxLineLength);
     if (copied) line = kept = form.Kept(line);
     if (form.MostCells(line.size()) > whole.widest) whole.widest = std::max(whole.widest, form.Width(line));
     if (inPlace && !copied)

@@ -25,6 +25,8 @@ constexpr TTransition kTransitions[] = {
     {P::Judged, S::Grown, P::Judged},          {P::Judging, S::JudgedFinal, P::Counting},
     {P::Judging, S::Grown, P::Judging},        {P::Counting, S::EndFound, P::Counted},
     {P::Counting, S::Grown, P::Counting},      {P::Counted, S::Grown, P::Counting},
+    {P::Judging, S::FormChanged, P::Judging},  {P::Counting, S::FormChanged, P::Counting},
+    {P::Counted, S::FormChanged, P::Counting},
 };
 
 }  // namespace

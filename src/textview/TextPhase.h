@@ -28,6 +28,7 @@ enum class TTextStep {
   JudgedFinal,    // a long text's judgement is final
   EndFound,       // counting found the last line
   Grown,          // bytes came after those counted
+  FormChanged,    // the form of the first line end, found late, changes the lines: counted again
   Reopened,       // the text is to be opened again
 };
 

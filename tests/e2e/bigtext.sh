@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Text windows over texts of any size: every line there, the end at once, lines
-# appended while the window is open, and long lines kept whole without the limits.
+# appended while the window is open, and long lines kept whole: without the limits, and
+# in Linux form under them.
 source "$(dirname "$0")/lib.sh"
 
 seq -f 'Zeile %g' 1 100000 > "$WORK/hundert.txt"
 printf 'erste\nzweite\n' > "$WORK/log.txt"
 { head -c 2990 /dev/zero | tr '\0' 'x'; printf 'SCHLUSS!!!\n'; } > "$WORK/breit.txt"
+{ head -c 2990 /dev/zero | tr '\0' 'x'; printf 'SCHLUSS!!!\r\n'; } > "$WORK/breit-dos.txt"
 
 start -- hundert.txt
 check "the first screen" shows "║Zeile 1 "
@@ -37,7 +39,18 @@ stop
 
 start -- breit.txt
 keys End
-check "the DOS limits still cut it at 255 characters" not_shows "SCHLUSS"
+check "a Linux-form line is whole under the DOS limits too" wait_for "SCHLUSS!!!"
+keys Home C-PgUp F7
+wait_for "Suchtext" || true
+keys -l "SCHLUSS"
+keys Enter
+check "... and F7 finds the text at its end" wait_for "xxxSCHLUSS"
+check "... with no message" not_shows "nicht gefunden"
+stop
+
+start -- breit-dos.txt
+keys End
+check "the DOS limits still cut a DOS line at 255 characters" not_shows "SCHLUSS"
 check "... showing its x up to there" shows "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
 stop
 

@@ -2,7 +2,8 @@
 // in reads of any size, with and without the conversion of Windows Write umlauts: every
 // line must follow the line rules, each line start and the line of each offset must
 // agree with a plain list of the starts, and the end read back must show the last
-// lines (of a text without Ctrl-Z) and get its real numbers once counted. The first byte of an input sets the read size, the conversion and the way of
+// lines (of a text without Ctrl-Z) and get its real numbers once counted. The first
+// byte of an input sets the read size, the conversion and the way of
 // reading; the rest is the text. Read whole with the largest read size, the text follows a
 // head of plain lines longer than a first block, so that it is shown from that block
 // before it is judged whole.
@@ -49,13 +50,19 @@ struct ModelLine {
   std::string kept;
 };
 
-// The rules read directly: the text ends at Ctrl-Z; a line ends at CR, LF or CR LF.
-std::vector<ModelLine> ExpectedLines(std::string_view text, bool convertWri) {
+// The rules read directly: the text ends at Ctrl-Z; a line ends at CR, LF or CR LF; a
+// text whose first line ends in LF alone keeps every character of its lines (counted
+// through the index: as many bytes as a line keeps).
+std::vector<ModelLine> ExpectedLines(std::string_view text, bool convertWri, bool whole) {
   text = text.substr(0, text.find('\x1A'));
+  const std::size_t firstEnd = text.find_first_of("\r\n");
+  const bool linuxForm = firstEnd != std::string_view::npos && text[firstEnd] == '\n';
   std::vector<ModelLine> lines;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
-    std::string line = Kept(text.substr(pos, end - pos));
+    const std::string_view bytes = text.substr(pos, end - pos);
+    std::string line = linuxForm ? std::string(bytes.substr(0, whole ? bytes.size() : textview::TIndexedText::kLongLine))
+                                 : Kept(bytes);
     if (convertWri) std::transform(line.begin(), line.end(), line.begin(), Converted);
     lines.push_back({pos, std::move(line)});
     pos = end + 1;
@@ -100,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lines.Open();
   // The BOM of UTF-8 text is not part of its first line: only texts without one compare.
   if (lines.Utf8Text() && text.starts_with("\xEF\xBB\xBF")) return 0;
-  const std::vector<ModelLine> expected = ExpectedLines(text, convertWri);
+  const std::vector<ModelLine> expected = ExpectedLines(text, convertWri, whole);
   if (lines.OpeningPending())
     for (std::size_t n = 0; n < 30; ++n) Check(lines.Line(n) == expected[n].kept, "the first lines show before the rest is judged");
   // Read back from the end, a Ctrl-Z is not seen until counting reaches it.

@@ -70,8 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"CtrlZAfterLineEnd", "eins\r\n\x1A\r\nzwei", {"eins"}},
                       ReadCase{"CtrlZFirst", "\x1A" "abc", {}},
                       ReadCase{"LongLineCut", k300 + "\r\nnext", {std::string(255, 'x'), "next"}},
-                      ReadCase{"LongLfLineCut", k300 + "\nnext\n", {std::string(255, 'x'), "next"}},
-                      ReadCase{"Utf8CountsCharacters", Repeat("ä", 300) + "\n", {Repeat("ä", 255)}},
+                      ReadCase{"LongLfLineWhole", k300 + "\nnext\n", {k300, "next"}},
+                      ReadCase{"LongLineAfterLfWhole", "a\n" + k300 + "\r\n", {"a", k300}},
+                      ReadCase{"LongLineAfterCrLfCut", "a\r\n" + k300 + "\n", {"a", std::string(255, 'x')}},
+                      ReadCase{"Utf8LfKeepsEveryCharacter", Repeat("ä", 300) + "\n", {Repeat("ä", 300)}},
+                      ReadCase{"Utf8CountsCharacters", Repeat("ä", 300) + "\r\n", {Repeat("ä", 255)}},
                       ReadCase{"Utf8NeverSplit", std::string(254, 'x') + "€y", {std::string(254, 'x') + "€"}},
                       ReadCase{"Cp437HighBytes", std::string(300, '\xE4'), {std::string(255, '\xE4')}},
                       ReadCase{"ContinuationBytesBounded", std::string(2000, '\x84'), {std::string(1020, '\x84')}},
@@ -266,12 +269,12 @@ TEST(TextLines, LinesAppendedOrCutOffAreFoundAgain) {
   lines->Reread();
   while (lines->CountSlice()) {
   }
-  EXPECT_EQ(AllLines(*lines), (Lines{std::string(255, 'x'), "eins", "zwei", "drei", "vier"}));
+  EXPECT_EQ(AllLines(*lines), (Lines{std::string(2000, 'x'), "eins", "zwei", "drei", "vier"}));
   text.resize(2003);
   EXPECT_TRUE(lines->Reread());
   while (lines->CountSlice()) {
   }
-  EXPECT_EQ(AllLines(*lines), (Lines{std::string(255, 'x'), "ei"}));
+  EXPECT_EQ(AllLines(*lines), (Lines{std::string(2000, 'x'), "ei"}));
   text.clear();
   lines->Reread();
   EXPECT_EQ(lines->Count(), 0u);

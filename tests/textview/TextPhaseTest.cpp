@@ -26,10 +26,12 @@ TEST(TextPhase, EachStepLeadsFromItsPhasesOnly) {
       {{P::Judged, S::Grown}, P::Judged},          {{P::Judging, S::JudgedFinal}, P::Counting},
       {{P::Judging, S::Grown}, P::Judging},        {{P::Counting, S::EndFound}, P::Counted},
       {{P::Counting, S::Grown}, P::Counting},      {{P::Counted, S::Grown}, P::Counting},
+      {{P::Judging, S::FormChanged}, P::Judging},  {{P::Counting, S::FormChanged}, P::Counting},
+      {{P::Counted, S::FormChanged}, P::Counting},
   };
   const P phases[] = {P::Closed, P::Opening, P::Judged, P::Whole, P::Judging, P::Counting, P::Counted};
   const S steps[] = {S::ShownEarly, S::CountedWhole, S::ReadWhole, S::ShownFromHead,
-                     S::JudgedFinal, S::EndFound,     S::Grown,     S::Reopened};
+                     S::JudgedFinal, S::EndFound,     S::Grown,     S::FormChanged, S::Reopened};
   for (const P phase : phases) {
     for (const S step : steps) {
       SCOPED_TRACE(testing::Message() << "phase " << static_cast<int>(phase) << ", step " << static_cast<int>(step));

@@ -116,12 +116,13 @@ TEST(TextWindow, Utf8TextOneCellPerCharacter) {
   EXPECT_EQ(d.screen.display().charAt(kFirstTextColumn + 2, kFirstTextRow + 2), U'|') << "two cells for 中";
   // The combining mark joins the cell before it.
   EXPECT_EQ(StartOf(d.textRow(3), "☺\uFFFD\uFFFD\u0301| "), "☺\uFFFD\uFFFD\u0301| ");
-  EXPECT_EQ(s->limit.x, 255);
-  s->scrollTo(255, 0);
+  // A Linux-form line keeps every character.
+  EXPECT_EQ(s->limit.x, 300);
+  s->scrollTo(300, 0);
   std::string shown;
   for (int i = 0; i < 78; ++i) shown += "ä";
-  EXPECT_EQ(d.textRow(4).substr(0, shown.size()), shown) << "exactly 255 ä: the last 78 fill the row";
-  EXPECT_EQ(s->Lines->Line(4), aa.substr(0, 510));
+  EXPECT_EQ(d.textRow(4).substr(0, shown.size()), shown) << "exactly 300 ä: the last 78 fill the row";
+  EXPECT_EQ(s->Lines->Line(4), aa);
 }
 
 TEST(TextWindow, OneInvalidByteMakesTheWholeFileCp437) {
