@@ -29,7 +29,7 @@ struct TSearchStart {
   std::size_t column = 0;
 };
 
-std::optional<TSearchStart> StartOf(const TTextScroller& scroller, const search::TSearchRequest& request,
+std::optional<TSearchStart> StartOf(TTextScroller& scroller, const search::TSearchRequest& request,
                                     std::uint64_t count) {
   if (count == 0) return std::nullopt;
   const std::optional<TTextMatch>& match = scroller.Match;
@@ -41,8 +41,7 @@ std::optional<TSearchStart> StartOf(const TTextScroller& scroller, const search:
   }
   const auto top = static_cast<std::uint64_t>(scroller.delta.y);
   if (!request.backwards) return TSearchStart{std::min(top, count - 1), 0};
-  return TSearchStart{std::min(top + static_cast<std::uint64_t>(std::max(scroller.size.y, 1)) - 1, count - 1),
-                      std::string::npos};
+  return TSearchStart{std::min(scroller.LastLineInView(), count - 1), std::string::npos};
 }
 
 TTextMatch InLine(std::uint64_t n, search::TCellMatch match) { return {n, match.column, match.length}; }
@@ -143,9 +142,8 @@ TTextMatch ShownMatch(TTextScroller& scroller, TTextMatch match) {
 
 int Clamp(long value, int low, int high) { return static_cast<int>(std::clamp<long>(value, low, std::max(low, high))); }
 
-bool ShowsLine(const TTextScroller& scroller, std::uint64_t line) {
-  const auto top = static_cast<std::uint64_t>(scroller.delta.y);
-  return line >= top && line < top + static_cast<std::uint64_t>(std::max(scroller.size.y, 0));
+bool ShowsLine(TTextScroller& scroller, std::uint64_t line) {
+  return scroller.size.y > 0 && line >= static_cast<std::uint64_t>(scroller.delta.y) && line <= scroller.LastLineInView();
 }
 
 // The match in the request's direction from where the request starts.

@@ -75,6 +75,9 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   void SetNumbering(bool on);
   bool Wrapping() const { return wrapping_; }
   bool Numbering() const { return numbering_; }
+  // The line of the view's last row (wrapped lines take several rows); the last line the
+  // view would hold below the text's end.
+  std::uint64_t LastLineInView();
   // Line n at the top from its first row, as far as the limits allow.
   void ShowLine(std::uint64_t n);
   // The match (in the columns where it is shown) in view, moving as little as possible.

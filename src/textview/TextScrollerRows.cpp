@@ -56,6 +56,14 @@ void TTextScroller::ShowMatch(const TTextMatch& shown) {
   SetTop(TopToShow(map.Text(), Top(), at, static_cast<std::uint64_t>(size.y)));
 }
 
+std::uint64_t TTextScroller::LastLineInView() {
+  const auto top = static_cast<std::uint64_t>(delta.y);
+  const auto height = static_cast<std::uint64_t>(std::max(size.y, 1));
+  if (!wrapping_ || !Lines) return top + height - 1;
+  const std::vector<TShownRow> rows = WrappedRows(Gutter()).RowsFrom(Top(), height);
+  return rows.size() < height || rows.empty() ? top + height - 1 : rows.back().line;
+}
+
 int TTextScroller::ScrollRange(std::uint64_t value) {
   return static_cast<int>(std::min<std::uint64_t>(value, INT_MAX / 2));
 }

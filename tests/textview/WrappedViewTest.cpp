@@ -135,6 +135,23 @@ TEST(WrappedView, GoToAndSearchShowTheirLineFromItsFirstRow) {
   EXPECT_TRUE(d.messages.empty());
 }
 
+// The view holds lines 0 to 10 (two rows each): a backward search starts at its last row,
+// not ten lines further down.
+TEST(WrappedView, ABackwardSearchStartsAtTheLastRowInView) {
+  WrapDesk d;
+  std::string text = Lines(40, 100);
+  text.replace(text.find("L3 "), 3, "NAD");
+  text.replace(text.find("L15 "), 3, "NAD");
+  TTextScroller* s = d.open(text);
+  s->SetWrapping(true);
+  EXPECT_EQ(s->LastLineInView(), 10u);
+  d.answerDialogs();
+  FindInText(*s, {"NAD", true, true, false});
+  ASSERT_TRUE(s->Match);
+  EXPECT_EQ(s->Match->line, 3u);
+  EXPECT_EQ(s->delta.y, 0) << "in view: no move";
+}
+
 TEST(WrappedView, AMatchFarDownALongLineIsShown) {
   WrapDesk d;
   const host::dos::ScopedLimits none(host::dos::Limits::none);
