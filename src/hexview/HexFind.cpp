@@ -95,6 +95,7 @@ void FindInHex(THexScroller& scroller, const search::TSearchRequest& request) {
     return;
   }
   scroller.Match = THexMatch{static_cast<std::int64_t>(result.offset), result.length};
+  scroller.MarkPattern = *pattern;
   BringIntoView(scroller, scroller.Match->offset, false);
 }
 

@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "hexview/HexMarks.h"
 #include "host/dos/Limits.h"
 #include "services/ProgressNotice.h"
 #include "tv/DrawBuffer.h"
@@ -175,17 +176,37 @@ HexRowBytes THexScroller::RowBytes(std::int64_t offset) const {
   return bytes;
 }
 
-void THexScroller::HighlightMatch(TDrawBuffer& b, std::int64_t offset) {
-  const uchar color = getColor(2);
-  const auto mark = [&](int column, int width) {
+std::vector<THexMatch> THexScroller::MatchesInView() const {
+  std::vector<THexMatch> matches;
+  if (MarkPattern) {
+    // With the bytes of matches that reach into the view from either side.
+    std::int64_t reach = 0;
+    for (const std::string& form : MarkPattern->forms) reach = std::max<std::int64_t>(reach, std::ssize(form) - 1);
+    const std::int64_t first = std::max(BufStart, TopPos - reach), end = std::min(ReadEnd, EndPos + 1 + reach);
+    if (end > first)
+      matches = MatchesInBytes(
+          *MarkPattern, std::span(Buffer.get() + (first - BufStart), static_cast<std::size_t>(end - first)), first);
+  }
+  if (Match && std::ranges::find(matches, *Match) == matches.end()) matches.push_back(*Match);
+  return matches;
+}
+
+void THexScroller::HighlightMatches(TDrawBuffer& b, std::int64_t offset, const std::vector<THexMatch>& matches) {
+  const auto mark = [&](int column, int width, uchar color) {
     for (int x = column - delta.x; x < column - delta.x + width; ++x)
       if (x >= 0 && x < size.x) b.putAttribute(x, color);
   };
+  const auto holds = [](const THexMatch& match, std::int64_t at) {
+    return at >= match.offset && at < match.offset + static_cast<std::int64_t>(match.length);
+  };
   for (int j = 0; j < kHexRowBytes; ++j) {
     const std::int64_t at = offset + j;
-    if (at < Match->offset || at >= Match->offset + static_cast<std::int64_t>(Match->length) || at >= FileLen) continue;
-    mark(HexDigitsColumn(j, OffsetDigits), 2);
-    mark(HexCharColumn(j, OffsetDigits), 1);
+    if (at >= FileLen) break;
+    const bool current = Match && holds(*Match, at);
+    if (!current && std::ranges::none_of(matches, [&](const THexMatch& match) { return holds(match, at); })) continue;
+    const uchar color = getColor(current ? 2 : 3);
+    mark(HexDigitsColumn(j, OffsetDigits), 2, color);
+    mark(HexCharColumn(j, OffsetDigits), 1, color);
   }
 }
 
@@ -194,12 +215,13 @@ void THexScroller::draw() {
   const uchar color = getColor(1);
   const int width = HexRowWidth(OffsetDigits);
   TDrawBuffer b(size.x);
+  const std::vector<THexMatch> matches = MatchesInView();
   for (int y = 0; y < size.y; ++y) {
     const std::int64_t offset = TopPos + std::int64_t{kHexRowBytes} * y;
     const std::string row = HexRow(static_cast<std::uint64_t>(offset), OffsetDigits, RowBytes(offset));
     b.moveChar(0, U' ', color, size.x);
     if (delta.x < width) b.moveBytes(0, std::string_view(row).substr(static_cast<std::size_t>(delta.x)), color, size.x);
-    if (Match) HighlightMatch(b, offset);
+    if (!matches.empty()) HighlightMatches(b, offset, matches);
     writeLine(0, y, size.x, 1, b);
   }
 }

@@ -8,10 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "hexview/HexFind.h"
 #include "hexview/HexFormat.h"
 #include "host/dos/File.h"
+#include "search/BlockSearch.h"
 #include "search/Searchable.h"
 #include "tv/DrawBuffer.h"
 #include "tv/ScrollBar.h"
@@ -46,9 +48,11 @@ class THexScroller : public tv::TScroller, public search::TSearchable {
   const std::optional<search::TSearchRequest>& PreviousSearch() const override { return LastSearch; }
   void RememberSearch(const search::TSearchRequest& request) override { LastSearch = request; }
   void GoTo(std::string_view typed) override { GoToOffset(*this, typed); }
-  // The bytes shown highlighted, and the search that found them.
+  // The bytes shown highlighted, and the search that found them, whose bytes mark every
+  // other match in view.
   std::optional<THexMatch> Match;
   std::optional<search::TSearchRequest> LastSearch;
+  std::optional<search::TBytePattern> MarkPattern;
 
   // Brings the row holding `offset` to the top of the view (at a scale above 1 the
   // step holding it).
@@ -92,8 +96,11 @@ class THexScroller : public tv::TScroller, public search::TSearchable {
   // that the last row can be reached at every view height.
   void ApplyScaledRange();
   HexRowBytes RowBytes(std::int64_t offset) const;
-  // The match's bytes in the row at offset, in both columns.
-  void HighlightMatch(tv::TDrawBuffer& b, std::int64_t offset);
+  // The matches in the bytes held for the view, the current one among them.
+  std::vector<THexMatch> MatchesInView() const;
+  // The bytes of the matches in the row at offset, in both columns; the current match's
+  // in its own colour.
+  void HighlightMatches(tv::TDrawBuffer& b, std::int64_t offset, const std::vector<THexMatch>& matches);
 };
 
 }  // namespace hexview

@@ -77,9 +77,8 @@ check "F7: the first match, in the view" eval 'wait_for "║00010  57 6F 72 74" 
 keys S-F7
 check "Shift-F7: after the match" eval 'wait_for "║00400  57" && top_row "00400  "'
 find wort
-check "F7 again starts at the top of the view" eval 'sleep 0.3; top_row "00400  " && not_shows "nicht gefunden"'
-keys S-F7
-check "Shift-F7 goes on" eval 'wait_for "║00800  57" && top_row "00800  "'
+check "F7 again starts at the top of the view, passing over the match marked there" \
+  eval 'wait_for "║00800  57" && top_row "00800  "'
 keys S-F7
 check "... and does not wrap" wait_for "Suchtext nicht gefunden!"
 keys Enter

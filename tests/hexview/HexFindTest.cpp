@@ -1,5 +1,7 @@
 // Where a search in a hex window starts, how it ends, and go-to.
 #include "hexview/HexFind.h"
+#include "hexview/HexMarks.h"
+#include "hexview/HexScroller.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +139,42 @@ TEST(HexFind, GoToTakesHexOffsetsInsideTheFile) {
     d.s->GoTo(typed);
     EXPECT_EQ(d.messages, std::vector<std::string>{"Ungültige Position!"}) << typed;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HexMarks, EveryPlaceWhereAFormStands) {
+  const std::string bytes = "xWORTxwortwort\x81";
+  const auto span = std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  const std::vector<THexMatch> caseless = {{0x101, 4}, {0x106, 4}, {0x10A, 4}};
+  EXPECT_EQ(MatchesInBytes({{"wort"}, true}, span, 0x100), caseless);
+  EXPECT_EQ(MatchesInBytes({{"WORT"}, false}, span, 0), (std::vector<THexMatch>{{1, 4}}));
+  EXPECT_EQ(MatchesInBytes({{"tw", "\x81"}, false}, span, 0), (std::vector<THexMatch>{{9, 2}, {14, 1}}));
+  EXPECT_EQ(MatchesInBytes({{"oo"}, false}, span, 0), std::vector<THexMatch>{});
+}
+
+// "Wort" at 10h and 30h: both in view, the first current.
+TEST(HexMarks, TheViewMarksEveryMatchTheCurrentApart) {
+  HexDesk d;
+  std::string bytes(4096, '.');
+  for (const std::size_t at : {0x10, 0x30}) bytes.replace(at, 4, "Wort");
+  THexScroller* s = HexDesk::scrollerOf(d.open(d.write("w.bin", bytes)));
+  d.answerDialogs();
+  FindInHex(*s, Request("wort", false, false));
+  d.screen.row(0);
+  const auto attrAt = [&](std::int64_t offset, bool characters) {
+    const int j = static_cast<int>(offset % kHexRowBytes);
+    const int x = characters ? HexCharColumn(j, s->OffsetDigits) : HexDigitsColumn(j, s->OffsetDigits);
+    const TPoint at = s->makeGlobal({x, static_cast<int>(offset / kHexRowBytes)});
+    return d.screen.attr(at.x, at.y);
+  };
+  EXPECT_EQ(attrAt(0x10, false), s->getColor(2));
+  EXPECT_EQ(attrAt(0x13, true), s->getColor(2));
+  EXPECT_EQ(attrAt(0x30, false), s->getColor(3));
+  EXPECT_EQ(attrAt(0x33, true), s->getColor(3));
+  EXPECT_EQ(attrAt(0x34, true), s->getColor(1));
 }
 
 }  // namespace
