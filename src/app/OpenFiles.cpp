@@ -14,7 +14,7 @@
 #include "host/dos/Wildcard.h"
 #include "picture/Picture.h"
 #include "services/ServicesState.h"
-#include "textview/StreamTextSource.h"
+#include "textview/DecodedTextSource.h"
 #include "textview/TextWindow.h"
 #include "tv/FileDialog.h"
 #include "tv/FileDialogPaths.h"
@@ -48,9 +48,11 @@ void ShowPictureFile(const std::string& name) {
 constexpr std::string_view kStandardInput = "-";
 constexpr const char* kInputTitle = "(Standardeingabe)";
 
-// A window over piped input: it opens at once and fills as the data arrives.
+// A window over piped input, decompressed when its first bytes are those of a compressed
+// format: it opens at once and fills as the data arrives.
 void OpenInputWindow(host::dos::UniqueFd input) {
-  std::unique_ptr<textview::TStreamTextSource> source = textview::TStreamTextSource::Open(std::move(input));
+  std::unique_ptr<textview::TDecodedTextSource> source =
+      textview::TDecodedTextSource::Open(std::move(input), false, "der Standardeingabe");
   if (!source) {
     MessageBox("Kann keine temporäre Datei in " + host::dos::TemporaryDirectory() + " anlegen!", mfError | mfOKButton);
     return;

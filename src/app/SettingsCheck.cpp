@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "host/dos/Limits.h"
+#include "host/dos/SpoolCap.h"
 #include "host/video/AdapterKind.h"
 #include "tv/HeapBudget.h"
 
@@ -21,6 +22,7 @@ bool IsHeapBudget(const char* value) { return tv::HeapBudgetFromSetting(value).h
 bool IsPrinter(const char* value) { return *value != '\0' && std::string_view(value) != "|"; }
 bool IsFileName(const char* value) { return *value != '\0'; }
 bool IsLimits(const char* value) { return host::dos::ParseLimits(value).has_value(); }
+bool IsSpoolCap(const char* value) { return host::dos::SpoolCapFromSetting(value).has_value(); }
 
 const Setting kSettings[] = {
     {"VELUTIX_VIDEO", IsAdapter, host::video::kAdapterNames},
@@ -28,6 +30,7 @@ const Setting kSettings[] = {
     {"VELUTIX_PRINTER", IsPrinter, "ein Gerät, eine Datei oder |Befehl"},
     {"VELUTIX_SNAPSHOT", IsFileName, "ein Dateiname"},
     {"VELUTIX_LIMITS", IsLimits, host::dos::kLimitsNames},
+    {"VELUTIX_SPOOL_MB", IsSpoolCap, "eine ganze Zahl von Megabyte von 1 bis 16777216"},
 };
 
 }  // namespace

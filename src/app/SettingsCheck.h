@@ -1,5 +1,5 @@
 // The settings of the host layer (VELUTIX_VIDEO, VELUTIX_HEAP_KB, VELUTIX_PRINTER,
-// VELUTIX_SNAPSHOT, VELUTIX_LIMITS), checked before the interface opens.
+// VELUTIX_SNAPSHOT, VELUTIX_LIMITS, VELUTIX_SPOOL_MB), checked before the interface opens.
 #pragma once
 
 #include <functional>

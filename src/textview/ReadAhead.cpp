@@ -1,36 +1,16 @@
 #include "textview/ReadAhead.h"
 
-#include <pthread.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 
+#include "host/dos/SignalsBlocked.h"
+
 namespace textview {
 
-namespace {
-
-// Signals stay with the program's own thread, which handles them.
-class TSignalsBlocked {
- public:
-  TSignalsBlocked() {
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &before_);
-  }
-  ~TSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-  TSignalsBlocked(const TSignalsBlocked&) = delete;
-  TSignalsBlocked& operator=(const TSignalsBlocked&) = delete;
-
- private:
-  sigset_t before_;
-};
-
-}  // namespace
-
 TReadAhead::TReadAhead(int fd, std::uint64_t from, std::uint64_t to) {
-  const TSignalsBlocked blocked;
+  const host::dos::TSignalsBlocked blocked;
   try {
     for (std::size_t r = 0; r < kReaders; ++r)
       readers_[r].thread = std::thread([this, r, fd, from, to] { Read(r, fd, from, to); });

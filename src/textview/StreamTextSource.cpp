@@ -36,6 +36,7 @@ TStreamTextSource::Taken TStreamTextSource::Take() {
 
 void TStreamTextSource::TellFailure(const Taken& taken) {
   if (taken.ended && spool_.Error() != 0 && onError_) onError_(spool_.Error());
+  if (taken.ended && spool_.Capped() && onCapped_) onCapped_(spool_.Cap());
 }
 
 void TStreamTextSource::OnReadable() {

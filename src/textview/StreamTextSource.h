@@ -35,6 +35,8 @@ class TStreamTextSource final : public TTextSource {
   // Called once when reading or spooling failed (with its errno value): the stream has
   // ended there, what came before stays readable.
   void OnError(std::function<void(int)> handler) { onError_ = std::move(handler); }
+  // Called once when reading stopped at the spool cap (given in bytes).
+  void OnCapped(std::function<void(std::uint64_t)> handler) { onCapped_ = std::move(handler); }
 
  private:
   struct Taken {
@@ -42,7 +44,8 @@ class TStreamTextSource final : public TTextSource {
     bool ended = false;  // the stream ended just now
   };
   Taken Take();
-  // A failure that ended the stream just now goes to the error handler.
+  // A failure that ended the stream just now goes to the error handler, a stop at the
+  // cap to its handler.
   void TellFailure(const Taken& taken);
   void OnReadable();
   void WatchWhileWanting() { watch_.Enable(spool_.Wanting()); }
@@ -51,6 +54,7 @@ class TStreamTextSource final : public TTextSource {
   tv::TDescriptorWatch watch_;
   std::function<void()> onGrowth_;
   std::function<void(int)> onError_;
+  std::function<void(std::uint64_t)> onCapped_;
 };
 
 }  // namespace textview

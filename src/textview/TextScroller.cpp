@@ -9,9 +9,9 @@
 #include "host/dos/Limits.h"
 #include "services/BusyNotice.h"
 #include "services/ProgressNotice.h"
-#include "textview/FileTextSource.h"
 #include "textview/LoadingNotice.h"
 #include "textview/TextCells.h"
+#include "textview/TextOfFile.h"
 #include "textview/WriUmlauts.h"
 #include "tv/DrawBuffer.h"
 #include "tv/Keys.h"
@@ -40,8 +40,7 @@ TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScro
     Loaded = false;
     return;
   }
-  auto source = std::make_unique<TFileTextSource>(std::move(*file));
-  Start(fileName.shown, std::move(source), IsWriFileName(fileName.shown));
+  Start(fileName.shown, TextOfFile(std::move(*file), fileName.shown), IsWriFileName(fileName.shown));
 }
 
 TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,

@@ -17,10 +17,11 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 
 }  // namespace
 
-std::optional<StreamSpool> StreamSpool::Open(UniqueFd stream, const std::string& directory, std::uint64_t readAhead) {
+std::optional<StreamSpool> StreamSpool::Open(UniqueFd stream, const std::string& directory, std::uint64_t readAhead,
+                                             std::uint64_t cap) {
   UniqueFd spool = OpenUnlinkedTempFile(directory);
   if (!spool.Valid()) return std::nullopt;
-  StreamSpool result(std::move(stream), std::move(spool), readAhead);
+  StreamSpool result(std::move(stream), std::move(spool), readAhead, cap);
   const int flags = fcntl(result.stream_.Get(), F_GETFL);
   if (flags < 0 || fcntl(result.stream_.Get(), F_SETFL, flags | O_NONBLOCK) != 0)
     result.End(errno);
@@ -33,13 +34,13 @@ StreamSpool::~StreamSpool() {
   if (stream_.Valid() && streamFlags_ >= 0) fcntl(stream_.Get(), F_SETFL, streamFlags_);
 }
 
-StreamSpool::StreamSpool(UniqueFd stream, UniqueFd spool, std::uint64_t readAhead)
-    : stream_(std::move(stream)), spool_(std::move(spool)), readAhead_(readAhead),
+StreamSpool::StreamSpool(UniqueFd stream, UniqueFd spool, std::uint64_t readAhead, std::uint64_t cap)
+    : stream_(std::move(stream)), spool_(std::move(spool)), readAhead_(readAhead), cap_(cap),
       buffer_(std::make_unique<char[]>(kBufferSize)) {}
 
 std::uint64_t StreamSpool::Limit() const {
   const std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
-  return wanted_ > most - readAhead_ ? most : wanted_ + readAhead_;
+  return std::min(wanted_ > most - readAhead_ ? most : wanted_ + readAhead_, cap_);
 }
 
 std::uint64_t StreamSpool::Pump() {
@@ -49,6 +50,10 @@ std::uint64_t StreamSpool::Pump() {
     const ssize_t got = ::read(stream_.Get(), buffer_.get(), count);
     if (got > 0) {
       if (!Append(buffer_.get(), static_cast<std::size_t>(got))) break;
+      if (size_ >= cap_) {
+        capped_ = true;
+        End(0);
+      }
     } else if (got == 0) {
       End(0);
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {

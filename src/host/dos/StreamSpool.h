@@ -1,6 +1,7 @@
 // A stream (a pipe) copied into an unlinked temporary file, so that its bytes can be read
 // again by position. The stream is read without ever blocking and only as far as wanted
-// plus a bounded read-ahead: an endless writer fills neither memory nor the disk.
+// plus a bounded read-ahead, and never past the spool cap: an endless writer fills
+// neither memory nor the disk.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "host/dos/SpoolCap.h"
 #include "host/dos/UniqueFd.h"
 
 namespace host::dos {
@@ -21,10 +23,10 @@ class StreamSpool {
   // event loop, gets back to the keyboard soon.
   static constexpr std::uint64_t kPumpLimit = 1 << 20;
 
-  // Takes the stream (made non-blocking) and a new spool file in `directory`; nothing,
-  // with errno set, when the file cannot be made.
+  // Takes the stream (made non-blocking) and a new spool file in `directory`, which
+  // takes at most `cap` bytes; nothing, with errno set, when the file cannot be made.
   static std::optional<StreamSpool> Open(UniqueFd stream, const std::string& directory,
-                                         std::uint64_t readAhead = kReadAhead);
+                                         std::uint64_t readAhead = kReadAhead, std::uint64_t cap = CurrentSpoolCap());
 
   StreamSpool(StreamSpool&&) noexcept = default;
   StreamSpool& operator=(StreamSpool&&) noexcept = default;
@@ -37,6 +39,9 @@ class StreamSpool {
   // tells the errno value, 0 for a plain end). What was spooled stays readable.
   bool Ended() const { return ended_; }
   int Error() const { return error_; }
+  // Reading stopped at the cap (the stream has ended there, without an error).
+  bool Capped() const { return capped_; }
+  std::uint64_t Cap() const { return cap_; }
 
   // The bytes up to `offset` are wanted: the stream is read up to there plus the
   // read-ahead. A lower offset than before stops reading sooner.
@@ -54,7 +59,7 @@ class StreamSpool {
   int StreamDescriptor() const { return stream_.Get(); }
 
  private:
-  StreamSpool(UniqueFd stream, UniqueFd spool, std::uint64_t readAhead);
+  StreamSpool(UniqueFd stream, UniqueFd spool, std::uint64_t readAhead, std::uint64_t cap);
   std::uint64_t Limit() const;
   // Appends to the spool file; false (and the stream ended) when that fails.
   bool Append(const char* bytes, std::size_t count);
@@ -64,10 +69,12 @@ class StreamSpool {
   int streamFlags_ = -1;  // the stream's status flags before it was made non-blocking
   UniqueFd spool_;
   std::uint64_t readAhead_;
+  std::uint64_t cap_;
   std::uint64_t size_ = 0;
   std::uint64_t wanted_ = 0;
   bool ended_ = false;
   int error_ = 0;
+  bool capped_ = false;
   std::unique_ptr<char[]> buffer_;
 };
 

@@ -1,0 +1,135 @@
+#include "decompress/DecodeThread.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "decompress/Decoder.h"
+#include "host/dos/SignalsBlocked.h"
+
+namespace decompress {
+
+namespace {
+
+constexpr std::size_t kBlock = 64 * 1024;
+
+// Waits until `fd` is ready for `events`; false once `stop` is signalled.
+bool Await(int fd, short events, int stop) {
+  pollfd fds[2] = {{fd, events, 0}, {stop, POLLIN, 0}};
+  while (poll(fds, 2, -1) < 0)
+    if (errno != EINTR) return false;
+  return (fds[1].revents & POLLIN) == 0;
+}
+
+// The thread's input: what recognition read first, then the rest of the descriptor.
+class TThreadInput final : public TByteInput {
+ public:
+  TThreadInput(int fd, bool positioned, int stop) : fd_(fd), positioned_(positioned), stop_(stop) {}
+
+  // Reads the first bytes, which Read gives again.
+  std::span<const char> Head() {
+    while (head_.size() < kHeadBytes) {
+      char more[kHeadBytes];
+      const std::size_t got = ReadFromFd({more, kHeadBytes - head_.size()});
+      if (got == 0) break;
+      head_.insert(head_.end(), more, more + got);
+    }
+    return head_;
+  }
+  std::size_t Read(std::span<char> into) override {
+    if (headGiven_ < head_.size()) {
+      const std::size_t count = std::min(into.size(), head_.size() - headGiven_);
+      std::memcpy(into.data(), head_.data() + headGiven_, count);
+      headGiven_ += count;
+      return count;
+    }
+    return ReadFromFd(into);
+  }
+
+ private:
+  std::size_t ReadFromFd(std::span<char> into) {
+    for (;;) {
+      if (!positioned_ && !Await(fd_, POLLIN, stop_)) return 0;
+      const ssize_t got = positioned_ ? pread(fd_, into.data(), into.size(), static_cast<off_t>(offset_))
+                                      : read(fd_, into.data(), into.size());
+      if (got >= 0) {
+        offset_ += static_cast<std::uint64_t>(got);
+        return static_cast<std::size_t>(got);
+      }
+      if (errno != EINTR && errno != EAGAIN) return 0;
+    }
+  }
+
+  int fd_;
+  bool positioned_;
+  int stop_;
+  std::uint64_t offset_ = 0;
+  std::vector<char> head_;
+  std::size_t headGiven_ = 0;
+};
+
+// Sends all of `bytes`, waiting while the socket is full; false when the reader went
+// or the thread is stopped.
+bool SendAll(int socket, std::span<const char> bytes, int stop) {
+  while (!bytes.empty()) {
+    const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent > 0) {
+      bytes = bytes.subspan(static_cast<std::size_t>(sent));
+    } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (!Await(socket, POLLOUT, stop)) return false;
+    } else if (sent < 0 && errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<TDecodeThread> TDecodeThread::Start(int input, bool positioned, host::dos::UniqueFd& output) {
+  const host::dos::TSignalsBlocked blocked;
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return nullptr;
+  host::dos::UniqueFd reading(ends[0]), writing(ends[1]);
+  host::dos::UniqueFd stop(eventfd(0, EFD_CLOEXEC));
+  if (!stop.Valid()) return nullptr;
+  output = std::move(reading);
+  return std::unique_ptr<TDecodeThread>(new TDecodeThread(input, positioned, std::move(writing), std::move(stop)));
+}
+
+TDecodeThread::TDecodeThread(int input, bool positioned, host::dos::UniqueFd socket, host::dos::UniqueFd stop)
+    : input_(input), positioned_(positioned), socket_(std::move(socket)), stop_(std::move(stop)),
+      thread_([this] { Run(); }) {}
+
+TDecodeThread::~TDecodeThread() {
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const ssize_t signalled = write(stop_.Get(), &one, sizeof one);
+  thread_.join();
+}
+
+void TDecodeThread::Run() {
+  TThreadInput input(input_, positioned_, stop_.Get());
+  const Format format = Recognize(input.Head());
+  found_ = format;
+  try {
+    const std::unique_ptr<TDecoder> decoder = format == Format::none ? nullptr : MakeDecoder(format, input);
+    std::vector<char> block(kBlock);
+    for (;;) {
+      const std::size_t got = decoder ? decoder->Read(block) : input.Read(block);
+      if (got == 0 || !SendAll(socket_.Get(), {block.data(), got}, stop_.Get())) break;
+    }
+    damaged_ = decoder && decoder->Damaged();
+  } catch (const std::bad_alloc&) {
+    damaged_ = true;  // the decoder found no memory: its text ends here
+  }
+  shutdown(socket_.Get(), SHUT_WR);
+}
+
+}  // namespace decompress

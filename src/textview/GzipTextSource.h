@@ -1,0 +1,63 @@
+// The text of a gzip file, read by position through access points: nothing is spooled,
+// and memory does not grow with the file. It is inflated on by the event loop as far
+// as the view reads or wants plus a read-ahead, a slice at a time, so that the lines
+// are counted as in a file; going back inflates again from the nearest point.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "decompress/GzipAccess.h"
+#include "host/dos/File.h"
+#include "textview/LaterMessages.h"
+#include "textview/TextSource.h"
+#include "tv/BackgroundWork.h"
+
+namespace textview {
+
+class TGzipTextSource final : public TTextSource {
+ public:
+  // The text inflated at most ahead of what is read or wanted, and in one slice.
+  static constexpr std::uint64_t kAhead = 1 << 20;
+  static constexpr std::uint64_t kSlice = 1 << 20;
+
+  // `subject` names the file in messages, in the genitive ("der Datei X.GZ").
+  TGzipTextSource(host::dos::File file, std::string subject);
+
+  std::uint64_t Size() const override { return access_.Known(); }
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override;
+  // Inflates a slice on, where more is wanted; true when the text grew.
+  bool Refresh() override;
+  // The end is unknown until the text has been inflated to it.
+  bool Complete() const override { return access_.Ended(); }
+  void Want(std::uint64_t offset) override;
+  void OnGrowth(std::function<void()> handler) override { onGrowth_ = std::move(handler); }
+
+ private:
+  class TFileInput final : public decompress::TPositionedInput {
+   public:
+    explicit TFileInput(host::dos::File file) : file_(std::move(file)) {}
+    std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override;
+
+   private:
+    host::dos::File file_;
+  };
+
+  bool Wanting() const;
+  void WakeWhenWanting();
+  bool Step();
+  void TellDamage();
+
+  TFileInput input_;
+  decompress::TGzipAccess access_;
+  std::string subject_;
+  std::uint64_t wanted_ = 0;
+  std::uint64_t furthestRead_ = 0;
+  bool damageTold_ = false;
+  std::function<void()> onGrowth_;
+  TLaterMessages later_;
+  tv::TBackgroundTask task_;
+};
+
+}  // namespace textview

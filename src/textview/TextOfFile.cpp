@@ -1,0 +1,38 @@
+#include "textview/TextOfFile.h"
+
+#include <unistd.h>
+
+#include "decompress/Format.h"
+#include "host/dos/UnlinkedTempFile.h"
+#include "textview/DecodedTextSource.h"
+#include "textview/FileTextSource.h"
+#include "textview/GzipTextSource.h"
+#include "tv/MessageBox.h"
+
+namespace textview {
+
+namespace {
+
+decompress::Format FormatOf(host::dos::File& file) {
+  char head[decompress::kHeadBytes];
+  const std::int64_t got = file.ReadAt(0, head, sizeof head);
+  return got > 0 ? decompress::Recognize({head, static_cast<std::size_t>(got)}) : decompress::Format::none;
+}
+
+}  // namespace
+
+std::unique_ptr<TTextSource> TextOfFile(host::dos::File file, const std::string& shown) {
+  const decompress::Format format = FormatOf(file);
+  const std::string subject = "der Datei " + shown;
+  if (format == decompress::Format::gzip) return std::make_unique<TGzipTextSource>(std::move(file), subject);
+  if (format != decompress::Format::none) {
+    if (auto decoded = TDecodedTextSource::Open(host::dos::UniqueFd(dup(file.Descriptor())), true, subject))
+      return decoded;
+    // Without a spool the file's own bytes are shown.
+    tv::MessageBox("Kann keine temporäre Datei in " + host::dos::TemporaryDirectory() + " anlegen!",
+                   tv::mfError | tv::mfOKButton);
+  }
+  return std::make_unique<TFileTextSource>(std::move(file));
+}
+
+}  // namespace textview
