@@ -13,8 +13,8 @@ constexpr std::size_t kChunk = 128 * 1024;
 
 }  // namespace
 
-TGzipAccess::TGzipAccess(TPositionedInput& input, std::uint64_t spacing)
-    : front_(input), spacing_(std::max<std::uint64_t>(spacing, 1)),
+TGzipAccess::TGzipAccess(TPositionedInput& input, std::uint64_t spacing, std::size_t maxPoints)
+    : front_(input), spacing_(std::max<std::uint64_t>(spacing, 1)), maxPoints_(std::max<std::size_t>(maxPoints, 2)),
       recent_(std::make_unique_for_overwrite<char[]>(kRecent)), back_(input),
       chunk_(std::make_unique_for_overwrite<char[]>(kChunk)) {
   TAccessPoint start;
@@ -40,7 +40,7 @@ std::uint64_t TGzipAccess::Advance(std::uint64_t bytes) {
 
 void TGzipAccess::TakePoint() {
   points_.push_back(front_.Point());
-  if (points_.size() > kMaxPoints) Thin();
+  if (points_.size() > maxPoints_) Thin();
 }
 
 // Every other point after the first goes.

@@ -23,7 +23,7 @@ class TGzipAccess {
   static constexpr std::size_t kRecent = 2 << 20;
 
   // `input` holds the gzip data and must outlive this.
-  explicit TGzipAccess(TPositionedInput& input, std::uint64_t spacing = kSpacing);
+  explicit TGzipAccess(TPositionedInput& input, std::uint64_t spacing = kSpacing, std::size_t maxPoints = kMaxPoints);
 
   // Inflates about `bytes` more text; answers the bytes added.
   std::uint64_t Advance(std::uint64_t bytes);
@@ -49,6 +49,7 @@ class TGzipAccess {
 
   TInflateCursor front_;
   std::uint64_t spacing_;
+  std::size_t maxPoints_;
   std::vector<TAccessPoint> points_;
   std::unique_ptr<char[]> recent_;
   std::size_t recentSize_ = 0;  // the text before Known() held in recent_

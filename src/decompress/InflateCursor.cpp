@@ -74,13 +74,17 @@ bool TInflateCursor::Refill() {
 }
 
 std::size_t TInflateCursor::Inflate(std::span<char> into, bool toBlock) {
-  stream_.next_out = reinterpret_cast<Bytef*>(into.data());
-  stream_.avail_out = static_cast<uInt>(into.size());
-  while (stream_.avail_out > 0 && state_ == State::inflating) {
+  // Kept here: a member that follows may start the stream over.
+  std::size_t given = 0;
+  while (given < into.size() && state_ == State::inflating) {
     if (stream_.avail_in == 0) Refill();
-    const uInt before = stream_.avail_out;
+    stream_.next_out = reinterpret_cast<Bytef*>(into.data() + given);
+    stream_.avail_out = static_cast<uInt>(into.size() - given);
     const int result = inflate(&stream_, toBlock ? Z_BLOCK : Z_NO_FLUSH);
-    if (stream_.avail_out != before) memberStart_ = false;
+    const std::size_t made = into.size() - given - stream_.avail_out;
+    given += made;
+    text_ += made;
+    if (made > 0) memberStart_ = false;
     if (result == Z_STREAM_END) {
       NextMember();
     } else if (result == Z_BUF_ERROR) {
@@ -91,8 +95,6 @@ std::size_t TInflateCursor::Inflate(std::span<char> into, bool toBlock) {
     }
     if (toBlock && AtBlockStart()) break;
   }
-  const std::size_t given = into.size() - stream_.avail_out;
-  text_ += given;
   return given;
 }
 

@@ -26,17 +26,22 @@ class TDecodedTextSource final : public TTextSource {
   std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override { return stream_->ReadAt(offset, into); }
   bool Refresh() override;
   bool Complete() const override { return stream_->Complete(); }
-  void Want(std::uint64_t offset) override { stream_->Want(offset); }
+  // A file is decompressed whole (within the cap), so that its lines are counted as a
+  // file's are; a stream as far as wanted.
+  void Want(std::uint64_t offset) override { stream_->Want(whole_ ? kWhole : offset); }
   void OnGrowth(std::function<void()> handler) override { onGrowth_ = std::move(handler); }
   // Reading or spooling failed (with its errno value); see TStreamTextSource.
   void OnError(std::function<void(int)> handler) { stream_->OnError(std::move(handler)); }
 
  private:
-  TDecodedTextSource(host::dos::UniqueFd input, std::unique_ptr<decompress::TDecodeThread> thread,
+  static constexpr std::uint64_t kWhole = ~std::uint64_t{0} >> 1;
+
+  TDecodedTextSource(host::dos::UniqueFd input, bool whole, std::unique_ptr<decompress::TDecodeThread> thread,
                      std::unique_ptr<TStreamTextSource> stream, std::string subject);
   void TellDamage();
 
   host::dos::UniqueFd input_;
+  bool whole_;
   std::unique_ptr<decompress::TDecodeThread> thread_;
   std::unique_ptr<TStreamTextSource> stream_;  // goes first: its end of the socket closes
   std::string subject_;

@@ -17,6 +17,8 @@ constexpr std::uint64_t kSliceBytes = 8 << 20;
 constexpr std::size_t kFirstBlock = 128 * 1024;
 // Lines of a long text counted before its first screen (more than a screen has).
 constexpr std::uint64_t kFirstLines = 1000;
+// How far a text still coming is read on at a time when going to a line past its end.
+constexpr std::uint64_t kReadOnBytes = 128 * 1024;
 
 }  // namespace
 
@@ -190,9 +192,18 @@ void TTextLines::DecideLinuxForm() {
 
 bool TTextLines::CountTo(std::uint64_t lines, const std::function<bool(std::uint64_t, std::uint64_t)>& progress) {
   while (!Whole() && indexed_.Index().Lines() < lines && CountSlice()) {
-    if (!progress(indexed_.Index().Scanned(), source_->Size())) return false;
+    // Of a text whose end is not known yet no share is claimed.
+    if (!progress(indexed_.Index().Scanned(), source_->Complete() ? source_->Size() : 0)) return false;
+    if (!source_->Complete() && indexed_.Index().Scanned() >= source_->Size()) ReadOn();
   }
   return true;
+}
+
+// A text still coming (a stream, a decompressed text) is read on past where the view
+// wanted it.
+void TTextLines::ReadOn() {
+  source_->Want(source_->Size() + kReadOnBytes);
+  Reread();
 }
 
 std::optional<std::uint64_t> TTextLines::StartFor(std::uint64_t n) {

@@ -121,6 +121,7 @@ class TTextLines {
   bool JudgeOnFirstMiB(bool ended);
   void CheckEndReached();
   void DecideLinuxForm();
+  void ReadOn();
   bool LongLine(std::string_view line) const;
 
   std::unique_ptr<TTextSource> source_;

@@ -175,7 +175,8 @@ void TTextScroller::ReadStreamOn() {
     }
     Lines->Reread();
     Lines->CountSlice();
-    if (!notice.Update(size, size + kReadOnBytes)) break;
+    // Its end is not known: the notice claims no share.
+    if (!notice.Update(size, 0)) break;
   }
   source.Want(Lines->CountedBytes());
 }

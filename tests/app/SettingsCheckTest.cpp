@@ -12,6 +12,10 @@ TEST(SettingsCheck, UnknownOrMalformedValuesAreNamedWithTheValidOnes) {
     std::map<std::string, std::string> environment;
     std::optional<std::string> error;
   };
+  const auto kSpoolError = [](const std::string& value) {
+    return "velutix: Ungültiger Wert \"" + value +
+           "\" für VELUTIX_SPOOL_MB; gültig: eine ganze Zahl von Megabyte von 1 bis 16777216.";
+  };
   const Case cases[] = {
       {{}, std::nullopt},
       {{{"VELUTIX_VIDEO", "hercules"}, {"VELUTIX_HEAP_KB", "400"}, {"VELUTIX_PRINTER", "|lp -o raw"},
@@ -36,6 +40,12 @@ TEST(SettingsCheck, UnknownOrMalformedValuesAreNamedWithTheValidOnes) {
       {{{"VELUTIX_LIMITS", "dos"}}, std::nullopt},
       {{{"VELUTIX_LIMITS", "keine"}}, "velutix: Ungültiger Wert \"keine\" für VELUTIX_LIMITS; gültig: dos, none."},
       {{{"VELUTIX_LIMITS", ""}}, "velutix: Ungültiger Wert \"\" für VELUTIX_LIMITS; gültig: dos, none."},
+      {{{"VELUTIX_SPOOL_MB", "16777216"}}, std::nullopt},
+      {{{"VELUTIX_SPOOL_MB", "0"}}, kSpoolError("0")},
+      {{{"VELUTIX_SPOOL_MB", "16777217"}}, kSpoolError("16777217")},
+      {{{"VELUTIX_SPOOL_MB", "+5"}}, kSpoolError("+5")},
+      {{{"VELUTIX_SPOOL_MB", "5 "}}, kSpoolError("5 ")},
+      {{{"VELUTIX_SPOOL_MB", ""}}, kSpoolError("")},
   };
   for (const Case& c : cases) {
     const auto lookup = [&c](const char* name) -> const char* {

@@ -72,6 +72,24 @@ TEST(StreamSpool, ReadsOnlyAsFarAsWantedPlusTheReadAhead) {
   EXPECT_EQ(Read(*spool, 6000, 10), "");
 }
 
+TEST(StreamSpool, StopsAtTheCapWithWhatCameBeforeAndReadsNoMore) {
+  TempDir dir;
+  Writer writer;
+  const std::string sent = Pattern(40000);
+  writer.Write(sent);
+  auto spool = StreamSpool::Open(std::move(writer.readEnd), dir.Path(), 1 << 20, 25000);
+  ASSERT_TRUE(spool);
+  spool->Want(~std::uint64_t{0} - 10);
+  EXPECT_EQ(spool->Pump(), 25000u);
+  EXPECT_TRUE(spool->Ended());
+  EXPECT_TRUE(spool->Capped());
+  EXPECT_EQ(spool->Error(), 0);
+  EXPECT_FALSE(spool->Wanting());
+  writer.Write("mehr");
+  EXPECT_EQ(spool->Pump(), 0u);
+  EXPECT_EQ(Read(*spool, 24990, 100), sent.substr(24990, 10));
+}
+
 TEST(StreamSpool, TakesDataInPiecesWithoutWaitingAndTellsTheEndFromSilence) {
   TempDir dir;
   Writer writer;
