@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libncurses-dev libchafa-dev libglib2.0-dev libutf8proc-dev libpcre2-dev
-          libpng-dev libjpeg62-turbo-dev libgif-dev libwebp-dev unzip arj lhasa)
+          libpng-dev libjpeg62-turbo-dev libgif-dev libwebp-dev zlib1g-dev libbz2-dev liblzma-dev libzstd-dev
+          liblz4-dev libarchive-dev unzip arj lhasa)
 # The clang runtime (sanitizers, libFuzzer) of the clang on the PATH; without one, that of
 # the distribution's clang, which libclang-rt-dev follows.
 clang_runtime() {
@@ -15,7 +16,7 @@ clang_runtime() {
 if [ "${1:-run}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev tmux zip netpbm imagemagick python3 clang
              "$(clang_runtime)" man-db dpkg-dev libvterm-dev lintian cups-daemon cups-client util-linux
-             chafa locales)
+             chafa locales gzip bzip2 xz-utils zstd lz4 ncompress)
 fi
 
 missing=()

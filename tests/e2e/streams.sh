@@ -2,16 +2,16 @@
 # Standard input that never blocks: a silent pipe, data that comes late, an endless pipe.
 source "$(dirname "$0")/lib.sh"
 
-# start_behind COMMAND [TMPDIR]: the program at the end of COMMAND's pipe, its temporary
-# files in TMPDIR ($WORK/temp); its process id lands in $WORK/pid, its exit code in
-# $WORK/rc.
+# start_behind COMMAND [TMPDIR] [SETTINGS]: the program at the end of COMMAND's pipe, its
+# temporary files in TMPDIR ($WORK/temp), with the environment assignments SETTINGS; its
+# process id lands in $WORK/pid, its exit code in $WORK/rc.
 start_behind() {
   local tmpdir=${2:-$WORK/temp}
   rm -f "$WORK/rc" "$WORK/pid"
   mkdir -p "$WORK/temp"
   cat > "$WORK/behind.sh" <<SCRIPT
 cd '$WORK'
-$1 | TMPDIR='$tmpdir' sh -c 'echo \$\$ > "$WORK/shell"; "$VELUTIX"; echo \$? > "$WORK/rc"'
+$1 | TMPDIR='$tmpdir' ${3:-} sh -c 'echo \$\$ > "$WORK/shell"; "$VELUTIX"; echo \$? > "$WORK/rc"'
 SCRIPT
   tmx kill-server 2>/dev/null || true
   starts=$((starts + 1))
@@ -65,6 +65,26 @@ sleep 1
 check "... and then no further ($spooled bytes spooled)" test "$(spool_bytes)" = "$spooled"
 check "... and the keys still work" eval 'keys F3; wait_for "Datei öffnen"'
 keys Escape
+keys M-x
+check "... Alt-X" test "$(wait_exit 2)" = 0
+stop
+
+start_behind "yes" "$WORK/temp" VELUTIX_SPOOL_MB=3
+check "the spool cap: the window opens" wait_for "║y " 3
+keys C-PgDn
+check "... Ctrl-PgDn stops at the cap and says so" wait_for "Nur die ersten 3 MB der" 5
+check "... the spool holds the cap, no more ($(spool_bytes) bytes)" test "$(spool_bytes)" -le $((3 * 1024 * 1024))
+keys Enter
+check "... what was read stays shown" wait_for "║y " 3
+keys M-x
+check "... Alt-X" test "$(wait_exit 2)" = 0
+stop
+
+printf 'gepackt %s\n' $(seq 1 5000) | xz > "$WORK/daten.xz"
+start_behind "cat $WORK/daten.xz"
+check "compressed input: its text is shown" wait_for "gepackt 1" 3
+keys C-PgDn
+check "... to its last line" wait_for "gepackt 5000" 3
 keys M-x
 check "... Alt-X" test "$(wait_exit 2)" = 0
 stop
