@@ -2,20 +2,27 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 
-#include "decompress/ByteInput.h"
 #include "decompress/Format.h"
 
 namespace decompress {
 
-class TDecoder {
+// Bytes in order, read as they come (a file from some offset, a pipe).
+class TByteInput {
  public:
-  virtual ~TDecoder() = default;
-  // The next decompressed bytes, up to into.size(); 0 at the end of the data, or where
-  // it is damaged (Damaged() then tells).
+  virtual ~TByteInput() = default;
+  // Up to into.size() bytes, waiting for them; 0 at the end, where reading failed or
+  // once it was stopped.
   virtual std::size_t Read(std::span<char> into) = 0;
+};
+
+// Read gives the next decompressed bytes; 0 at the end of the data, or where it is
+// damaged (Damaged() then tells).
+class TDecoder : public TByteInput {
+ public:
   // The data is corrupt, or ended before its format said it would.
   virtual bool Damaged() const = 0;
 };

@@ -10,7 +10,6 @@
 #include <span>
 #include <vector>
 
-#include "decompress/ByteInput.h"
 #include "decompress/InflateCursor.h"
 
 namespace decompress {

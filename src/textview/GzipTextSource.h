@@ -51,11 +51,12 @@ class TGzipTextSource final : public TTextSource {
 
   TFileInput input_;
   decompress::TGzipAccess access_;
-  std::string subject_;
+  std::function<void()> onGrowth_;
+  // How far the view wants the text and has read it: the text is inflated that far on.
   std::uint64_t wanted_ = 0;
   std::uint64_t furthestRead_ = 0;
+  std::string subject_;
   bool damageTold_ = false;
-  std::function<void()> onGrowth_;
   TLaterMessages later_;
   tv::TBackgroundTask task_;
 };

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "decompress/ByteInput.h"
+#include "decompress/Decoder.h"
+#include "decompress/InflateCursor.h"
 
 namespace decompress_testing {
 
