@@ -24,7 +24,7 @@ std::string CompressedBy(const std::string& command, const std::string& text) {
 std::string NumberedText(int count, int from) {
   std::string text;
   for (int n = from; n < from + count; ++n)
-    text += "Zeile " + std::to_string(n) + " status=" + std::to_string(n * 7919 % 100000) + " Größe\n";
+    text += "Zeile " + std::to_string(n) + " status=" + std::to_string(static_cast<long long>(n) * 7919 % 100000) + " Größe\n";
   return text;
 }
 

@@ -22,7 +22,8 @@ std::optional<std::uint64_t> SpoolCapFromSetting(std::string_view text) {
 std::uint64_t CurrentSpoolCap() {
   static const std::uint64_t cap = [] {
     const char* value = std::getenv("VELUTIX_SPOOL_MB");
-    return (value ? SpoolCapFromSetting(value) : std::nullopt).value_or(kDefaultSpoolMb * kMiB);
+    const std::optional<std::uint64_t> set = value ? SpoolCapFromSetting(value) : std::nullopt;
+    return set ? *set : kDefaultSpoolMb * kMiB;
   }();
   return cap;
 }
