@@ -14,8 +14,8 @@ using namespace tv;
 
 namespace services {
 
-void PaintNow(std::span<const TRect> areas) {
-  if (TProgram::application) TProgram::application->paintAreas(areas);
+void PaintNow() {
+  if (TProgram::application) TProgram::application->paint();
 }
 
 TBusyBox::TBusyBox(int width, int height, std::string text) : TDialog(TRect(0, 0, width, height), "") {
@@ -31,22 +31,17 @@ void ShowBusy(int width, int height, std::string_view text, const FormatArgs& pa
   if (state.BusyShown || !TProgram::deskTop) return;
   state.BusyBox = TProgram::deskTop->insert(std::make_unique<TBusyBox>(width, height, FormatStr(text, params)));
   state.BusyShown = true;
-  // With the menu bar and the status line, which the application owns at (0, 0).
-  std::vector<TRect> areas{TGroup::shadowedScreenBounds(state.BusyBox)};
-  if (TProgram::menuBar) areas.push_back(TProgram::menuBar->getBounds());
-  if (TProgram::statusLine) areas.push_back(TProgram::statusLine->getBounds());
-  PaintNow(areas);
+  PaintNow();
 }
 
 void HideBusy(Removal removal) {
   TServicesState& state = State();
   if (!state.BusyShown) return;
-  const TRect covered = TGroup::shadowedScreenBounds(state.BusyBox);
   TGroup::destroy(state.BusyBox);
   state.BusyBox = nullptr;
   state.BusyShown = false;
   if (removal == Removal::Now)
-    PaintNow({&covered, 1});
+    PaintNow();
   else
     TProgram::invalidateScreen();
 }

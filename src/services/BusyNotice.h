@@ -23,10 +23,9 @@ class TBusyBox : public tv::TDialog {
   tv::TStaticText* text_;
 };
 
-// Draws the areas at once. Before the screen was ever sent whole (a file named on the
-// command line), only the areas go to the terminal; the desktop follows with the first
-// screen.
-void PaintNow(std::span<const tv::TRect> areas);
+// Draws the screen at once, a notice over the desktop as it stands (also before the first
+// screen, while files named on the command line load).
+void PaintNow();
 
 // Shows `text` expanded with `params` in a width x height box centred on the desktop,
 // drawn before the call returns. Does nothing while a notice is shown.

@@ -73,17 +73,15 @@ void TProgressNotice::ShowPercent(int percent) {
   percent_ = percent;
   const std::string shown = percent == kNoPercent ? label_ : label_ + " " + std::to_string(percent) + " %";
   text_->text = "\r\x03" + shown + "\r\x03";
-  const tv::TRect area = tv::TGroup::shadowedScreenBounds(box_);
-  PaintNow({&area, 1});
+  PaintNow();
 }
 
 void TProgressNotice::Hide() {
   if (!box_) return;
-  const tv::TRect covered = tv::TGroup::shadowedScreenBounds(box_);
   tv::TGroup::destroy(box_);
   box_ = nullptr;
   text_ = nullptr;
-  PaintNow({&covered, 1});
+  PaintNow();
 }
 
 }  // namespace services

@@ -162,7 +162,11 @@ std::unique_ptr<TView> TProgram::validViewRaw(std::unique_ptr<TView> view) {
   return view;
 }
 
-ushort TProgram::execView(TView* view) { return deskTop ? deskTop->execView(view) : TGroup::execView(view); }
+ushort TProgram::execView(TView* view) {
+  const ushort result = deskTop ? deskTop->execView(view) : TGroup::execView(view);
+  ++modalRuns_;
+  return result;
+}
 
 void TProgram::placeCursor() {
   TView* v = this;
@@ -195,12 +199,6 @@ void TProgram::paint() {
   placeCursor();
   screenDirty_ = false;
   TScreen::flush(unfinishedAreas());
-}
-
-void TProgram::paintAreas(std::span<const TRect> areas) {
-  draw();
-  placeCursor();
-  screenDirty_ = !TScreen::flushAreas(areas);
 }
 
 void TApplication::tile() {

@@ -15,6 +15,7 @@
 //   of the pre-process phase, the focused chain, and those of the post-process phase.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -55,13 +56,13 @@ class TProgram : public TGroup {
   std::unique_ptr<TView> validViewRaw(std::unique_ptr<TView> view);
   // Runs `view` modally on the desktop.
   ushort execView(TView* view);
+  // How many views have been run modally so far: a caller that paints only where it must
+  // sees from it that a dialog or message box has come and gone meanwhile.
+  static std::uint64_t modalRuns() { return modalRuns_; }
 
   // Paints the whole tree into the screen grid and sends it to the display now, but for
   // the cells of views not final yet (sfUnfinished), which the display keeps as it shows them.
   void paint();
-  // Paints, but until the screen has been sent whole once sends only `areas` (see
-  // TScreen::flushAreas); the screen stays due for painting then.
-  void paintAreas(std::span<const TRect> areas);
   static void invalidateScreen() { screenDirty_ = true; }
   static void commandSetChanged() { commandsChanged_ = true; }
   // Takes the screen's current size after a resize or a return from elsewhere.
@@ -82,6 +83,7 @@ class TProgram : public TGroup {
   TPoint lastMouse_;
   uchar mouseButtons_ = 0;
   static inline bool screenDirty_ = true;
+  static inline std::uint64_t modalRuns_ = 0;
   static inline bool commandsChanged_ = false;
 };
 

@@ -31,7 +31,6 @@ void CopyArea(const std::vector<Cell>& from, std::vector<Cell>& to, TRect area, 
 void TScreen::attach(host::Display* display, host::Input* input) {
   display_ = display;
   input_ = input;
-  sentWhole_ = false;
   sent_.clear();
   resize();
 }
@@ -61,21 +60,6 @@ void TScreen::flush(std::span<const TRect> kept) {
   if (!display_) return;
   takeAsSent(cells_, kept);
   present(sent_);
-  sentWhole_ = true;
-}
-
-bool TScreen::flushAreas(std::span<const TRect> areas) {
-  if (!display_) return false;
-  if (sentWhole_) {
-    flush();
-    return true;
-  }
-  if (sent_.size() != cells_.size()) sent_.assign(cells_.size(), Cell{});
-  std::vector<Cell> grid = sent_;
-  for (const TRect& area : areas) CopyArea(cells_, grid, area, width_, height_);
-  takeAsSent(grid, {});
-  present(sent_);
-  return false;
 }
 
 void TScreen::takeAsSent(const std::vector<Cell>& grid, std::span<const TRect> kept) {

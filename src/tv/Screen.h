@@ -34,10 +34,6 @@ class TScreen {
   // Sends the grid to the display, but for the cells inside `kept`, which stay as the
   // display shows them (cells not final yet).
   static void flush(std::span<const TRect> kept = {});
-  // Until the grid has been sent whole once, sends only the cells inside `areas`: the
-  // rest stays as the terminal shows it (cleared at the start). Afterwards as flush().
-  // True when the whole grid was sent.
-  static bool flushAreas(std::span<const TRect> areas);
   static void bell();
   // Events given back come first, then the input's.
   static std::optional<host::InputEvent> poll(std::chrono::milliseconds timeout);
@@ -70,7 +66,6 @@ class TScreen {
   static void present(const std::vector<Cell>& grid);
   // Keeps `grid` as sent, but for the `kept` areas, which keep what was sent before.
   static void takeAsSent(const std::vector<Cell>& grid, std::span<const TRect> kept);
-  static inline bool sentWhole_ = false;  // the grid went to the display whole once
   static inline std::vector<Cell> sent_;  // what the display was sent last
   static inline int cursorX_ = 0, cursorY_ = 0;
   static inline bool cursorVisible_ = false;

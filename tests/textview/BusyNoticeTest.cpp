@@ -61,8 +61,8 @@ TEST(BusyNotice, WindowsBeneathAreIntactAfterHideBusy) {
 }
 
 // A file named on the command line loads before the screen was ever sent: the notice
-// goes out with the bars on the cleared screen, the desktop with the first whole screen.
-TEST(BusyNotice, BeforeTheFirstScreenOnlyTheNoticeAndTheBarsAreSent) {
+// goes out over the desktop as drawn, with the bars, never over a cleared screen.
+TEST(BusyNotice, BeforeTheFirstScreenTheNoticeComesOverTheDesktop) {
   BusyDesk d;
   const host::HeadlessDisplay& shown = d.screen.display();
   services::ShowBusy(21, 5, kLoading);
@@ -70,16 +70,10 @@ TEST(BusyNotice, BeforeTheFirstScreenOnlyTheNoticeAndTheBarsAreSent) {
   constexpr std::uint8_t kCleared = 0x07;
   EXPECT_NE(shown.attrAt(0, 0), kCleared) << "the menu bar";
   EXPECT_NE(shown.attrAt(79, 24), kCleared) << "the status line";
-  EXPECT_EQ(shown.charAt(0, 1), U' ');
-  EXPECT_EQ(shown.attrAt(0, 1), kCleared);
+  EXPECT_EQ(shown.charAt(0, 1), U'░') << "the desktop around the notice";
+  EXPECT_EQ(shown.attrAt(0, 1), 0x71);
   services::HideBusy();
   EXPECT_EQ(shown.charAt(29, 10), U'░') << "the desktop where the notice stood";
-  EXPECT_EQ(shown.charAt(0, 1), U' ');
-  TProgram::application->paint();
-  EXPECT_EQ(shown.charAt(0, 1), U'░');
-  services::ShowBusy(21, 5, kLoading);
-  EXPECT_EQ(shown.charAt(29, 10), U'╔');
-  EXPECT_EQ(shown.charAt(0, 1), U'░') << "afterwards every notice comes with the whole screen";
 }
 
 // A notice that the window drawn next covers goes with that window's frame: nothing is
