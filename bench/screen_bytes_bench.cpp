@@ -1,7 +1,9 @@
 // The bytes the terminal writer sends at 80 x 25 under xterm-256color for the start until
 // a text window is shown, for the first screen and for one Down, one PgDn and one
 // Ctrl-PgDn in a full-width text window and in a hex window; "plain_B" is the same
-// without the terminal's features (as before).
+// without the terminal's features (as before). "Position" runs Down in the program's own
+// application, whose status line says where the view stands, beside the framework's
+// plain one in the same run.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 
 #include "BenchFile.h"
 #include "HeadlessApp.h"
+#include "app/ListerApp.h"
 #include "hexview/HexWindow.h"
 #include "host/terminal/TerminalCaps.h"
 #include "textview/TextWindow.h"
@@ -54,9 +57,14 @@ struct Writers {
   }
 };
 
-void Report(benchmark::State& state, bool hex, ushort key) {
+std::unique_ptr<TApplication> MakeApplication(bool lister) {
+  if (lister) return std::make_unique<app::TListerApp>();
+  return testing_support::MakePlainApplication();
+}
+
+void Report(benchmark::State& state, bool hex, ushort key, bool lister = false) {
   testing_support::HeadlessScreen screen;
-  auto app = testing_support::MakePlainApplication();
+  auto app = MakeApplication(lister);
   const BenchFile file(hex ? TextFile().substr(0, 256 * 1024) : TextFile());
   if (hex)
     TProgram::deskTop->insert(THexWindow::Create(TRect(0, 0, 80, 23), file.Path(), 1));
@@ -126,6 +134,9 @@ BENCHMARK(BM_FirstScreen)->ArgName("hex")->Arg(0)->Arg(1)->Iterations(1);
 
 void BM_Down(benchmark::State& state) { Report(state, state.range(0) != 0, kbDown); }
 BENCHMARK(BM_Down)->ArgName("hex")->Arg(0)->Arg(1)->Iterations(1);
+
+void BM_DownPosition(benchmark::State& state) { Report(state, state.range(1) != 0, kbDown, state.range(0) != 0); }
+BENCHMARK(BM_DownPosition)->ArgNames({"position", "hex"})->ArgsProduct({{0, 1}, {0, 1}})->Iterations(1);
 
 void BM_PgDn(benchmark::State& state) { Report(state, state.range(0) != 0, kbPgDn); }
 BENCHMARK(BM_PgDn)->ArgName("hex")->Arg(0)->Arg(1)->Iterations(1);

@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "app/KeyHelp.h"
+#include "app/ListerStatusLine.h"
 #include "app/OpenFiles.h"
 #include "hexview/HexViewState.h"
 #include "hexview/HexWindow.h"
@@ -81,7 +82,7 @@ std::unique_ptr<TStatusLine> TListerApp::InitStatusLine(TRect r) {
                   {"", kbShiftF5, cmTile},
                   {"", kbAltF5, cmCascade},
                   {"~Alt-F3~ Schließen", kbAltF3, cmClose}}};
-  return std::make_unique<TStatusLine>(r, std::vector<TStatusDef>{def});
+  return std::make_unique<TListerStatusLine>(r, std::vector<TStatusDef>{def});
 }
 
 void TListerApp::handleEvent(TEvent& event) {

@@ -15,6 +15,7 @@
 #include "host/dos/File.h"
 #include "search/BlockSearch.h"
 #include "search/Searchable.h"
+#include "services/ViewPosition.h"
 #include "tv/DrawBuffer.h"
 #include "tv/ScrollBar.h"
 #include "tv/Scroller.h"
@@ -24,7 +25,7 @@ namespace hexview {
 // The largest buffer, in KB.
 inline constexpr std::uint16_t HexBufferKB = 8;
 
-class THexScroller : public tv::TScroller, public search::TSearchable {
+class THexScroller : public tv::TScroller, public search::TSearchable, public services::TPositioned {
  public:
   // Under the DOS limits files above this length are refused; above half of it two rows
   // make one scroll step, whatever the limits.
@@ -48,6 +49,11 @@ class THexScroller : public tv::TScroller, public search::TSearchable {
   const std::optional<search::TSearchRequest>& PreviousSearch() const override { return LastSearch; }
   void RememberSearch(const search::TSearchRequest& request) override { LastSearch = request; }
   void GoTo(std::string_view typed) override { GoToOffset(*this, typed); }
+  // The offsets of the first and the last byte in view.
+  services::TViewPosition Position() override {
+    return {services::TViewPosition::Unit::Byte, static_cast<std::uint64_t>(TopPos), static_cast<std::uint64_t>(EndPos + 1),
+            static_cast<std::uint64_t>(FileLen), true, OffsetDigits};
+  }
   // The bytes shown highlighted, and the search that found them, whose bytes mark every
   // other match in view.
   std::optional<THexMatch> Match;

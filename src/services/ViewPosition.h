@@ -11,7 +11,7 @@ struct TViewPosition {
   // Lines: the first in view, from 1 (0 for an empty text); bytes: the offset of the
   // first in view.
   std::uint64_t first = 0;
-  // Just past the last line or byte in view, counted as `first` is.
+  // The lines or bytes up to the view's bottom, its last line or byte included.
   std::uint64_t end = 0;
   // The lines or bytes known.
   std::uint64_t total = 0;

@@ -14,6 +14,7 @@
 #include "search/LineMatcher.h"
 #include "search/SearchRequest.h"
 #include "search/Searchable.h"
+#include "services/ViewPosition.h"
 #include "textview/MatchMarks.h"
 #include "textview/RowMap.h"
 #include "textview/TextFind.h"
@@ -25,7 +26,7 @@
 
 namespace textview {
 
-class TTextScroller : public tv::TScroller, public search::TSearchable {
+class TTextScroller : public tv::TScroller, public search::TSearchable, public services::TPositioned {
  public:
   // Opens the file. One that cannot be opened is reported, and valid() then answers
   // false. Reading a short text stops early when memory runs low, and on a read error
@@ -48,6 +49,8 @@ class TTextScroller : public tv::TScroller, public search::TSearchable {
   const std::optional<search::TSearchRequest>& PreviousSearch() const override { return LastSearch; }
   void RememberSearch(const search::TSearchRequest& request) override { LastSearch = request; }
   void GoTo(std::string_view typed) override;
+  // The first line in view and the last, of the lines known.
+  services::TViewPosition Position() override;
 
   // One slice of counting lines (the event loop's task); true while more remains.
   bool CountStep();

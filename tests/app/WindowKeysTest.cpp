@@ -1,5 +1,5 @@
-// The keys and commands of text and hex windows in the application: less's keys beside
-// the DOS program's, and the "Ansicht" and "Suchen" commands each window turns on.
+// Text and hex windows in the application: less's keys beside the DOS program's, the
+// "Ansicht" and "Suchen" commands each window turns on, and the status line's position.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -171,6 +171,34 @@ TEST(WindowKeys, EachWindowTurnsOnTheCommandsItHandles) {
   d.openText("abc\n");
   for (ushort command : textview::TTextWindow::HandledCommands()) EXPECT_TRUE(enabled(command));
   EXPECT_TRUE(enabled(search::cmGoTo));
+}
+
+TEST(WindowKeys, TheStatusLineSaysWhereTheFrontViewStandsBesideTheDosItems) {
+  Desk d;
+  const std::string items = " Alt-X Ende  F3 Öffnen  F4 Drucken  F5 Zoomen  Alt-F3 Schließen ";
+  // The 64 cells of the items, the position right-aligned before a last blank.
+  const auto withPosition = [&items](const std::string& position) {
+    return items + std::string(80 - 64 - position.size() - 1, ' ') + position + " ";
+  };
+  const auto status = [&d] { return d.screen.row(24); };
+  EXPECT_EQ(status(), withPosition("")) << "no window, no position";
+  d.openText(NumberedLines(300));
+  d.run();
+  EXPECT_EQ(status(), withPosition("Zeile 1/300 7%"));
+  d.typed(U'G');
+  d.run();
+  EXPECT_EQ(status(), withPosition("280/300 100%"));
+  d.screen.key(kbF7);
+  app_testing::RunQueuedLookingOnce(d.screen, d.app, [&] {
+    EXPECT_TRUE(d.screen.shows("Suchtext"));
+    EXPECT_EQ(status(), withPosition("280/300 100%")) << "a dialog over the window leaves its position";
+    d.screen.key(kbEsc);
+  });
+  d.openHex(std::string(16 * 400, 'a'));
+  EXPECT_EQ(status(), withPosition("00000 5%"));
+  for (char32_t ch : std::u32string(U"jjj")) d.typed(ch);
+  d.run();
+  EXPECT_EQ(status(), withPosition("00030 6%"));
 }
 
 }  // namespace
