@@ -50,7 +50,7 @@ constexpr const char* kInputTitle = "(Standardeingabe)";
 
 // A window over piped input, decompressed when its first bytes are those of a compressed
 // format: it opens at once and fills as the data arrives.
-void OpenInputWindow(host::dos::UniqueFd input) {
+void OpenInputWindow(host::dos::UniqueFd input, const std::optional<TStartCommand>& start) {
   std::unique_ptr<textview::TDecodedTextSource> source =
       textview::TDecodedTextSource::Open(std::move(input), false, "der Standardeingabe");
   if (!source) {
@@ -65,8 +65,9 @@ void OpenInputWindow(host::dos::UniqueFd input) {
   });
   auto window = std::make_unique<TTextWindow>(kInputTitle, std::move(source));
   if (!window->valid(cmValid)) return;
-  TProgram::deskTop->insert(std::move(window));
+  TTextWindow* inserted = TProgram::deskTop->insert(std::move(window));
   TProgram::deskTop->cascade(TProgram::deskTop->getExtent());
+  if (start) ApplyStartCommand(*start, *inserted);
 }
 
 void OpenTextWindowFromDialog(const host::dos::UserFileName& name) {
@@ -92,9 +93,14 @@ void OpenFromArchive(const host::dos::UserFileName& name) {
 
 // The command line's way: no dispatch, no memory check; a window that loaded only part
 // of its file is shown with what it holds.
-void OpenCommandLineWindow(const host::dos::UserFileName& name, TOpeningBatch& batch) {
+void OpenCommandLineWindow(const host::dos::UserFileName& name, TOpeningBatch& batch,
+                           const std::optional<TStartCommand>& start) {
   auto window = std::make_unique<TTextWindow>(name);
-  if (window->Loaded()) batch.Insert(std::move(window));
+  if (!window->Loaded()) return;
+  TTextWindow& shown = *window;
+  batch.Insert(std::move(window), [start, &shown] {
+    if (start) ApplyStartCommand(*start, shown);
+  });
 }
 
 }  // namespace
@@ -115,7 +121,8 @@ void OpenSelectedFile(const std::string& directory) {
     OpenTextWindowFromDialog(name);
 }
 
-void OpenMatchingFiles(const host::dos::UserFileName& pattern, TOpeningBatch& batch) {
+void OpenMatchingFiles(const host::dos::UserFileName& pattern, TOpeningBatch& batch,
+                       const std::optional<TStartCommand>& start) {
   const std::vector<host::dos::DirEntry> entries = host::dos::FindFiles(pattern.spelled, kSearchAttributes);
   if (entries.empty()) {
     MessageBox("Datei(en) " + pattern.shown + " nicht gefunden!", mfError | mfOKButton);
@@ -134,20 +141,21 @@ void OpenMatchingFiles(const host::dos::UserFileName& pattern, TOpeningBatch& ba
     ++opened;
     const host::dos::UserFileName name = host::dos::UserFileName::Given(directory + entry.name);
     services::State().LastFileSpec = name.shown;
-    OpenCommandLineWindow(name, batch);
+    OpenCommandLineWindow(name, batch, start);
   }
 }
 
-TCommandLineOpened OpenCommandLineFiles(const std::vector<std::string>& parameters, host::dos::UniqueFd pipedInput) {
-  const bool dashNamesInput =
-      pipedInput.Valid() && std::find(parameters.begin(), parameters.end(), kStandardInput) != parameters.end();
-  if (pipedInput.Valid() && !dashNamesInput) OpenInputWindow(std::move(pipedInput));
+TCommandLineOpened OpenCommandLineFiles(const std::vector<TFileParameter>& parameters, host::dos::UniqueFd pipedInput,
+                                        const std::optional<TStartCommand>& inputStart) {
+  const auto namesInput = [](const TFileParameter& parameter) { return parameter.name == kStandardInput; };
+  const bool dashNamesInput = pipedInput.Valid() && std::any_of(parameters.begin(), parameters.end(), namesInput);
+  if (pipedInput.Valid() && !dashNamesInput) OpenInputWindow(std::move(pipedInput), inputStart);
   TCommandLineOpened opened;
   TOpeningBatch batch;
-  for (const std::string& parameter : parameters) {
+  for (const auto& [parameter, start] : parameters) {
     if (!batch.MayOpenNext()) break;
     if (pipedInput.Valid() && parameter == kStandardInput) {
-      OpenInputWindow(std::move(pipedInput));
+      OpenInputWindow(std::move(pipedInput), start);
       continue;
     }
     if (ExistingDirectory(parameter)) {
@@ -157,9 +165,9 @@ TCommandLineOpened OpenCommandLineFiles(const std::vector<std::string>& paramete
     const host::dos::UserFileName name = host::dos::UserFileName::Given(parameter);
     services::State().LastFileSpec = name.shown;
     if (host::dos::HasWildcard(name.spelled))
-      OpenMatchingFiles(name, batch);
+      OpenMatchingFiles(name, batch, start);
     else
-      OpenCommandLineWindow(name, batch);
+      OpenCommandLineWindow(name, batch, start);
   }
   opened.quitTyped = batch.QuitTyped();
   return opened;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Switches.h"
 #include "host/dos/UniqueFd.h"
 #include "host/dos/FileNames.h"
 
@@ -23,12 +24,15 @@ struct TCommandLineOpened {
   bool quitTyped = false;
 };
 
-// Opens every parameter as a text window, in time linear in their number; "-" (or,
-// without one, the start) opens piped standard input, when there is a pipe, as
+// Opens every parameter as a text window, in time linear in their number, and carries out
+// its start command there once the windows are shown; "-" (or, without one, the start,
+// with `inputStart`) opens piped standard input, when there is a pipe, as
 // "(Standardeingabe)". Directories are not opened but given back. Alt-X stops the
 // opening.
-[[nodiscard]] TCommandLineOpened OpenCommandLineFiles(const std::vector<std::string>& parameters,
-                                                      host::dos::UniqueFd pipedInput = {});
-void OpenMatchingFiles(const host::dos::UserFileName& pattern, TOpeningBatch& batch);
+[[nodiscard]] TCommandLineOpened OpenCommandLineFiles(const std::vector<TFileParameter>& parameters,
+                                                      host::dos::UniqueFd pipedInput = {},
+                                                      const std::optional<TStartCommand>& inputStart = {});
+void OpenMatchingFiles(const host::dos::UserFileName& pattern, TOpeningBatch& batch,
+                       const std::optional<TStartCommand>& start = {});
 
 }  // namespace app

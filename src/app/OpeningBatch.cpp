@@ -28,12 +28,14 @@ TOpeningBatch::~TOpeningBatch() {
     tv::TProgram::deskTop->cascade(tv::TProgram::deskTop->getExtent());
   }
   notice_.reset();
+  for (const auto& action : whenShown_) action();
   if (runOut_) tv::MessageBox(kNoDescriptorsText, tv::mfError | tv::mfOKButton);
 }
 
-void TOpeningBatch::Insert(std::unique_ptr<tv::TView> window) {
+void TOpeningBatch::Insert(std::unique_ptr<tv::TView> window, std::function<void()> whenShown) {
   window->options &= ~tv::ofSelectable;
   inserted_.push_back(tv::TProgram::deskTop->insert(std::move(window)));
+  if (whenShown) whenShown_.push_back(std::move(whenShown));
 }
 
 bool TOpeningBatch::MayOpenNext() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,8 +31,9 @@ class TOpeningBatch {
   // Whether the next file may be opened: not once Alt-X was typed, nor once descriptors
   // run out.
   bool MayOpenNext();
-  // Inserts the window into the desktop, selected only when the batch ends.
-  void Insert(std::unique_ptr<tv::TView> window);
+  // Inserts the window into the desktop, selected only when the batch ends; `whenShown`
+  // runs once every window is cascaded and the last one selected.
+  void Insert(std::unique_ptr<tv::TView> window, std::function<void()> whenShown = {});
   bool QuitTyped() const { return quitTyped_; }
 
  private:
@@ -43,6 +45,7 @@ class TOpeningBatch {
   bool quitTyped_ = false;
   bool runOut_ = false;
   std::vector<tv::TView*> inserted_;
+  std::vector<std::function<void()>> whenShown_;
 };
 
 }  // namespace app

@@ -47,6 +47,12 @@ constexpr const char* kLinuxLines[] = {
     "  -                    zeigt die Standardeingabe in einem Fenster.",
     "  --                   beendet die Optionen; alles danach sind Dateinamen.",
     "",
+    "Startbefehle wie in less, vor den Dateien, für die sie gelten:",
+    "  +N                   beginnt bei Zeile N.",
+    "  +/TEXT               beginnt beim ersten Vorkommen von TEXT.",
+    "  +G                   beginnt am Ende.",
+    "  +F                   verfolgt das Ende (wie tail -f).",
+    "",
     "Einstellung VELUTIX_LIMITS:",
     "  VELUTIX_LIMITS=dos   (Vorgabe) schneidet Zeilen von DOS-Dateien nach 255",
     "                       Zeichen ab und zeigt Dateien bis 1.048.576 Bytes als",
@@ -79,21 +85,37 @@ std::optional<SwitchAnswer> HandleSwitches(const std::vector<std::string>& param
     if (parameter == "--version") return SwitchAnswer{0, "velutix 3.0\n"};
     if (IsOption(parameter))
       return SwitchAnswer{kUsageError, "velutix: Unbekannte Option " + parameter + " (Hilfe: velutix --help)\n", true};
+    if (LooksLikeStartCommand(parameter) && !ParseStartCommand(parameter))
+      return SwitchAnswer{kUsageError, "velutix: Unbekannter Startbefehl " + parameter + " (Hilfe: velutix --help)\n",
+                          true};
   }
   return std::nullopt;
 }
 
-std::vector<std::string> FileParameters(const std::vector<std::string>& parameters) {
-  std::vector<std::string> files;
+std::vector<TFileParameter> FileParameters(const std::vector<std::string>& parameters) {
+  std::vector<TFileParameter> files;
+  std::optional<TStartCommand> start;
   bool optionsEnded = false;
   for (const std::string& parameter : parameters) {
     if (!optionsEnded && parameter == kEndOfOptions) {
       optionsEnded = true;
       continue;
     }
-    files.push_back(parameter);
+    if (!optionsEnded && LooksLikeStartCommand(parameter)) {
+      start = ParseStartCommand(parameter);
+      continue;
+    }
+    files.push_back({parameter, start});
   }
   return files;
+}
+
+std::optional<TStartCommand> FirstStartCommand(const std::vector<std::string>& parameters) {
+  for (const std::string& parameter : parameters) {
+    if (parameter == kEndOfOptions) break;
+    if (LooksLikeStartCommand(parameter)) return ParseStartCommand(parameter);
+  }
+  return std::nullopt;
 }
 
 }  // namespace app

@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
   std::optional<TListerApp> listerApp(std::in_place);
   services::State().LastFileSpec = "*.*";
   host::dos::RaiseDescriptorLimit();
-  const TCommandLineOpened opened = OpenCommandLineFiles(FileParameters(parameters), std::move(input.pipe));
+  const TCommandLineOpened opened =
+      OpenCommandLineFiles(FileParameters(parameters), std::move(input.pipe), FirstStartCommand(parameters));
   // The windows are on the screen before the configuration is read; its messages come
   // over them. Alt-X typed meanwhile ends the program before that.
   listerApp->paint();

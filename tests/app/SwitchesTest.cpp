@@ -11,6 +11,10 @@ std::string Unknown(const std::string& option) {
   return "velutix: Unbekannte Option " + option + " (Hilfe: velutix --help)\n";
 }
 
+std::string UnknownStart(const std::string& command) {
+  return "velutix: Unbekannter Startbefehl " + command + " (Hilfe: velutix --help)\n";
+}
+
 TEST(Switches, DosSwitchesAndGnuOptions) {
   struct Case {
     Words parameters;
@@ -40,6 +44,14 @@ TEST(Switches, DosSwitchesAndGnuOptions) {
       {{"a.txt", "/?"}, std::nullopt, ""},  // "/?" counts only first, as it always did
       {{"-"}, std::nullopt, ""},
       {{"a.txt", "-", "b.txt"}, std::nullopt, ""},
+      {{"+2000", "a.txt", "+G", "+F", "+/x", "b"}, std::nullopt, ""},
+      {{"+", "a.txt"}, std::nullopt, ""},  // "+" alone is a file's name
+      {{"+x", "a.txt"}, 2, UnknownStart("+x"), true},
+      {{"+0", "a.txt"}, 2, UnknownStart("+0"), true},
+      {{"+12a"}, 2, UnknownStart("+12a"), true},
+      {{"+/"}, 2, UnknownStart("+/"), true},
+      {{"+g"}, 2, UnknownStart("+g"), true},
+      {{"--", "+x"}, std::nullopt, ""},
   };
   for (const Case& c : cases) {
     const std::optional<SwitchAnswer> answer = HandleSwitches(c.parameters);
@@ -62,7 +74,7 @@ TEST(Switches, HelpIsTheDosTextThenTheLinuxOptions) {
   EXPECT_EQ(dos.find("--"), std::string::npos) << "/? stays the DOS text alone";
   const std::string linuxPart = help.substr(dos.size());
   for (const char* option : {"  -h, --help ", "  --version ", "\n  -  ", "\n  --  ", "VELUTIX_LIMITS=dos ",
-                             "VELUTIX_LIMITS=none "})
+                             "VELUTIX_LIMITS=none ", "\n  +N  ", "\n  +/TEXT  ", "\n  +G  ", "\n  +F  "})
     EXPECT_NE(linuxPart.find(option), std::string::npos) << option;
   size_t column = 0;  // in characters; UTF-8 continuation bytes take none
   for (const char byte : linuxPart) {
@@ -71,9 +83,24 @@ TEST(Switches, HelpIsTheDosTextThenTheLinuxOptions) {
   }
 }
 
+using Files = std::vector<TFileParameter>;
+
 TEST(Switches, TheFirstDoubleDashEndsTheOptionsAndIsNoFile) {
-  EXPECT_EQ(FileParameters({"a", "--", "--", "-", "b"}), (Words{"a", "--", "-", "b"}));
-  EXPECT_EQ(FileParameters({"a", "b"}), (Words{"a", "b"}));
+  EXPECT_EQ(FileParameters({"a", "--", "--", "-", "b"}), (Files{{"a"}, {"--"}, {"-"}, {"b"}}));
+  EXPECT_EQ(FileParameters({"a", "b"}), (Files{{"a"}, {"b"}}));
+}
+
+TEST(Switches, AStartCommandAppliesToEveryFileNamedAfterIt) {
+  const TStartCommand line{.kind = TStartCommand::Kind::Line, .line = 2000};
+  const TStartCommand end{.kind = TStartCommand::Kind::End};
+  const TStartCommand follow{.kind = TStartCommand::Kind::Follow};
+  const TStartCommand find{.kind = TStartCommand::Kind::Search, .text = "Fehler 42"};
+  EXPECT_EQ(FileParameters({"a", "+2000", "big.log", "-", "+G", "c", "--", "+F", "d"}),
+            (Files{{"a"}, {"big.log", line}, {"-", line}, {"c", end}, {"+F", end}, {"d", end}}));
+  EXPECT_EQ(FileParameters({"+/Fehler 42", "a", "+F", "b", "+"}), (Files{{"a", find}, {"b", follow}, {"+", follow}}));
+  EXPECT_EQ(FirstStartCommand({"+G"}), end) << "`dmesg | velutix +G`";
+  EXPECT_EQ(FirstStartCommand({"a", "+F", "+G"}), follow);
+  EXPECT_EQ(FirstStartCommand({"a", "--", "+G"}), std::nullopt);
 }
 
 }  // namespace
