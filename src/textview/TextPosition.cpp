@@ -11,6 +11,11 @@ services::TViewPosition TTextScroller::Position() {
   services::TViewPosition position;
   position.first = count == 0 ? 0 : std::min(top + 1, count);
   position.end = std::min(top + rows, count);
+  // Wrapped, the view's rows hold fewer lines: the last is that of its last row.
+  if (wrapping_ && count > 0) {
+    const std::vector<TShownRow> shown = WrappedRows(Gutter()).RowsFrom(Top(), rows);
+    if (!shown.empty()) position.end = shown.back().line + 1;
+  }
   position.total = count;
   position.final = Lines && Lines->Counted() && Lines->Source().Complete();
   return position;

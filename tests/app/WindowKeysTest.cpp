@@ -201,5 +201,17 @@ TEST(WindowKeys, TheStatusLineSaysWhereTheFrontViewStandsBesideTheDosItems) {
   EXPECT_EQ(status(), withPosition("00030 6%"));
 }
 
+TEST(WindowKeys, WrappedTheStatusLineCountsTheLinesTheRowsHold) {
+  Desk d;
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += std::string(200, 'w') + "\n";  // three rows each
+  d.openText(text);
+  d.run();
+  EXPECT_TRUE(d.screen.row(24).ends_with(" Zeile 1/300 7% "));
+  d.screen.key(kbF2);
+  d.run();
+  EXPECT_TRUE(d.screen.row(24).ends_with(" Zeile 1/300 2% ")) << d.screen.row(24);
+}
+
 }  // namespace
 }  // namespace app
