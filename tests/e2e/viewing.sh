@@ -73,4 +73,18 @@ keys q
 check "q closes the hex window" eval 'wait_for "Zeile 1" && not_shows "Hexadezimal"'
 stop
 
+# A stream whose end is not known yet: its count is marked, no percentage claimed.
+cat > "$WORK/behind.sh" <<SCRIPT
+cd '$WORK'
+(seq 1 100 | sed 's/^/Strom /'; while [ ! -e '$WORK/close' ]; do sleep 0.1; done) | '$VELUTIX'
+SCRIPT
+stop
+starts=$((starts + 1))
+SOCKET="velutix-e2e-$$-$starts"
+tmx -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 "sh '$WORK/behind.sh'; sleep 30"
+check "an open stream: its count marked, no percentage" eval 'wait_for "Strom 1" && eventually status "Zeile 1/100+"'
+touch "$WORK/close"
+check "... its percentage once it has ended" eventually status "Zeile 1/100 21%"
+stop
+
 finish
