@@ -64,7 +64,15 @@ constexpr std::string_view kText =
     "  F2                       Zeilen umbrechen ein / aus\n"
     "  Alt-N                    Zeilennummern ein / aus\n"
     "  F                        Ende verfolgen (jede Taste beendet es)\n"
-    "  &                        Zeilen filtern\n";
+    "  &                        Zeilen filtern\n"
+    "\n"
+    "Dialoge\n"
+    "  Tab / Shift-Tab          nächstes / voriges Feld\n"
+    "  Alt-Buchstabe            das Feld oder die Schaltfläche mit diesem Buchstaben\n"
+    "  Leertaste                Kästchen an- oder abkreuzen\n"
+    "  Pfeil↓ in Eingabezeilen  frühere Eingaben\n"
+    "  Pos1, Ende, Entf, Einfg  in Eingabezeilen wie gewohnt\n"
+    "  Enter / Esc              bestätigen / abbrechen\n";
 
 // The help window: a text window the command finds again.
 class TKeyHelpWindow : public textview::TTextWindow {
