@@ -109,6 +109,20 @@ class TTextScroller : public tv::TScroller, public search::TSearchable, public s
   std::size_t EndGutter();
   TRowPosition Top() const;
   void SetTop(TRowPosition top);
+  // Wrapped: the bar's value for the top (BarValue).
+  void ShowTopOnBar();
+  // While the bars follow a top set here, their moves are not the user's.
+  struct TSettingTop {
+    explicit TSettingTop(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~TSettingTop() { flag_ = was_; }
+    TSettingTop(const TSettingTop&) = delete;
+    TSettingTop& operator=(const TSettingTop&) = delete;
+    bool& flag_;
+    bool was_;
+  };
+  // Wrapped, the bar's steps for its arrows and page areas, told apart from its thumb.
+  static constexpr int kBarRow = 1;
+  static constexpr int kBarPage = 2;
   // Wrapped: keys and the wheel move by rows; true when the key was taken.
   bool MoveByRows(tv::ushort key);
   void MoveRows(std::int64_t rows);
@@ -133,6 +147,7 @@ class TTextScroller : public tv::TScroller, public search::TSearchable, public s
   bool numbering_ = false;
   std::uint64_t topRow_ = 0;  // wrapped: the row of the top line at the top of the view
   bool settingTop_ = false;   // the vertical bar follows a top set here
+  int barValue_ = 0;          // wrapped: the vertical bar's value for the top
 };
 
 }  // namespace textview

@@ -72,30 +72,50 @@ TRowPosition TTextScroller::Top() const { return {static_cast<std::uint64_t>(del
 
 void TTextScroller::SetTop(TRowPosition top) {
   topRow_ = top.row;
-  settingTop_ = true;
-  if (vScrollBar)
-    vScrollBar->setValue(ScrollRange(top.line));
-  else
+  if (!wrapping_ || !vScrollBar) {
+    const TSettingTop setting(settingTop_);
+    if (vScrollBar)
+      vScrollBar->setValue(ScrollRange(top.line));
+    else
+      delta.y = ScrollRange(top.line);
+  } else {
     delta.y = ScrollRange(top.line);
-  settingTop_ = false;
+    ShowTopOnBar();
+  }
   drawView();
 }
 
-// The bar moved by its own keys or mouse: its line from the first row, and its last
-// value the last screen.
+void TTextScroller::ShowTopOnBar() {
+  TRowMap map = WrappedRows(Gutter());
+  const TRowPosition top = Top();
+  const std::uint64_t rows = top.line < Lines->Count() ? map.Rows(top.line) : 1;
+  barValue_ = ScrollRange(BarValue(top, rows, BarParts(Lines->Count())));
+  const TSettingTop setting(settingTop_);
+  vScrollBar->setValue(barValue_);
+}
+
+// Wrapped, the bar moved by its mouse: an arrow a row, a page area a page of rows, the
+// thumb to its part of the text (the last screen at its end).
 void TTextScroller::scrollDraw() {
-  if (wrapping_ && !settingTop_ && vScrollBar && vScrollBar->value != delta.y) {
-    TRowMap map = WrappedRows(Gutter());
-    const auto height = static_cast<std::uint64_t>(size.y);
-    const TRowPosition wanted{static_cast<std::uint64_t>(vScrollBar->value), 0};
-    const TRowPosition top = vScrollBar->value == vScrollBar->maxVal ? LastTop(map.Text(), height)
-                                                                     : WithinLastScreen(map.Text(), wanted, height);
-    topRow_ = top.row;
-    if (top.line != wanted.line) return SetTop(top);
+  if (!wrapping_ || !vScrollBar) {
+    TScroller::scrollDraw();
+    // The gutter widens and narrows with the numbers in view, and the range beside it.
+    if (numbering_ && Lines) SetViewLimits();
+    return;
   }
-  TScroller::scrollDraw();
-  // The gutter widens and narrows with the numbers in view, and the range beside it.
-  if (numbering_ && !wrapping_ && Lines) SetViewLimits();
+  if (hScrollBar && hScrollBar->value != delta.x) {
+    delta.x = hScrollBar->value;
+    drawView();
+  }
+  if (settingTop_ || vScrollBar->value == barValue_) return;
+  const int moved = vScrollBar->value - barValue_;
+  if (moved == kBarRow || moved == -kBarRow) return MoveRows(moved / kBarRow);
+  if (moved == kBarPage || moved == -kBarPage) return MoveRows(moved / kBarPage * std::max(size.y - 1, 1));
+  TRowMap map = WrappedRows(Gutter());
+  const auto height = static_cast<std::uint64_t>(size.y);
+  if (vScrollBar->value == vScrollBar->maxVal && Lines->Counted()) return SetTop(LastTop(map.Text(), height));
+  const auto value = static_cast<std::uint64_t>(vScrollBar->value);
+  SetTop(WithinLastScreen(map.Text(), BarTop(map.Text(), value, BarParts(Lines->Count())), height));
 }
 
 bool TTextScroller::MoveByRows(ushort key) {
@@ -125,14 +145,25 @@ void TTextScroller::ShowLastScreen() {
   SetTop(LastTop(WrappedRows(EndGutter()).Text(), static_cast<std::uint64_t>(size.y)));
 }
 
-// Wrapped, the bar's value is the top line, up to the last screen's once every line is
-// known (and up to the last line while they are counted); the horizontal bar rests.
+// Wrapped, the bar's values are parts of lines (BarValue), up to the last screen's top
+// once every line is known (and through the last line while they are counted); the
+// horizontal bar rests.
 void TTextScroller::SetViewLimits() {
   const int lines = ScrollRange(Lines->Count());
   if (!wrapping_) return setLimit(ScrollRange(Lines->Widest() + Gutter()), lines);
-  std::uint64_t last = Lines->Count() > 0 ? Lines->Count() - 1 : 0;
-  if (Lines->Counted()) last = LastTop(WrappedRows(EndGutter()).Text(), static_cast<std::uint64_t>(size.y)).line;
-  setLimit(size.x, ScrollRange(last) + size.y);
+  const int parts = BarParts(Lines->Count());
+  std::uint64_t last = std::max<std::uint64_t>(Lines->Count() * static_cast<std::uint64_t>(parts), 1) - 1;
+  if (Lines->Counted() && Lines->Count() > 0) {
+    TRowMap map = WrappedRows(EndGutter());
+    const TRowPosition end = LastTop(map.Text(), static_cast<std::uint64_t>(size.y));
+    last = BarValue(end, map.Rows(end.line), parts);
+  }
+  {
+    const TSettingTop setting(settingTop_);
+    setLimit(size.x, ScrollRange(last) + size.y);
+    if (vScrollBar) vScrollBar->setStep(kBarPage, kBarRow);
+  }
+  if (vScrollBar) ShowTopOnBar();
 }
 
 TRowMap TTextScroller::WrappedRows(std::size_t gutter) {

@@ -1,6 +1,7 @@
 #include "textview/WrapLayout.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace textview {
 
@@ -97,6 +98,25 @@ TRowPosition TopToShow(const TRowsOfText& text, TRowPosition top, TRowPosition a
   const TRowPosition wanted = at.row + 1 < height ? TRowPosition{at.line, 0} : at;
   if (FilledFrom(text, wanted, height)) return wanted;
   return LastTop(text, height);
+}
+
+int BarParts(std::uint64_t lines) {
+  return static_cast<int>(std::clamp<std::uint64_t>((INT_MAX / 2) / std::max<std::uint64_t>(lines, 1), 1, kBarParts));
+}
+
+std::uint64_t BarValue(TRowPosition top, std::uint64_t rows, int parts) {
+  const auto perLine = static_cast<std::uint64_t>(parts);
+  return top.line * perLine + std::min(top.row, rows - 1) * perLine / std::max<std::uint64_t>(rows, 1);
+}
+
+TRowPosition BarTop(const TRowsOfText& text, std::uint64_t value, int parts) {
+  if (text.lines == 0) return {0, 0};
+  const auto perLine = static_cast<std::uint64_t>(parts);
+  const std::uint64_t line = std::min(value / perLine, text.lines - 1);
+  const std::uint64_t part = value / perLine > line ? perLine - 1 : value % perLine;
+  // The first row whose value is the part's or more.
+  const std::uint64_t rows = text.rowsOf(line);
+  return {line, std::min((part * rows + perLine - 1) / perLine, rows - 1)};
 }
 
 }  // namespace textview

@@ -57,4 +57,15 @@ std::optional<std::uint64_t> RowsBetween(const TRowsOfText& text, TRowPosition f
 // or from `at` itself when that lies too far down its line. Never past the last screen.
 TRowPosition TopToShow(const TRowsOfText& text, TRowPosition top, TRowPosition at, std::uint64_t height);
 
+// The vertical scroll bar of a wrapped view counts parts of lines: the top line, and how
+// far down that line's rows the top stands, so that its thumb moves within long lines
+// too. As many parts to a line as a bar of int values holds for the text's lines, at
+// most kBarParts.
+inline constexpr int kBarParts = 1024;
+int BarParts(std::uint64_t lines);
+// The bar's value for a top whose line has `rows` rows.
+std::uint64_t BarValue(TRowPosition top, std::uint64_t rows, int parts);
+// The top at a value of the bar (its line below text.lines).
+TRowPosition BarTop(const TRowsOfText& text, std::uint64_t value, int parts);
+
 }  // namespace textview

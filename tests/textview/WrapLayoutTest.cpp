@@ -127,6 +127,24 @@ TEST(WrapLayout, TopToShowARow) {
   for (const Case& c : cases) EXPECT_EQ(TopToShow(text, c.top, c.at, 3), c.shown) << c.at.line << "," << c.at.row;
 }
 
+TEST(WrapLayout, TheBarCountsPartsOfLines) {
+  const std::pair<std::uint64_t, int> parts[] = {{0, kBarParts}, {1000, kBarParts}, {10'000'000, 107}, {1ull << 40, 1}};
+  for (const auto& [lines, perLine] : parts) EXPECT_EQ(BarParts(lines), perLine) << lines;
+  // Lines of 1, 3, 1, 2 and 1 rows, 1024 parts to a line: each row's value leads back to it.
+  for (std::uint64_t line = 0; line < 5; ++line) {
+    const std::uint64_t rows = FiveLines().rowsOf(line);
+    for (std::uint64_t row = 0; row < rows; ++row) {
+      const std::uint64_t value = BarValue({line, row}, rows, kBarParts);
+      EXPECT_EQ(value, line * kBarParts + row * kBarParts / rows);
+      EXPECT_EQ(BarTop(FiveLines(), value, kBarParts), (TRowPosition{line, row}));
+    }
+  }
+  EXPECT_EQ(BarTop(FiveLines(), kBarParts + 1, kBarParts), (TRowPosition{1, 1})) << "between rows: the next";
+  EXPECT_EQ(BarTop(FiveLines(), 2 * kBarParts - 1, kBarParts), (TRowPosition{1, 2}));
+  EXPECT_EQ(BarTop(FiveLines(), 99 * kBarParts, kBarParts), (TRowPosition{4, 0})) << "past the end: the last line";
+  EXPECT_EQ(BarTop({0, {}}, 5, kBarParts), (TRowPosition{0, 0}));
+}
+
 TEST(LineGutter, AsWideAsTheLargestNumberAndABlank) {
   const std::pair<std::uint64_t, std::size_t> widths[] = {{0, 2}, {1, 2}, {9, 2}, {10, 3}, {99, 3}, {100, 4}, {123456, 7}};
   for (const auto& [largest, width] : widths) EXPECT_EQ(GutterWidth(largest), width) << largest;

@@ -14,6 +14,7 @@
 using namespace tv;
 using namespace textview;
 using viewer_testing::StartOf;
+using textview::kBarParts;
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST(WrappedView, LongLinesTakeTheRowsTheyNeedAndKeysMoveByRows) {
   d.press(kbDown);
   EXPECT_EQ(d.textRow(0).substr(0, kWidth), row1) << "the second row of line 2 at the top";
   EXPECT_EQ(s->delta.y, 1);
-  EXPECT_EQ(s->vScrollBar->value, 1);
+  EXPECT_EQ(s->vScrollBar->value, kBarParts + kBarParts / 3) << "a third down line 2";
   d.press(kbDown);
   EXPECT_EQ(StartOf(d.textRow(1), "ende "), "ende ");
   d.press(kbUp);
@@ -90,10 +91,11 @@ TEST(WrappedView, TheEndAndTheScrollBarAreThoseOfTheRows) {
   WrapDesk d;
   TTextScroller* s = d.open(Lines(30, 100));
   s->SetWrapping(true);
-  EXPECT_EQ(s->vScrollBar->maxVal, 19) << "the top line of the last screen";
+  const int lastTop = 19 * kBarParts + kBarParts / 2;  // line 19's second row
+  EXPECT_EQ(s->vScrollBar->maxVal, lastTop) << "the top of the last screen";
   d.press(kbCtrlPgDn);
   EXPECT_EQ(s->delta.y, 19);
-  EXPECT_EQ(s->vScrollBar->value, 19);
+  EXPECT_EQ(s->vScrollBar->value, lastTop);
   EXPECT_EQ(d.textRow(0).substr(0, 22), std::string(22, 't')) << "line 19's second row";
   EXPECT_EQ(d.textRow(kHeight - 1).substr(0, 22), std::string(22, 'd')) << "line 29's last row";
   d.press(kbDown);
@@ -102,10 +104,14 @@ TEST(WrappedView, TheEndAndTheScrollBarAreThoseOfTheRows) {
   EXPECT_EQ(s->delta.y, 9);
   EXPECT_EQ(d.textRow(0).substr(0, 22), std::string(22, 'j'));
 
-  // The bar's thumb moved by the mouse: its line from the first row; at the bottom, the
-  // last screen.
-  s->vScrollBar->setValue(5);
+  // The bar moved by the mouse: its thumb to a line from the first row, or to the
+  // bottom, the last screen; an arrow by a row, a page area by a page of rows.
+  s->vScrollBar->setValue(5 * kBarParts);
   EXPECT_EQ(StartOf(d.textRow(0), "L5 fff"), "L5 fff");
+  s->vScrollBar->setValue(s->vScrollBar->value + s->vScrollBar->arStep);
+  EXPECT_EQ(d.textRow(0).substr(0, 22), std::string(22, 'f')) << "line 5's second row";
+  s->vScrollBar->setValue(s->vScrollBar->value - s->vScrollBar->pgStep);
+  EXPECT_EQ(s->delta.y, 0);
   s->vScrollBar->setValue(s->vScrollBar->maxVal);
   EXPECT_EQ(d.textRow(0).substr(0, 22), std::string(22, 't'));
   d.press(kbPgDn);
@@ -175,19 +181,29 @@ TEST(WrappedView, ALineLongerThanWhatIsKeptOfItWrapsToItsEnd) {
   WrapDesk d;
   const host::dos::ScopedLimits none(host::dos::Limits::none);
   // Over 1 MiB, so that the text is not held whole: 1,100,001 cells, 14,102 rows of 78
-  // and one of 45.
+  // and one of 45; each row begins with R and its number.
+  constexpr std::size_t kRows = 14103;
   std::string line(1100000, 'x');
-  for (std::size_t i = 0; i < line.size(); i += kWidth) line[i] = 'R';
+  for (std::size_t i = 0; i < line.size(); i += kWidth) {
+    const std::string number = std::to_string(100000 + i / kWidth);
+    line.replace(i, 7, "R" + number.substr(1) + "|");
+  }
   TTextScroller* s = d.open(line + "E");
   ASSERT_FALSE(s->Lines->Whole());
   s->SetWrapping(true);
-  EXPECT_EQ(d.textRow(1).substr(0, 3), "Rxx");
+  EXPECT_EQ(d.textRow(1).substr(0, 7), "R00001|");
   d.press(kbCtrlPgDn);
   EXPECT_EQ(s->delta.y, 0);
-  EXPECT_EQ(d.textRow(kHeight - 1), "R" + std::string(43, 'x') + "E" + std::string(kWidth - 45, ' ') + "▼");
-  EXPECT_EQ(d.textRow(kHeight - 2).substr(0, kWidth), "R" + std::string(kWidth - 1, 'x'));
+  EXPECT_EQ(d.textRow(kHeight - 1), "R14102|" + std::string(37, 'x') + "E" + std::string(kWidth - 45, ' ') + "▼");
+  EXPECT_EQ(StartOf(d.textRow(kHeight - 2), "R14101|xx"), "R14101|xx");
   d.press(kbUp);
-  EXPECT_EQ(d.textRow(kHeight - 1).substr(0, kWidth), "R" + std::string(kWidth - 1, 'x'));
+  EXPECT_EQ(StartOf(d.textRow(kHeight - 1), "R14101|xx"), "R14101|xx");
+  // The thumb moves down the line's rows, and dragged half way shows the middle rows.
+  EXPECT_GT(s->vScrollBar->value, s->vScrollBar->maxVal * 9 / 10);
+  s->vScrollBar->setValue(s->vScrollBar->maxVal / 2);
+  const std::string top = d.textRow(0);
+  ASSERT_EQ(top[0], 'R');
+  EXPECT_NEAR(std::stod(top.substr(1)), (kRows - kHeight) / 2.0, kRows / kBarParts + 1.0);
 }
 
 TEST(LineNumbers, AGutterAsWideAsTheLargestNumberInView) {
