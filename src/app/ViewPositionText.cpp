@@ -13,8 +13,9 @@ using services::TViewPosition;
 
 // How far through the lines or bytes the view's bottom stands; 100 only at the end.
 std::uint64_t Percent(const TViewPosition& position) {
-  if (position.end >= position.total) return 100;
-  const auto share = static_cast<std::uint64_t>(static_cast<long double>(position.end) * 100 / position.total);
+  if (position.end >= position.total && position.lastLineShown >= 1) return 100;
+  const long double end = position.end == 0 ? 0 : static_cast<long double>(position.end) - 1 + position.lastLineShown;
+  const auto share = static_cast<std::uint64_t>(end * 100 / static_cast<long double>(position.total));
   return std::min<std::uint64_t>(share, 99);
 }
 

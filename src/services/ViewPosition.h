@@ -20,6 +20,9 @@ struct TViewPosition {
   bool final = true;
   // Offsets are shown with at least this many hexadecimal digits.
   int offsetDigits = 5;
+  // Of the last line in view, the share of its rows down to the view's bottom: less
+  // than 1 where a wrapped line goes on below the view.
+  double lastLineShown = 1;
   bool operator==(const TViewPosition&) const = default;
 };
 

@@ -13,8 +13,12 @@ services::TViewPosition TTextScroller::Position() {
   position.end = std::min(top + rows, count);
   // Wrapped, the view's rows hold fewer lines: the last is that of its last row.
   if (wrapping_ && count > 0) {
-    const std::vector<TShownRow> shown = WrappedRows(Gutter()).RowsFrom(Top(), rows);
-    if (!shown.empty()) position.end = shown.back().line + 1;
+    TRowMap map = WrappedRows(Gutter());
+    const std::vector<TShownRow> shown = map.RowsFrom(Top(), rows);
+    if (!shown.empty()) {
+      position.end = shown.back().line + 1;
+      position.lastLineShown = static_cast<double>(shown.back().row + 1) / static_cast<double>(map.Rows(shown.back().line));
+    }
   }
   position.total = count;
   position.final = Lines && Lines->Counted() && Lines->Source().Complete();

@@ -37,6 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{{kLine, 0, 0, 0, true}, 40, "Zeile 0/0 100%"},
         // 100% only when the last line is in view, however large the text.
         PositionCase{{kLine, 999'999'999'978, 999'999'999'999, 1'000'000'000'000, true}, 16, "999999999978 99%"},
+        // A wrapped line that goes on below the view: as far as the view's bottom row.
+        PositionCase{{kLine, 1, 1, 1, true, 5, 0.25}, 40, "Zeile 1/1 25%"},
+        PositionCase{{kLine, 1, 4, 10, true, 5, 0.5}, 40, "Zeile 1/10 35%"},
+        PositionCase{{kLine, 1, 1, 1, true, 5, 0.999}, 40, "Zeile 1/1 99%"},
         // The 80-column status line leaves 15 cells: a log of nine million lines.
         PositionCase{{kLine, 4'500'000, 4'500'022, 9'000'000, true}, 15, "4500000 50%"},
         // Still being counted, or a stream whose end is unknown: marked, no percentage.

@@ -192,7 +192,9 @@ TEST(WrappedView, ALineLongerThanWhatIsKeptOfItWrapsToItsEnd) {
   ASSERT_FALSE(s->Lines->Whole());
   s->SetWrapping(true);
   EXPECT_EQ(d.textRow(1).substr(0, 7), "R00001|");
+  EXPECT_DOUBLE_EQ(s->Position().lastLineShown, static_cast<double>(kHeight) / kRows) << "for the status line";
   d.press(kbCtrlPgDn);
+  EXPECT_DOUBLE_EQ(s->Position().lastLineShown, 1);
   EXPECT_EQ(s->delta.y, 0);
   EXPECT_EQ(d.textRow(kHeight - 1), "R14102|" + std::string(37, 'x') + "E" + std::string(kWidth - 45, ' ') + "▼");
   EXPECT_EQ(StartOf(d.textRow(kHeight - 2), "R14101|xx"), "R14101|xx");
