@@ -33,6 +33,12 @@ keys /
 check "/ opens the search dialog" wait_for "Rückwärts suchen"
 keys 'Fehler' Enter
 check "... and finds the text" eval 'shows "Zeile 3000 Fehler 42"'
+check "... the status line follows the search" eval 'status "/5000" && ! status " 1/5000"'
+keys C-g
+keys 4000 Enter
+check "the status line follows Ctrl-G" status "4000/5000 80%"
+keys C-g
+keys 2980 Enter
 keys h
 check "h opens the key help" wait_for "Tasten von Velutix"
 check "... its position in the status line" status "Zeile 1/"
