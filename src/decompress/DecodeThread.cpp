@@ -1,8 +1,8 @@
 #include "decompress/DecodeThread.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +19,7 @@ namespace decompress {
 namespace {
 
 constexpr std::size_t kBlock = 64 * 1024;
+constexpr int kPipeSize = 1 << 20;
 
 // Waits until `fd` is ready for `events`; false once `stop` is signalled.
 bool Await(int fd, short events, int stop) {
@@ -75,15 +76,15 @@ class TThreadInput final : public TByteInput {
   std::size_t headGiven_ = 0;
 };
 
-// Sends all of `bytes`, waiting while the socket is full; false when the reader went
-// or the thread is stopped.
-bool SendAll(int socket, std::span<const char> bytes, int stop) {
+// Writes all of `bytes`, waiting while the pipe is full; false when the reader went (the
+// thread blocks SIGPIPE, so that is EPIPE) or the thread is stopped.
+bool SendAll(int pipe, std::span<const char> bytes, int stop) {
   while (!bytes.empty()) {
-    const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    const ssize_t sent = write(pipe, bytes.data(), bytes.size());
     if (sent > 0) {
       bytes = bytes.subspan(static_cast<std::size_t>(sent));
     } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (!Await(socket, POLLOUT, stop)) return false;
+      if (!Await(pipe, POLLOUT, stop)) return false;
     } else if (sent < 0 && errno != EINTR) {
       return false;
     }
@@ -96,16 +97,20 @@ bool SendAll(int socket, std::span<const char> bytes, int stop) {
 std::unique_ptr<TDecodeThread> TDecodeThread::Start(int input, bool positioned, host::dos::UniqueFd& output) {
   const host::dos::TSignalsBlocked blocked;
   int ends[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return nullptr;
+  if (pipe2(ends, O_CLOEXEC) != 0) return nullptr;
   host::dos::UniqueFd reading(ends[0]), writing(ends[1]);
+  // A larger pipe lets the thread decode on while the reader counts; as large as the
+  // system lets anyone make it.
+  fcntl(writing.Get(), F_SETPIPE_SZ, kPipeSize);
+  if (fcntl(writing.Get(), F_SETFL, O_NONBLOCK) != 0) return nullptr;
   host::dos::UniqueFd stop(eventfd(0, EFD_CLOEXEC));
   if (!stop.Valid()) return nullptr;
   output = std::move(reading);
   return std::unique_ptr<TDecodeThread>(new TDecodeThread(input, positioned, std::move(writing), std::move(stop)));
 }
 
-TDecodeThread::TDecodeThread(int input, bool positioned, host::dos::UniqueFd socket, host::dos::UniqueFd stop)
-    : input_(input), positioned_(positioned), socket_(std::move(socket)), stop_(std::move(stop)),
+TDecodeThread::TDecodeThread(int input, bool positioned, host::dos::UniqueFd pipe, host::dos::UniqueFd stop)
+    : input_(input), positioned_(positioned), pipe_(std::move(pipe)), stop_(std::move(stop)),
       thread_([this] { Run(); }) {}
 
 TDecodeThread::~TDecodeThread() {
@@ -123,13 +128,13 @@ void TDecodeThread::Run() {
     std::vector<char> block(kBlock);
     for (;;) {
       const std::size_t got = decoder ? decoder->Read(block) : input.Read(block);
-      if (got == 0 || !SendAll(socket_.Get(), {block.data(), got}, stop_.Get())) break;
+      if (got == 0 || !SendAll(pipe_.Get(), {block.data(), got}, stop_.Get())) break;
     }
     damaged_ = decoder && decoder->Damaged();
   } catch (const std::bad_alloc&) {
     damaged_ = true;  // the decoder found no memory: its text ends here
   }
-  shutdown(socket_.Get(), SHUT_WR);
+  pipe_ = host::dos::UniqueFd();  // the reader sees the end
 }
 
 }  // namespace decompress

@@ -1,5 +1,5 @@
-// Decompression on a thread of its own, into a socket whose other end the caller reads
-// as a stream: the thread waits while the socket is full, so it runs only as far as the
+// Decompression on a thread of its own, into a pipe whose other end the caller reads as
+// a stream: the thread waits while the pipe is full, so it runs only as far as the
 // reader takes. The first bytes of the input decide the format; data in none of them
 // passes as it is.
 #pragma once
@@ -17,7 +17,7 @@ class TDecodeThread {
  public:
   // Reads `input` (which must stay open until this is destroyed) on the thread, with
   // pread from its start when `positioned`, else as a stream. Nothing, with errno set,
-  // when no socket can be made; otherwise `output` receives the reading end.
+  // when no pipe can be made; otherwise `output` receives the reading end.
   static std::unique_ptr<TDecodeThread> Start(int input, bool positioned, host::dos::UniqueFd& output);
   // Stops the thread and waits for it.
   ~TDecodeThread();
@@ -29,12 +29,12 @@ class TDecodeThread {
   bool Damaged() const { return damaged_.load(); }
 
  private:
-  TDecodeThread(int input, bool positioned, host::dos::UniqueFd socket, host::dos::UniqueFd stop);
+  TDecodeThread(int input, bool positioned, host::dos::UniqueFd pipe, host::dos::UniqueFd stop);
   void Run();
 
   int input_;
   bool positioned_;
-  host::dos::UniqueFd socket_;  // the thread's end
+  host::dos::UniqueFd pipe_;  // the thread's end
   host::dos::UniqueFd stop_;    // an eventfd that ends the thread's waits
   std::atomic<Format> found_{Format::none};
   std::atomic<bool> damaged_{false};

@@ -19,7 +19,7 @@ class TDecodedTextSource final : public TTextSource {
  public:
   // Reads `input` with pread from its start when `positioned` (a file), else as a
   // stream. `subject` names it in messages, in the genitive ("der Standardeingabe").
-  // Nothing, with errno set, when no spool file or socket can be made.
+  // Nothing, with errno set, when no spool file or pipe can be made.
   static std::unique_ptr<TDecodedTextSource> Open(host::dos::UniqueFd input, bool positioned, std::string subject);
 
   std::uint64_t Size() const override { return stream_->Size(); }
@@ -29,6 +29,7 @@ class TDecodedTextSource final : public TTextSource {
   // A file is decompressed whole (within the cap), so that its lines are counted as a
   // file's are; a stream as far as wanted.
   void Want(std::uint64_t offset) override { stream_->Want(whole_ ? kWhole : offset); }
+  int ArrivalDescriptor() const override { return stream_->ArrivalDescriptor(); }
   void OnGrowth(std::function<void()> handler) override { onGrowth_ = std::move(handler); }
   // Reading or spooling failed (with its errno value); see TStreamTextSource.
   void OnError(std::function<void(int)> handler) { stream_->OnError(std::move(handler)); }
@@ -43,7 +44,7 @@ class TDecodedTextSource final : public TTextSource {
   host::dos::UniqueFd input_;
   bool whole_;
   std::unique_ptr<decompress::TDecodeThread> thread_;
-  std::unique_ptr<TStreamTextSource> stream_;  // goes first: its end of the socket closes
+  std::unique_ptr<TStreamTextSource> stream_;  // goes first: its end of the pipe closes
   std::string subject_;
   bool damageTold_ = false;
   std::function<void()> onGrowth_;

@@ -1,4 +1,8 @@
 // Text windows over compressed files: whatever their names, they show the text.
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <random>
 #include <thread>
@@ -7,6 +11,7 @@
 
 #include "CompressedBy.h"
 #include "ViewDesk.h"
+#include "textview/DecodedTextSource.h"
 #include "textview/TextWindow.h"
 #include "tv/BackgroundWork.h"
 #include "tv/Keys.h"
@@ -109,6 +114,30 @@ TEST(CompressedText, ACorruptMemberShowsTheTextBeforeItThenSaysSo) {
   EXPECT_EQ(d.scroller->Lines->Count(), 1000u);
   d.press(kbCtrlPgDn);
   EXPECT_EQ(d.textRow(20).substr(0, 20), LineOf(999));
+}
+
+// Standard input goes through the decoding thread: what arrives there wakes a wait on
+// the source's descriptor, as a pipe's would (Ctrl-PgDn waits so).
+TEST(CompressedText, InputThatArrivesLateWakesAWaitForIt) {
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  host::dos::UniqueFd writeEnd(ends[1]);
+  auto source = textview::TDecodedTextSource::Open(host::dos::UniqueFd(ends[0]), false, "der Standardeingabe");
+  ASSERT_TRUE(source);
+  source->Want(1 << 20);
+  EXPECT_FALSE(source->Refresh());
+  ASSERT_EQ(write(writeEnd.Get(), "spät\n", 6), 6);
+  writeEnd = host::dos::UniqueFd();
+  // Plain input passes when its end shows it is none of the formats.
+  for (int waits = 0; waits < 10 && !source->Complete(); ++waits) {
+    pollfd arrival{source->ArrivalDescriptor(), POLLIN, 0};
+    ASSERT_EQ(poll(&arrival, 1, 2000), 1);
+    source->Refresh();
+  }
+  EXPECT_TRUE(source->Complete());
+  std::string text(16, '\0');
+  text.resize(source->ReadAt(0, text));
+  EXPECT_EQ(text, "spät\n");
 }
 
 }  // namespace
