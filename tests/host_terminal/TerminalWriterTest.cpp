@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "host/cells/CellRow.h"
+#include "host/cells/Composition.h"
+#include "utf8/Codec.h"
+
 namespace host {
 namespace {
 
@@ -186,6 +190,41 @@ TEST_F(TerminalWriterTest, UsesTheTerminalsCursorStrings) {
   Frame frame({1, 1});
   EXPECT_EQ(own.render(frame.cells, frame.size, 0, 0, false), "<hide>" + kClear + "\x1b[37;40m ");
   EXPECT_EQ(own.render(frame.cells, frame.size, 0, 0, true), "\x1b[1;1H<show>");
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// Text as the file holds it, through the cells to the terminal: a character is never
+// replaced by another, and every mark of a cell is sent, in order.
+TEST(TerminalWriterMarks, TheTerminalIsSentTheTextsOwnCodePoints) {
+  const struct {
+    const char* what;
+    std::u32string text;
+    std::u32string sent;
+  } cases[] = {
+      {"Greek with oxia stays", U"\u1F77\u1F73", U"\u1F77\u1F73"},
+      {"a mark composes with its base", U"u\u0308ber", U"\u00FCber"},
+      {"Thai with a vowel sign and a tone mark", U"\u0E2E\u0E31\u0E48\u0E19", U"\u0E2E\u0E31\u0E48\u0E19"},
+      {"a base with three marks", U"a\u0301\u0302\u0303!", U"\u00E1\u0302\u0303!"},
+      {"Hebrew points, one mark beyond the BMP", U"\u05E9\u05C1\u05B8x\U0001D167", U"\u05E9\u05C1\u05B8x\U0001D167"},
+      {"a singleton with a mark is not composed", U"\u1F77\u0301", U"\u1F77\u0301"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Cell> row(12, Cell{U' ', 0x07});
+    int x = 0;
+    for (char32_t ch : ComposeMarks(c.text)) x += PutChar(row, x, 0, static_cast<int>(row.size()), ch, 0x07);
+    TerminalWriter writer;
+    const std::string out = writer.render(row, {static_cast<int>(row.size()), 1}, 0, 0, false);
+    const std::string drawn = out.substr(out.rfind('m') + 1);  // after the colour
+    std::u32string expected = c.sent;
+    expected.resize(expected.size() + static_cast<std::size_t>(static_cast<int>(row.size()) - x), U' ');
+    EXPECT_EQ(utf8::Decode(drawn), expected);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessApp.h"
+#include "host/cells/CellMarks.h"
 #include "host/cells/CellRow.h"
 #include "tv/DrawBuffer.h"
 #include "tv/FileInfoPane.h"
@@ -20,7 +21,7 @@ std::u32string Cells(std::span<const host::Cell> cells) {
   std::u32string text;
   for (const host::Cell& cell : cells) {
     text += cell.style & host::kWideRest ? U'>' : cell.ch;
-    if (cell.mark) text += cell.mark;
+    text += host::MarksOf(cell);
   }
   return text;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "host/cells/CellMarks.h"
+#include "host/cells/Composition.h"
 #include "host/cells/PrintableGlyph.h"
 
 namespace host {
@@ -18,21 +20,15 @@ void Blank(Cell& cell) {
 
 bool IsVariationSelector(char32_t ch) { return (ch >= 0xFE00 && ch <= 0xFE0F) || (ch >= 0xE0100 && ch <= 0xE01EF); }
 
-// The base and mark as one character where Unicode composes them (u and U+0308 is ü).
-char32_t Composed(char32_t base, char32_t mark) {
-  utf8proc_int32_t buffer[4] = {static_cast<utf8proc_int32_t>(base), static_cast<utf8proc_int32_t>(mark)};
-  const utf8proc_ssize_t n =
-      utf8proc_normalize_utf32(buffer, 2, static_cast<utf8proc_option_t>(UTF8PROC_COMPOSE | UTF8PROC_STABLE));
-  return n == 1 ? static_cast<char32_t>(buffer[0]) : 0;
-}
-
+// A mark directly after its base composes with it where Unicode has one character for
+// the pair; any other joins the cell's marks.
 void JoinMark(Cell& base, char32_t mark) {
-  if (!IsCombiningMark(mark) || mark > 0xFFFF || base.mark != 0) return;
-  const char32_t composed = (base.style & kWide) ? 0 : Composed(base.ch, mark);
+  if (!IsCombiningMark(mark)) return;
+  const char32_t composed = (base.style & kWide) || base.mark != 0 ? 0 : ComposedPair(base.ch, mark);
   if (composed && CellWidth(composed) == 1)
     base.ch = PrintableGlyph(composed);
   else
-    base.mark = static_cast<char16_t>(mark);
+    AddMark(base, mark);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ struct Cell {
   char32_t ch = U' ';
   std::uint8_t attr = 0x07;
   std::uint8_t style = 0;
-  char16_t mark = 0;  // a combining mark of the BMP; 0 for none
+  char16_t mark = 0;  // a combining mark of the BMP, or the marks' entry (CellMarks.h); 0 for none
   bool operator==(const Cell&) const = default;
 };
 

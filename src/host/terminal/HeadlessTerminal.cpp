@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "host/cells/CellMarks.h"
 #include "utf8/Codec.h"
 
 namespace host {
@@ -23,7 +24,7 @@ std::string HeadlessDisplay::row(int y) const {
     const Cell& cell = frame_[y * size_.cols + x];
     if (cell.style & kWideRest) continue;
     utf8::Append(text, cell.ch);
-    if (cell.mark) utf8::Append(text, cell.mark);
+    for (char32_t mark : MarksOf(cell)) utf8::Append(text, mark);
   }
   return text;
 }

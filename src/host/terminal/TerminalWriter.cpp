@@ -1,5 +1,6 @@
 #include "host/terminal/TerminalWriter.h"
 
+#include "host/cells/CellMarks.h"
 #include "host/cells/CellRow.h"
 #include "host/cells/PrintableGlyph.h"
 #include "utf8/Codec.h"
@@ -247,7 +248,9 @@ void TerminalWriter::drawCell(std::string& out, const Cell& cell, int width) {
   const TerminalCharset::Glyph glyph = charset_.encode(width == 2 ? cell.ch : NarrowGlyph(cell), width);
   useAlternate(out, glyph.alternate);
   out += glyph.view();
-  if (cell.mark && charset_.utf8() && IsCombiningMark(cell.mark) && !(cell.style & kWideRest)) utf8::Append(out, cell.mark);
+  if (cell.mark && charset_.utf8() && !(cell.style & kWideRest))
+    for (char32_t mark : MarksOf(cell))
+      if (IsCombiningMark(mark)) utf8::Append(out, mark);
   advance(width);
 }
 
