@@ -117,7 +117,11 @@ void OpenSelectedFile(const std::string& directory) {
     OpenFromArchive(name);
   else if (IsOneOf(extension, kPictureExtensions))
     ShowPictureFile(name.spelled);
-  else if (!picture::ShowPhotoFile(name.spelled, extension))
+  else if (picture::ShowPhotoFile(name.spelled, extension))
+    return;
+  else if (archive::IsArchive(name.spelled))
+    OpenFromArchive(name);
+  else
     OpenTextWindowFromDialog(name);
 }
 

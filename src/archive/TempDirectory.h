@@ -33,6 +33,8 @@ class RunDirectory {
   [[nodiscard]] bool Enter() const;
   // Removes it with everything in it; true when it is gone.
   [[nodiscard]] bool Remove() const;
+  // The directory held open.
+  [[nodiscard]] int Descriptor() const { return own_.Get(); }
 
  private:
   RunDirectory(host::dos::UniqueFd parent, host::dos::UniqueFd own, std::string name);

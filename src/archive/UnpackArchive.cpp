@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "archive/ArchiveState.h"
+#include "archive/InProgramUnpack.h"
 #include "archive/ShellWindow.h"
 #include "archive/TempDirectory.h"
 #include "host/dos/Directories.h"
@@ -17,6 +18,7 @@
 #include "tv/FileDialog.h"
 #include "tv/MessageBox.h"
 #include "tv/Program.h"
+#include "unpack/Recognize.h"
 
 namespace archive {
 namespace {
@@ -52,6 +54,28 @@ const Unpacker* UnpackerFor(const std::string& archiveName) {
   const auto* found = std::find_if(std::begin(kUnpackers), std::end(kUnpackers),
                                    [&](const Unpacker& unpacker) { return unpacker.extension == extension; });
   return found == std::end(kUnpackers) ? nullptr : found;
+}
+
+// How an archive is unpacked: by the unpacker configured for its kind, or (unpacker
+// null) by the program itself.
+struct Road {
+  const Unpacker* unpacker;
+};
+
+// The configured unpacker for the name's extension; else, by its first bytes, the
+// configured ZIP unpacker for a ZIP or the program itself. Nothing when neither serves.
+std::optional<Road> RoadFor(const std::string& shownName, const std::string& archive) {
+  const Unpacker* unpacker = UnpackerFor(shownName);
+  if (unpacker && !(State().ListerConfig.*unpacker->command).empty()) return Road{unpacker};
+  switch (unpack::RecognizeArchive(archive)) {
+    case unpack::ArchiveKind::zip:
+      return State().ListerConfig.ZipCommand.empty() ? Road{nullptr} : Road{&kUnpackers[0]};
+    case unpack::ArchiveKind::other:
+      return Road{nullptr};
+    case unpack::ArchiveKind::none:
+      break;
+  }
+  return std::nullopt;
 }
 
 // The message for an unpacker that ended with a non-zero status or by a signal.
@@ -117,25 +141,31 @@ std::optional<TArchiveRun> TArchiveRun::Unpack(const host::dos::UserFileName& ar
     ShowError(kNoTempPath);
     return std::nullopt;
   }
-  const Unpacker* unpacker = UnpackerFor(archiveName.shown);
-  if (!unpacker || (State().ListerConfig.*unpacker->command).empty()) {
+  std::string savedDir = host::dos::GetCurrentDir();
+  const std::string archive = AbsolutePath(archiveName.spelled, savedDir);
+  const std::optional<Road> road = RoadFor(archiveName.shown, archive);
+  if (!road) {
     ShowError(kNoUnpacker);
     return std::nullopt;
   }
-  std::string savedDir = host::dos::GetCurrentDir();
-  const std::string archive = AbsolutePath(archiveName.spelled, savedDir);
   // A FIFO, device or missing file would leave the unpacker waiting or failing unseen.
-  if (!host::dos::File::OpenRead(archive)) {
+  std::optional<host::dos::File> file = host::dos::File::OpenRead(archive);
+  if (!file) {
     ShowError("Kann Archiv " + archiveName.shown + " nicht öffnen!");
     return std::nullopt;
   }
   std::optional<RunDirectory> directory = EnterRunDirectory(*configured, savedDir);
   if (!directory) return std::nullopt;
   TArchiveRun run(std::move(*directory), std::move(savedDir));
-  RunUnpacker(*unpacker, host::dos::ResolvePath(archive).value_or(archive));
+  if (road->unpacker)
+    RunUnpacker(*road->unpacker, host::dos::ResolvePath(archive).value_or(archive));
+  else
+    UnpackInProgram(file->Descriptor(), run.directory_.Descriptor());
   run.chosen_ = OfferUnpackedFiles();
   return run;
 }
+
+bool IsArchive(const std::string& name) { return unpack::RecognizeArchive(name) != unpack::ArchiveKind::none; }
 
 void TArchiveRun::Finish() {
   static_cast<void>(host::dos::ChangeDir(savedDir_));  // harmless when it fails

@@ -32,12 +32,26 @@ TProgressNotice::~TProgressNotice() {
 }
 
 bool TProgressNotice::Update(std::uint64_t done, std::uint64_t total) {
+  if (!Going()) return false;
+  if (box_) ShowPercent(total == 0 ? kNoPercent : Percent(done, total));
+  return true;
+}
+
+bool TProgressNotice::UpdateLines(std::span<const std::string> lines) {
+  if (!Going()) return false;
+  if (!box_) return true;
+  std::string text = "\x03" + label_;
+  for (const std::string& line : lines) text += "\r\x03" + line;
+  ShowText(std::move(text));
+  return true;
+}
+
+bool TProgressNotice::Going() {
   if (stopped_ || EscTyped()) {
     stopped_ = true;
     return false;
   }
   if (!box_ && std::chrono::steady_clock::now() >= showAt_) Show();
-  if (box_) ShowPercent(total == 0 ? kNoPercent : Percent(done, total));
   return true;
 }
 
@@ -72,7 +86,13 @@ void TProgressNotice::ShowPercent(int percent) {
   if (percent == percent_) return;
   percent_ = percent;
   const std::string shown = percent == kNoPercent ? label_ : label_ + " " + std::to_string(percent) + " %";
-  text_->text = "\r\x03" + shown + "\r\x03";
+  ShowText("\r\x03" + shown + "\r\x03");
+}
+
+void TProgressNotice::ShowText(std::string text) {
+  if (text == shown_) return;
+  shown_ = text;
+  text_->text = std::move(text);
   PaintNow();
 }
 

@@ -36,6 +36,9 @@ class TProgressNotice {
   // known); the notice appears only once the work has taken a moment. False once the
   // user pressed Esc, which is consumed. Other keys stay queued for afterwards.
   [[nodiscard]] bool Update(std::uint64_t done, std::uint64_t total);
+  // As Update, but shows `lines` below the label (counts of what was done) in place of
+  // a percentage.
+  [[nodiscard]] bool UpdateLines(std::span<const std::string> lines);
   // Sleeps until one of `watched` is ready or input comes (taken as Update takes it), but
   // no longer than until the notice is due to appear.
   void WaitFor(std::span<pollfd> watched);
@@ -43,12 +46,15 @@ class TProgressNotice {
   bool Shown() const { return box_ != nullptr; }
 
  private:
+  // False once stopped; shows the box when it is due.
+  bool Going();
   // Takes what was typed meanwhile; true when Esc was among it.
   bool EscTyped();
   // Keeps an event for afterwards; true when it is Esc, which is consumed.
   bool TakeTyped(const host::InputEvent& event);
   void Show();
   void ShowPercent(int percent);  // kNoPercent: the label alone
+  void ShowText(std::string text);  // redrawn when it changed
   void Hide();
 
   std::string label_;
@@ -57,6 +63,7 @@ class TProgressNotice {
   tv::TStaticText* text_ = nullptr;
   static constexpr int kNoPercent = -1;
   int percent_ = -2;  // none shown yet
+  std::string shown_;
   bool stopped_ = false;
   host::EventQueue typed_;  // events other than Esc, given back at the end
 };
