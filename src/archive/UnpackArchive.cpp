@@ -47,6 +47,8 @@ constexpr Unpacker kUnpackers[] = {
     {".HYP", &TListerConfig::HypCommand, "Entpacke Hyper-Archiv"},
 };
 
+constexpr const Unpacker* kZip = &kUnpackers[0];
+
 void ShowError(std::string_view text) { tv::MessageBox(text, tv::mfError | tv::mfOKButton); }
 
 const Unpacker* UnpackerFor(const std::string& archiveName) {
@@ -62,14 +64,16 @@ struct Road {
   const Unpacker* unpacker;
 };
 
-// The configured unpacker for the name's extension; else, by its first bytes, the
-// configured ZIP unpacker for a ZIP or the program itself. Nothing when neither serves.
+// The configured unpacker for the name's extension (.ARJ, .LZH and .HYP have no other
+// road); else, by its first bytes, the configured ZIP unpacker for a ZIP or the program
+// itself. Nothing when neither serves.
 std::optional<Road> RoadFor(const std::string& shownName, const std::string& archive) {
   const Unpacker* unpacker = UnpackerFor(shownName);
   if (unpacker && !(State().ListerConfig.*unpacker->command).empty()) return Road{unpacker};
+  if (unpacker && unpacker != kZip) return std::nullopt;
   switch (unpack::RecognizeArchive(archive)) {
     case unpack::ArchiveKind::zip:
-      return State().ListerConfig.ZipCommand.empty() ? Road{nullptr} : Road{&kUnpackers[0]};
+      return State().ListerConfig.ZipCommand.empty() ? Road{nullptr} : Road{kZip};
     case unpack::ArchiveKind::other:
       return Road{nullptr};
     case unpack::ArchiveKind::none:

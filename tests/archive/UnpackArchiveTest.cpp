@@ -223,6 +223,35 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"long", std::string(200, 'a') + ".zip", std::string(200, 'b')}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RoadCase {
+  const char* name;
+  bool zipUnpacker;  // one that leaves a mark, or none
+  const char* make;  // a shell command run in the work directory that writes archiv.dat
+};
+
+// By their first bytes, whatever their names: a ZIP goes to the configured ZIP unpacker,
+// else (and every other kind) to the program itself.
+TEST_F(UnpackArchiveTest, ArchivesAreRecognisedByTheirFirstBytes) {
+  const std::string mark = work_ / "entpackt-mit-unzip";
+  for (const RoadCase& c : {RoadCase{"zip, unpacker", true, "cp test.zip archiv.dat"},
+                            RoadCase{"zip, none configured", false, "cp test.zip archiv.dat"},
+                            RoadCase{"tar.xz", true, "mkdir -p q && cd q && unzip -q ../test.zip && "
+                                                     "tar -cJf ../archiv.dat liesmich.txt daten.txt"}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove(mark);
+    State().ListerConfig.ZipCommand = c.zipUnpacker ? "sh -c 'unzip -q \"$0\" -d \"$1\" && touch " + mark + "'" : "";
+    ASSERT_EQ(std::system(("cd '" + work_.Path() + "' && " + c.make).c_str()), 0);
+    ChooseInDialog(U"liesmich.txt");
+    AnswerQuestion(tv::kbEnter);
+    Unpack(work_ / "archiv.dat");
+    EXPECT_EQ(listed_, "daten.txt|liesmich.txt|");
+    EXPECT_NE(screenAtQuestion_.find("Hallo aus dem Archiv"), std::string::npos);
+    EXPECT_EQ(fs::exists(mark), std::string_view(c.name) == "zip, unpacker");
+    EXPECT_TRUE(fs::is_empty(work_ / "entpackt"));
+    EXPECT_TRUE(errors_.empty());
+  }
+}
+
 struct FailureCase {
   const char* command;
   const char* output;  // what stands in the shell window behind the message
