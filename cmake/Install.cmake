@@ -83,8 +83,8 @@ Text files are shown line by line (UTF-8 as UTF-8, anything else as CP437),
 any file as a hexadecimal dump, PCX, PNG, JPEG, GIF, BMP and WebP pictures
 over the whole terminal (sixel, kitty or symbols). ZIP, ARJ and LZH archives
 are unpacked by the configured unpackers in a window of their own; tar, 7z,
-.deb, .rpm, cpio, ISO 9660 and cab archives by the program itself. Files can
-be printed.")
+cpio, Debian and RPM packages, ISO 9660 and cab archives by the program
+itself. Files can be printed.")
 set(CPACK_PACKAGE_CONTACT "${VELUTIX_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # One package of the default component and the debian one; the prefix one stays out.
