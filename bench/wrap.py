@@ -4,8 +4,8 @@ in the same run, taken in turns:
 
 - F2 (wrapping on) and Ctrl-PgDn, right after opening the 1 GB log of bigtext.py, until
   its last line is on the screen; less's G beside it;
-- the same on a text of one line of 100 MB (VELUTIX_LIMITS=none), until the line's end
-  is on the screen;
+- the same on a text of one line of 100 MB (VELUTIX_LIMITS=none), and End there (the top
+  line's last rows), until the line's end is on the screen;
 - the peak RSS of each velutix run.
 
 The screen is read through tmux (capture-pane, polled), so those times include a few
@@ -94,9 +94,9 @@ class Session:
         tmux("kill-server")
 
 
-def ours(velutix, path, first, last, peaks):
+def ours(velutix, path, first, last, keys, peaks):
     s = Session(f"'{velutix}' '{path}'", first)
-    taken = s.until(["F2", "C-NPage"], last)
+    taken = s.until(["F2", keys], last)
     peaks.append(s.peak_rss_kb())
     s.close()
     if taken is None:
@@ -111,17 +111,16 @@ def less(path, first, last):
     return taken
 
 
-def compare(what, velutix, path, first, last, peaks):
+def compare(what, velutix, path, first, last, keys, peaks):
     mine, peer = [], []
     for _ in range(ROUNDS):
-        mine.append(ours(velutix, path, first, last, peaks))
-        peer.append(less(path, first, last))
-        if peer[-1] is None:  # one wait of the limit is enough to tell
-            break
+        mine.append(ours(velutix, path, first, last, keys, peaks))
+        # A peer that did not get there once is not waited for again.
+        if None not in peer:
+            peer.append(less(path, first, last))
     mine = statistics.median(mine) * 1000
     if None in peer:
-        print(f"{what}: velutix {mine:.1f} ms (median of {len(peer)}), "
-              f"less G: not on the screen within {PEER_LIMIT} s")
+        print(f"{what}: velutix {mine:.1f} ms (median of {ROUNDS}), less G: not on the screen within {PEER_LIMIT} s")
         return
     peer = statistics.median(peer) * 1000
     print(f"{what}: velutix {mine:.1f} ms, less G {peer:.1f} ms, ratio {mine / peer:.2f} (median of {ROUNDS})")
@@ -134,8 +133,10 @@ def main():
     for path in (LOG, LINE):
         subprocess.run(["cat", path], stdout=subprocess.DEVNULL, check=True)  # into the page cache
     peaks = []
-    compare("F2 and Ctrl-PgDn right after opening the 1 GB log", velutix, LOG, "00000001 ", LAST, peaks)
-    compare("F2 and Ctrl-PgDn right after opening one line of 100 MB", velutix, LINE, LINE_FIRST, LINE_END, peaks)
+    compare("F2 and Ctrl-PgDn right after opening the 1 GB log", velutix, LOG, "00000001 ", LAST, "C-NPage", peaks)
+    compare("F2 and Ctrl-PgDn right after opening one line of 100 MB", velutix, LINE, LINE_FIRST, LINE_END, "C-NPage",
+            peaks)
+    compare("F2 and End right after opening one line of 100 MB", velutix, LINE, LINE_FIRST, LINE_END, "End", peaks)
     print(f"peak RSS of the velutix runs: {max(peaks) / 1024:.1f} MB ({', '.join(f'{p / 1024:.1f}' for p in peaks)})")
 
 

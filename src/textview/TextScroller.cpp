@@ -102,11 +102,16 @@ void TTextScroller::FinishOpeningIfTooShort() {
 }
 
 void TTextScroller::changeBounds(const TRect& bounds) {
-  TScroller::changeBounds(bounds);
+  const std::size_t column = TopColumn();
+  {
+    // Wrapped, the bars' values are laid out again below.
+    const TSettingTop setting(settingTop_);
+    TScroller::changeBounds(bounds);
+  }
   FinishOpeningIfTooShort();
   if (Lines && (wrapping_ || numbering_)) {
     UpdateLimits();
-    KeepTop();
+    KeepTop(column);
   }
 }
 

@@ -123,10 +123,15 @@ class TTextScroller : public tv::TScroller, public search::TSearchable, public s
   // Wrapped, the bar's steps for its arrows and page areas, told apart from its thumb.
   static constexpr int kBarRow = 1;
   static constexpr int kBarPage = 2;
-  // Wrapped: keys and the wheel move by rows; true when the key was taken.
+  // Wrapped: keys and the wheel move by rows, Home and End to the top line's first and
+  // last rows; true when the key was taken.
   bool MoveByRows(tv::ushort key);
   void MoveRows(std::int64_t rows);
-  void KeepTop();
+  void ShowEndOfTopLine();
+  // Wrapped: the first column of the top row, and the top kept at it after the width for
+  // the text changed.
+  std::size_t TopColumn();
+  void KeepTop(std::size_t column);
   void ShowLastScreen();
   void SetViewLimits();
   // Scroll values are ints: a text of more lines shows its first INT_MAX / 2.

@@ -25,19 +25,25 @@ void TTextScroller::SetWrapping(bool on) {
 
 void TTextScroller::SetNumbering(bool on) {
   if (on == numbering_ || !Lines) return;
+  const std::size_t column = TopColumn();
   numbering_ = on;
   UpdateLimits();
-  KeepTop();
+  KeepTop(column);
 }
 
-// After the width for the text changed: the top row, where the top line still has it.
-void TTextScroller::KeepTop() {
+std::size_t TTextScroller::TopColumn() {
+  if (!wrapping_ || !Lines || static_cast<std::uint64_t>(delta.y) >= Lines->Count()) return 0;
+  return WrappedRows(Gutter()).RowStart(static_cast<std::uint64_t>(delta.y), topRow_);
+}
+
+// After the width for the text changed: the row that now shows the column the top row
+// started with.
+void TTextScroller::KeepTop(std::size_t column) {
   if (!wrapping_) return;
+  const auto line = static_cast<std::uint64_t>(delta.y);
+  if (line >= Lines->Count()) return SetTop({0, 0});
   TRowMap map = WrappedRows(Gutter());
-  const TRowPosition top{static_cast<std::uint64_t>(delta.y), topRow_};
-  if (top.line >= Lines->Count()) return SetTop({0, 0});
-  SetTop(WithinLastScreen(map.Text(), {top.line, std::min(top.row, map.Rows(top.line) - 1)},
-                          static_cast<std::uint64_t>(size.y)));
+  SetTop(WithinLastScreen(map.Text(), {line, map.RowOf(line, column)}, static_cast<std::uint64_t>(size.y)));
 }
 
 void TTextScroller::ShowLine(std::uint64_t n) {
@@ -126,9 +132,21 @@ bool TTextScroller::MoveByRows(ushort key) {
     case kbPgUp: MoveRows(-page); break;
     case kbPgDn: MoveRows(page); break;
     case kbCtrlPgUp: SetTop({0, 0}); break;
+    case kbHome: SetTop({static_cast<std::uint64_t>(delta.y), 0}); break;
+    case kbEnd: ShowEndOfTopLine(); break;
     default: return false;
   }
   return true;
+}
+
+// The top line's last rows fill the view, its last row at the bottom.
+void TTextScroller::ShowEndOfTopLine() {
+  if (static_cast<std::uint64_t>(delta.y) >= Lines->Count()) return;
+  TRowMap map = WrappedRows(Gutter());
+  const auto line = static_cast<std::uint64_t>(delta.y);
+  const auto height = static_cast<std::uint64_t>(size.y);
+  const std::uint64_t rows = map.Rows(line);
+  SetTop(WithinLastScreen(map.Text(), {line, rows > height ? rows - height : 0}, height));
 }
 
 void TTextScroller::MoveRows(std::int64_t rows) {

@@ -118,6 +118,41 @@ TEST(WrappedView, TheEndAndTheScrollBarAreThoseOfTheRows) {
   EXPECT_EQ(d.textRow(0).substr(0, 22), std::string(22, 't'));
 }
 
+TEST(WrappedView, HomeAndEndTakeTheTopLinesFirstAndLastRows) {
+  WrapDesk d;
+  const host::dos::ScopedLimits none(host::dos::Limits::none);
+  std::string line(100 * kWidth, 'x');
+  line.replace(line.size() - 4, 4, "ENDE");
+  TTextScroller* s = d.open("kurz\n" + line + "\n" + Lines(40, 10));
+  s->SetWrapping(true);
+  d.press(kbDown);
+  d.press(kbEnd);
+  EXPECT_EQ(s->delta.y, 1);
+  EXPECT_EQ(d.textRow(kHeight - 1).substr(kWidth - 4, 4), "ENDE") << "the line's last row at the bottom";
+  d.press(kbHome);
+  EXPECT_EQ(d.textRow(0).substr(0, kWidth), std::string(kWidth, 'x'));
+  d.press(kbUp);
+  EXPECT_EQ(StartOf(d.textRow(0), "kurz "), "kurz ");
+}
+
+// Narrower, the top shows from the row that holds the column the top row started with.
+TEST(WrappedView, ResizingKeepsTheTopInItsLine) {
+  WrapDesk d;
+  TTextScroller* s = d.open(Lines(30, 100));
+  s->SetWrapping(true);
+  s->ShowLine(5);
+  d.press(kbDown);  // line 5 from column 78
+  d.window->changeBounds(TRect(0, 0, 42, 23));
+  d.app->paint();
+  EXPECT_EQ(s->size.x, 40);
+  EXPECT_EQ(s->delta.y, 5);
+  EXPECT_EQ(d.textRow(0).substr(0, 40), std::string(40, 'f')) << "the row of columns 40 to 79";
+  EXPECT_EQ(StartOf(d.textRow(2), "L6 "), "L6 ");
+  d.window->changeBounds(TRect(0, 0, 80, 23));
+  d.app->paint();
+  EXPECT_EQ(StartOf(d.textRow(0), "L5 fff"), "L5 fff") << "wide again: column 40 is on line 5's first row";
+}
+
 TEST(WrappedView, GoToAndSearchShowTheirLineFromItsFirstRow) {
   WrapDesk d;
   std::string text = Lines(40, 100);
