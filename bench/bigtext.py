@@ -106,6 +106,27 @@ def timed(command):
     return time.perf_counter() - start, out
 
 
+def absent_search_rounds(velutix, typed, peer_command, rounds, peaks):
+    """F7, each group of keys in `typed` (the text, then any boxes), until "Suchtext nicht
+    gefunden!", in turns with the peer command: the times of both and the peer's output."""
+    ours, peer, peer_out = [], [], ""
+    for _ in range(rounds):
+        s = Session(velutix)
+        s.keys("F7")
+        wait_for("Groß-/Kleinschreibung")
+        for keys in typed:
+            s.keys(*keys)
+        time.sleep(0.2)
+        start = time.perf_counter()
+        s.keys("Enter")
+        ours.append(wait_for("Suchtext nicht gefunden!") - start)
+        peaks.append(s.peak_rss_kb())
+        s.close()
+        peer_time, peer_out = timed(peer_command)
+        peer.append(peer_time)
+    return ours, peer, peer_out
+
+
 def main():
     velutix = sys.argv[1]
     make_log()
@@ -146,20 +167,7 @@ def main():
     print(f"Ctrl-G 9,000,000 right after opening: velutix {ours:.3f} s, wc -l {peer:.3f} s ({wc_out.split()[0]}), "
           f"ratio {ours / peer:.2f} (median of {GOTO_ROUNDS})")
 
-    ours, peer = [], []
-    for _ in range(SEARCH_ROUNDS):
-        s = Session(velutix)
-        s.keys("F7")
-        wait_for("Groß-/Kleinschreibung")
-        s.keys(ABSENT)
-        time.sleep(0.2)
-        start = time.perf_counter()
-        s.keys("Enter")
-        ours.append(wait_for("Suchtext nicht gefunden!") - start)
-        peaks.append(s.peak_rss_kb())
-        s.close()
-        grep_time, grep_out = timed(["grep", "-ci", ABSENT, LOG])
-        peer.append(grep_time)
+    ours, peer, grep_out = absent_search_rounds(velutix, [[ABSENT]], ["grep", "-ci", ABSENT, LOG], SEARCH_ROUNDS, peaks)
     ours, peer = statistics.median(ours), statistics.median(peer)
     print(f"F7 absent word, without case: velutix {ours:.3f} s, grep -ci {peer:.3f} s ({grep_out}), "
           f"ratio {ours / peer:.2f} (median of {SEARCH_ROUNDS})")

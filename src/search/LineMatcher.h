@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace search {
 
@@ -15,19 +16,25 @@ struct TCellMatch {
   bool operator==(const TCellMatch&) const = default;
 };
 
+// A line as it shows: bytes shown one cell each as their CP437 glyphs, ASCII
+// characters, or characters.
+struct TShownText {
+  enum class Kind { glyphs, ascii, characters };
+  Kind kind = Kind::ascii;
+  std::string_view bytes;          // glyphs and ASCII
+  std::u32string_view characters;  // characters
+};
+
 class TLineMatcher {
  public:
   virtual ~TLineMatcher() = default;
 
   // The match that starts at or after cell `from`, or with `backwards` the last that
-  // starts at or before it; nothing when there is none. A line is given as it shows:
-  // bytes shown one cell each as their CP437 glyphs; ASCII characters; or characters.
-  [[nodiscard]] virtual std::optional<TCellMatch> FindInGlyphs(std::string_view bytes, std::size_t from,
-                                                               bool backwards) const = 0;
-  [[nodiscard]] virtual std::optional<TCellMatch> FindInAscii(std::string_view ascii, std::size_t from,
-                                                              bool backwards) const = 0;
-  [[nodiscard]] virtual std::optional<TCellMatch> FindInCharacters(std::u32string_view characters, std::size_t from,
-                                                                   bool backwards) const = 0;
+  // starts at or before it; nothing when there is none.
+  [[nodiscard]] virtual std::optional<TCellMatch> Find(const TShownText& line, std::size_t from,
+                                                       bool backwards) const = 0;
+  // Every match from the line's start, each after the one before it ends.
+  [[nodiscard]] virtual std::vector<TCellMatch> FindAll(const TShownText& line) const;
 };
 
 }  // namespace search

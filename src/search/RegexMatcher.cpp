@@ -33,17 +33,6 @@ std::string MessageOf(int code) {
   return length < 0 ? std::string("?") : std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
 }
 
-// A subject in UTF-8, and where each of its cells starts.
-struct TSubject {
-  std::string bytes;
-  std::vector<std::size_t> cellStarts;
-
-  void Add(char32_t ch) {
-    cellStarts.push_back(bytes.size());
-    utf8::Append(bytes, ch);
-  }
-};
-
 }  // namespace
 
 std::string RegexErrorText(const TRegexError& error) {
@@ -69,23 +58,52 @@ std::variant<std::unique_ptr<TRegexMatcher>, TRegexError> TRegexMatcher::Compile
   return std::unique_ptr<TRegexMatcher>(new TRegexMatcher(std::make_unique<TCompiled>(code)));
 }
 
-std::optional<TCellMatch> TRegexMatcher::FindInSubject(std::string_view subject,
-                                                       const std::vector<std::size_t>* cellStarts, std::size_t from,
-                                                       bool backwards) const {
-  const auto byteOf = [&](std::size_t cell) {
-    if (!cellStarts) return std::min(cell, subject.size());
-    return cell < cellStarts->size() ? (*cellStarts)[cell] : subject.size();
-  };
-  const auto cellOf = [&](std::size_t byte) {
+// A line in UTF-8: ASCII as it stands, other lines with where each of their cells starts.
+struct TRegexMatcher::TSubject {
+  explicit TSubject(const TShownText& line) {
+    if (line.kind == TShownText::Kind::ascii) {
+      text = line.bytes;
+      return;
+    }
+    cellStarts.emplace();
+    if (line.kind == TShownText::Kind::glyphs)
+      for (const char b : line.bytes) Add(utf8::Cp437Glyph(static_cast<unsigned char>(b)));
+    else
+      for (const char32_t ch : line.characters) Add(ch);
+    text = encoded;
+  }
+  TSubject(const TSubject&) = delete;
+  TSubject& operator=(const TSubject&) = delete;
+
+  std::size_t ByteOf(std::size_t cell) const {
+    if (!cellStarts) return std::min(cell, text.size());
+    return cell < cellStarts->size() ? (*cellStarts)[cell] : text.size();
+  }
+  std::size_t CellOf(std::size_t byte) const {
     if (!cellStarts) return byte;
     return static_cast<std::size_t>(std::lower_bound(cellStarts->begin(), cellStarts->end(), byte) - cellStarts->begin());
-  };
+  }
+
+  std::string_view text;
+  std::string encoded;
+  std::optional<std::vector<std::size_t>> cellStarts;  // none: ASCII, a byte a cell
+
+ private:
+  void Add(char32_t ch) {
+    cellStarts->push_back(encoded.size());
+    utf8::Append(encoded, ch);
+  }
+};
+
+std::optional<TCellMatch> TRegexMatcher::FindInSubject(const TSubject& subject, std::size_t from,
+                                                       bool backwards) const {
+  const std::string_view text = subject.text;
   // The first match that starts at or after the byte, as [start, end) in bytes. The
   // subject's UTF-8 is checked on the first call only.
   std::uint32_t checked = 0;
   const auto next = [&](std::size_t start) -> std::optional<std::pair<std::size_t, std::size_t>> {
-    if (start > subject.size()) return std::nullopt;
-    const int got = pcre2_match(compiled_->code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start,
+    if (start > text.size()) return std::nullopt;
+    const int got = pcre2_match(compiled_->code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), start,
                                 PCRE2_NOTEMPTY | checked, compiled_->data, nullptr);
     checked = PCRE2_NO_UTF_CHECK;
     if (got < 0) return std::nullopt;
@@ -93,36 +111,32 @@ std::optional<TCellMatch> TRegexMatcher::FindInSubject(std::string_view subject,
     return std::pair{static_cast<std::size_t>(ovector[0]), static_cast<std::size_t>(ovector[1])};
   };
   const auto found = [&](std::pair<std::size_t, std::size_t> match) {
-    const std::size_t first = cellOf(match.first);
-    return TCellMatch{first, cellOf(match.second) - first};
+    const std::size_t first = subject.CellOf(match.first);
+    return TCellMatch{first, subject.CellOf(match.second) - first};
   };
   if (!backwards) {
-    if (from > cellOf(subject.size())) return std::nullopt;
-    const auto match = next(byteOf(from));
+    if (from > subject.CellOf(text.size())) return std::nullopt;
+    const auto match = next(subject.ByteOf(from));
     return match ? std::optional(found(*match)) : std::nullopt;
   }
-  const std::size_t last = from == kNone ? subject.size() : byteOf(from);
+  const std::size_t last = from == kNone ? text.size() : subject.ByteOf(from);
   std::optional<std::pair<std::size_t, std::size_t>> best;
-  for (auto match = next(0); match && match->first <= last; match = next(byteOf(cellOf(match->first) + 1)))
+  for (auto match = next(0); match && match->first <= last; match = next(subject.ByteOf(subject.CellOf(match->first) + 1)))
     best = match;
   return best ? std::optional(found(*best)) : std::nullopt;
 }
 
-std::optional<TCellMatch> TRegexMatcher::FindInGlyphs(std::string_view bytes, std::size_t from, bool backwards) const {
-  TSubject subject;
-  for (const char b : bytes) subject.Add(utf8::Cp437Glyph(static_cast<unsigned char>(b)));
-  return FindInSubject(subject.bytes, &subject.cellStarts, from, backwards);
+std::optional<TCellMatch> TRegexMatcher::Find(const TShownText& line, std::size_t from, bool backwards) const {
+  return FindInSubject(TSubject(line), from, backwards);
 }
 
-std::optional<TCellMatch> TRegexMatcher::FindInAscii(std::string_view ascii, std::size_t from, bool backwards) const {
-  return FindInSubject(ascii, nullptr, from, backwards);
-}
-
-std::optional<TCellMatch> TRegexMatcher::FindInCharacters(std::u32string_view characters, std::size_t from,
-                                                          bool backwards) const {
-  TSubject subject;
-  for (const char32_t ch : characters) subject.Add(ch);
-  return FindInSubject(subject.bytes, &subject.cellStarts, from, backwards);
+std::vector<TCellMatch> TRegexMatcher::FindAll(const TShownText& line) const {
+  const TSubject subject(line);
+  std::vector<TCellMatch> matches;
+  for (auto match = FindInSubject(subject, 0, false); match;
+       match = FindInSubject(subject, match->column + match->length, false))
+    matches.push_back(*match);
+  return matches;
 }
 
 }  // namespace search

@@ -36,19 +36,15 @@ class TRegexMatcher final : public TLineMatcher {
   [[nodiscard]] static std::variant<std::unique_ptr<TRegexMatcher>, TRegexError> Compile(std::string_view pattern,
                                                                                          bool caseSensitive);
 
-  [[nodiscard]] std::optional<TCellMatch> FindInGlyphs(std::string_view bytes, std::size_t from,
-                                                       bool backwards) const override;
-  [[nodiscard]] std::optional<TCellMatch> FindInAscii(std::string_view ascii, std::size_t from,
-                                                      bool backwards) const override;
-  [[nodiscard]] std::optional<TCellMatch> FindInCharacters(std::u32string_view characters, std::size_t from,
-                                                           bool backwards) const override;
+  [[nodiscard]] std::optional<TCellMatch> Find(const TShownText& line, std::size_t from, bool backwards) const override;
+  // The line in UTF-8 made once for all its matches.
+  [[nodiscard]] std::vector<TCellMatch> FindAll(const TShownText& line) const override;
 
  private:
   struct TCompiled;
   explicit TRegexMatcher(std::unique_ptr<TCompiled> compiled);
-  // In a UTF-8 subject whose cell i starts at byte cellStarts[i] (one more entry: its size).
-  std::optional<TCellMatch> FindInSubject(std::string_view subject, const std::vector<std::size_t>* cellStarts,
-                                          std::size_t from, bool backwards) const;
+  struct TSubject;
+  std::optional<TCellMatch> FindInSubject(const TSubject& subject, std::size_t from, bool backwards) const;
 
   std::unique_ptr<TCompiled> compiled_;
 };

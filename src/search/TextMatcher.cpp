@@ -39,6 +39,11 @@ std::optional<TCellMatch> TTextMatcher::Found(std::optional<std::size_t> at) con
   return TCellMatch{*at, pattern_.size()};
 }
 
+std::optional<TCellMatch> TTextMatcher::Find(const TShownText& line, std::size_t from, bool backwards) const {
+  if (line.kind == TShownText::Kind::characters) return FindInCharacters(line.characters, from, backwards);
+  return FindInGlyphs(line.bytes, from, backwards);
+}
+
 std::optional<TCellMatch> TTextMatcher::FindInGlyphs(std::string_view bytes, std::size_t from, bool backwards) const {
   if (pattern_.empty()) return std::nullopt;
   const char32_t first = pattern_.front();
@@ -52,9 +57,11 @@ std::optional<TCellMatch> TTextMatcher::FindInGlyphs(std::string_view bytes, std
 
 std::optional<TCellMatch> TTextMatcher::FindInCharacters(std::u32string_view characters, std::size_t from,
                                                          bool backwards) const {
-  const std::u32string folded = caseSensitive_ ? std::u32string(characters) : FoldCase(characters);
-  return Found(FirstMatch(folded.size(), pattern_.size(), from, backwards, [&](std::size_t at) {
-    return std::equal(pattern_.begin(), pattern_.end(), folded.begin() + static_cast<std::ptrdiff_t>(at));
+  // Folded as compared: a search from a cell on costs what lies beyond it.
+  return Found(FirstMatch(characters.size(), pattern_.size(), from, backwards, [&](std::size_t at) {
+    for (std::size_t k = 0; k < pattern_.size(); ++k)
+      if (Fold(characters[at + k]) != pattern_[k]) return false;
+    return true;
   }));
 }
 

@@ -20,15 +20,11 @@ class TTextMatcher final : public TLineMatcher {
 
   [[nodiscard]] bool Empty() const { return pattern_.empty(); }
 
-  [[nodiscard]] std::optional<TCellMatch> FindInGlyphs(std::string_view bytes, std::size_t from,
-                                                       bool backwards) const override;
   // ASCII characters compare as their glyphs (which differ only for control characters).
-  [[nodiscard]] std::optional<TCellMatch> FindInAscii(std::string_view ascii, std::size_t from,
-                                                      bool backwards) const override {
-    return FindInGlyphs(ascii, from, backwards);
-  }
+  [[nodiscard]] std::optional<TCellMatch> Find(const TShownText& line, std::size_t from, bool backwards) const override;
+  [[nodiscard]] std::optional<TCellMatch> FindInGlyphs(std::string_view bytes, std::size_t from, bool backwards) const;
   [[nodiscard]] std::optional<TCellMatch> FindInCharacters(std::u32string_view characters, std::size_t from,
-                                                           bool backwards) const override;
+                                                           bool backwards) const;
 
  private:
   [[nodiscard]] char32_t Fold(char32_t ch) const;

@@ -1,7 +1,9 @@
 // Search and go-to in a text window: the match is highlighted and the view scrolls only
 // as far as needed to show it whole. A long text is searched in large blocks of its
-// bytes, each place where the text's bytes stand checked on its line, and go-to counts
-// lines as far as needed; both under a progress notice that Esc stops.
+// bytes, each place where the text's bytes (or those that a regular expression's every
+// match holds) stand checked on its line, or line by line where an expression has no
+// such bytes; go-to counts lines as far as needed; both under a progress notice that
+// Esc stops.
 #pragma once
 
 #include <cstddef>
@@ -32,9 +34,10 @@ struct TTextMatch {
 std::optional<TTextMatch> NextTextMatch(TTextScroller& scroller, const search::TSearchRequest& request,
                                         bool* stopped = nullptr);
 
-// The next match, shown and remembered as the window's last search. Without one,
-// "Suchtext nicht gefunden!" and the view stays; after Esc the view stays silently. An
-// empty text does nothing.
+// The next match, shown and remembered as the window's last search, whose matcher then
+// marks every match in view. Without one, "Suchtext nicht gefunden!" and the view stays;
+// after Esc the view stays silently. An expression that is not valid gives one error
+// box that says where it fails. An empty text does nothing.
 void FindInText(TTextScroller& scroller, const search::TSearchRequest& request);
 
 // The line numbered by text (from 1) becomes the top row as far as the limits allow;

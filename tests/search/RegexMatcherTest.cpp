@@ -14,6 +14,10 @@ std::unique_ptr<TRegexMatcher> Compiled(std::string_view pattern, bool caseSensi
   return std::move(std::get<std::unique_ptr<TRegexMatcher>>(compiled));
 }
 
+TShownText Characters(const std::u32string& characters) { return {TShownText::Kind::characters, {}, characters}; }
+TShownText Glyphs(std::string_view bytes) { return {TShownText::Kind::glyphs, bytes, {}}; }
+TShownText Ascii(std::string_view bytes) { return {TShownText::Kind::ascii, bytes, {}}; }
+
 TEST(RegexMatcher, MatchesTheCharactersShownInCells) {
   struct Case {
     const char* name;
@@ -41,16 +45,19 @@ TEST(RegexMatcher, MatchesTheCharactersShownInCells) {
       {"none", "q", true, U"abc", 0, false, std::nullopt},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Compiled(c.pattern, c.caseSensitive)->FindInCharacters(c.characters, c.from, c.backwards), c.found)
+    EXPECT_EQ(Compiled(c.pattern, c.caseSensitive)->Find(Characters(c.characters), c.from, c.backwards), c.found)
         << c.name;
 }
 
 TEST(RegexMatcher, BytesMatchAsTheirGlyphsAndAsciiAsItStands) {
   const auto umlaut = Compiled("gr[üÜ]ße", false);
-  EXPECT_EQ(umlaut->FindInGlyphs("Viele Gr\x81\xE1" "e", 0, false), (TCellMatch{6, 5})) << "ü and ß are 81h and E1h";
+  EXPECT_EQ(umlaut->Find(Glyphs("Viele Gr\x81\xE1" "e"), 0, false), (TCellMatch{6, 5})) << "ü and ß are 81h and E1h";
   const auto tab = Compiled("a\\tb", true);
-  EXPECT_EQ(tab->FindInAscii("xa\tb", 0, false), (TCellMatch{1, 3}));
-  EXPECT_EQ(tab->FindInGlyphs("xa\tb", 0, false), std::nullopt) << "09h shows as a glyph there";
+  EXPECT_EQ(tab->Find(Ascii("xa\tb"), 0, false), (TCellMatch{1, 3}));
+  EXPECT_EQ(tab->Find(Glyphs("xa\tb"), 0, false), std::nullopt) << "09h shows as a glyph there";
+  const auto words = Compiled("[äa]\\w", false);
+  EXPECT_EQ(words->FindAll(Characters(U"Äx ab äc")), (std::vector<TCellMatch>{{0, 2}, {3, 2}, {6, 2}}));
+  EXPECT_EQ(words->FindAll(Glyphs("\x8Ex ab")), (std::vector<TCellMatch>{{0, 2}, {3, 2}})) << "8Eh is Ä";
 }
 
 TEST(RegexMatcher, ABrokenPatternTellsWhereAndWhy) {
