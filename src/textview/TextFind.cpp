@@ -50,26 +50,24 @@ TTextMatch InLine(std::uint64_t n, search::TCellMatch match) { return {n, match.
 std::optional<TTextMatch> FindInEveryLine(const search::TLineMatcher& matcher, TTextLines& lines, TSearchStart from,
                                           bool backwards, bool* stopped) {
   services::TProgressNotice notice(kSearching);
-  // Forward through a long text, lines are counted as the search goes.
-  const auto progress = [&](std::uint64_t n) {
-    if (backwards) return notice.Update(from.line - n, from.line + 1);
-    return lines.Whole() ? notice.Update(n, lines.Count()) : notice.Update(lines.CountedBytes(), lines.Source().Size());
-  };
-  const auto told = [&](std::uint64_t n) {
-    if (n % 1024 != 0 || progress(n)) return true;
+  const auto keepOn = [&](std::uint64_t done, std::uint64_t total) {
+    if (notice.Update(done, total)) return true;
     if (stopped) *stopped = true;
     return false;
   };
   if (!backwards) {
-    for (std::uint64_t n = from.line; n < lines.Count() || (!lines.Counted() && lines.CountSlice()); ++n) {
-      if (n >= lines.Count()) continue;
-      if (!told(n)) return std::nullopt;
+    // Lines are counted as the search goes.
+    for (std::uint64_t n = from.line;; ++n) {
+      if (!lines.CountTo(n + 1, keepOn)) return std::nullopt;
+      if (n >= lines.Count()) return std::nullopt;
+      const bool told = n % 1024 != 0 || (lines.Whole() ? keepOn(n, lines.Count())
+                                                        : keepOn(lines.StartOf(n), lines.Source().Size()));
+      if (!told) return std::nullopt;
       if (const auto at = FindInShownLine(matcher, lines, n, n == from.line ? from.column : 0, false)) return InLine(n, *at);
     }
-    return std::nullopt;
   }
   for (std::uint64_t n = from.line + 1; n-- > 0;) {
-    if (!told(n)) return std::nullopt;
+    if (n % 1024 == 0 && !keepOn(from.line - n, from.line + 1)) return std::nullopt;
     if (const auto at = FindInShownLine(matcher, lines, n, n == from.line ? from.column : std::string::npos, true))
       return InLine(n, *at);
   }
