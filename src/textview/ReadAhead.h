@@ -24,11 +24,11 @@ class TReadAhead {
  public:
   static constexpr std::size_t kBlock = 128 * 1024;
   static constexpr std::size_t kReaders = 2;
-  // Reader r fills the slots r, r + kReaders, ... A batch is scanned in about the time a
-  // sleeping thread takes to wake, so that the readers are up before the ring runs dry.
-  static constexpr std::size_t kBlocks = 16 * kReaders;
-  // How many blocks a side that sleeps waits for.
-  static constexpr std::size_t kBatch = kBlocks / 4;
+  // Reader r fills the slots r, r + kReaders, ...
+  static constexpr std::size_t kBlocks = 8 * kReaders;
+  // A side that sleeps waits for half the ring: the other still has the other half to go
+  // on with while it wakes.
+  static constexpr std::size_t kBatch = kBlocks / 2;
 
   // Reads descriptor fd from `from` up to `to`.
   TReadAhead(int fd, std::uint64_t from, std::uint64_t to);
