@@ -7,8 +7,6 @@
 #include "textview/TextCells.h"
 #include "textview/TextOpening.h"
 #include "tv/HeapBudget.h"
-#include "utf8/Sequence.h"
-#include "utf8/TextCheck.h"
 
 namespace textview {
 
@@ -39,7 +37,6 @@ void TIndexedText::Drop() {
 void TIndexedText::ForgetCounting() {
   ahead_.reset();
   recent_ = {};
-  column_ = {};
 }
 
 void TIndexedText::CountHead(std::uint64_t bytes, std::uint64_t lines) {
@@ -128,49 +125,17 @@ const std::string& TIndexedText::LineAt(std::uint64_t start) {
 std::size_t TIndexedText::WidthAt(std::uint64_t start, std::uint64_t bytes) {
   if (!form_.utf8 && !form_.linuxForm) return static_cast<std::size_t>(std::min<std::uint64_t>(bytes, form_.MaxCells()));
   if (bytes < kLongLine) return form_.Width(LineAt(start));
-  // A long line: its characters counted block by block, or its bytes if it is no UTF-8.
-  utf8::TextCheck check;
-  std::uint64_t characters = 0;
-  for (std::uint64_t at = start; at < start + bytes;) {
-    const std::string_view block =
-        reads_.Near(at, static_cast<std::size_t>(std::min<std::uint64_t>(start + bytes - at, TTextReads::kNearBytes)));
-    if (block.empty()) break;
-    check.Feed(block);
-    characters += utf8::CountValidCharacters(block);
-    at += block.size();
-  }
-  const std::uint64_t width = check.MayBeUtf8Text() ? characters : bytes;
-  return static_cast<std::size_t>(std::min<std::uint64_t>(width, form_.MaxCells()));
+  return static_cast<std::size_t>(std::min<std::uint64_t>(longLines_.Width(LongLine(start)), form_.MaxCells()));
 }
 
-// Only the part shown is read, from the byte at which its column starts (for UTF-8 found
-// by counting characters, from the last such place found when it lies before).
-std::u32string TIndexedText::LongLineCells(std::uint64_t start, bool utf8, std::size_t column, std::size_t count) {
-  std::uint64_t at = start + column;
-  if (utf8) {
-    if (column_.start != start || column_.column > column) column_ = {start, 0, start};
-    at = column_.offset;
-    std::size_t reached = column_.column;
-    for (bool found = false; !found;) {
-      std::string_view block = reads_.Near(at, TTextReads::kNearBytes);
-      block = block.substr(0, FirstLineEnd(block));
-      std::size_t pos = 0;
-      for (; pos < block.size(); ++pos) {
-        if (utf8::IsContinuationByte(static_cast<unsigned char>(block[pos]))) continue;
-        if (reached == column) break;
-        ++reached;
-      }
-      at += pos;
-      found = pos < block.size();
-      if (!found && block.size() < TTextReads::kNearBytes) return {};  // the line ends before the column
-    }
-    column_ = {start, column, at};
-  }
-  std::string_view part = reads_.Near(at, std::min(TTextReads::kNearBytes, 4 * count + 4));
-  part = part.substr(0, FirstLineEnd(part));
-  if (!utf8) return TextCells(part.substr(0, count), false, count);
-  std::u32string cells = TextCells(part, true, count + 1);
-  return cells.substr(0, count);
+TLongLineShapes::TLine TIndexedText::LongLine(std::uint64_t start) {
+  const bool utf8 = form_.ShowsUtf8(LineAt(start));
+  if (start == 0 && utf8 && reads_.Near(0, kByteOrderMark.size()) == kByteOrderMark) start = kByteOrderMark.size();
+  const auto read = [this, start](std::uint64_t offset, std::size_t count) {
+    const std::string_view bytes = reads_.Near(start + offset, count);
+    return bytes.substr(0, FirstLineEnd(bytes));
+  };
+  return {start, read, utf8, form_.linuxForm};
 }
 
 }  // namespace textview

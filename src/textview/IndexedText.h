@@ -1,7 +1,7 @@
 // The lines of a long text through the sparse index of their starts: counted a slice at a
 // time (read ahead on threads over a long way), each found again from the nearest start
 // noted, and read through the text's caches. A line longer than what is kept of it (no
-// cut) is read in part, where its columns shown lie.
+// cut) is shaped a piece at a time (TLongLineShapes).
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 
 #include "textview/LineForm.h"
 #include "textview/LineIndex.h"
+#include "textview/LongLineShapes.h"
 #include "textview/ReadAhead.h"
 #include "textview/TextReads.h"
 
@@ -23,7 +24,8 @@ class TIndexedText {
   static constexpr std::size_t kLongLine = TTextReads::kNearBytes;
 
   // `form` is the text's, as it is judged.
-  TIndexedText(TTextReads& reads, const TLineForm& form) : reads_(reads), form_(form) {}
+  TIndexedText(TTextReads& reads, const TLineForm& form, TLongLineShapes& longLines)
+      : reads_(reads), form_(form), longLines_(longLines) {}
 
   // A new index, from the text's start.
   void Start();
@@ -46,8 +48,8 @@ class TIndexedText {
   std::uint64_t LineOf(std::uint64_t offset);
   // The line at `start` as kept; valid until the next call.
   const std::string& LineAt(std::uint64_t start);
-  // The cells of a line longer than kLongLine, from `column` on, at most `count`.
-  std::u32string LongLineCells(std::uint64_t start, bool utf8, std::size_t column, std::size_t count);
+  // The line at `start`, longer than kLongLine, to be shaped a piece at a time.
+  TLongLineShapes::TLine LongLine(std::uint64_t start);
 
  private:
   std::size_t WidthAt(std::uint64_t start, std::uint64_t bytes);
@@ -55,15 +57,10 @@ class TIndexedText {
 
   TTextReads& reads_;
   const TLineForm& form_;
+  TLongLineShapes& longLines_;
   std::unique_ptr<TLineIndex> index_;
   std::unique_ptr<TReadAhead> ahead_;  // while a long way is being counted
   TLineStart recent_;                  // the last line start looked up
-  // Where a column of a long UTF-8 line was last found.
-  struct TColumnAt {
-    std::uint64_t start = 0;
-    std::size_t column = 0;
-    std::uint64_t offset = 0;
-  } column_;
 };
 
 }  // namespace textview

@@ -42,6 +42,7 @@ class TLineIndex {
   // A Ctrl-Z was found: the text ends at Scanned().
   bool Ended() const { return scanner_.Ended(); }
   std::uint64_t Lines() const { return scanner_.Lines(); }
+  std::uint64_t LineEnds() const { return scanner_.LineEnds(); }
   // The widest line found so far, in cells (the last line too, ended or not).
   std::size_t Widest();
   // The noted start nearest before or at the line, and before or at the offset.

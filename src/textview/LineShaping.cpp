@@ -11,6 +11,7 @@
 #include "textview/LineScanner.h"
 #include "textview/TextCells.h"
 #include "utf8/Cp437.h"
+#include "utf8/Sequence.h"
 #include "utf8/TextCheck.h"
 
 namespace textview {
@@ -18,8 +19,12 @@ namespace {
 
 class Shaper {
  public:
-  Shaper(bool utf8, TLineColors colors)
-      : tab_(utf8 ? U'\t' : utf8::Cp437Glyph(0x09)), backspace_(utf8 ? U'\b' : utf8::Cp437Glyph(0x08)), colors_(colors) {}
+  // `column`: where the line shaped starts, for its tab stops.
+  Shaper(bool utf8, TLineColors colors, std::uint64_t column = 0)
+      : tab_(utf8 ? U'\t' : utf8::Cp437Glyph(0x09)),
+        backspace_(utf8 ? U'\b' : utf8::Cp437Glyph(0x08)),
+        colors_(colors),
+        column_(column) {}
 
   TShapedLine shape(std::u32string_view chars, bool linuxForm) {
     line_.columns.reserve(chars.size() + 1);
@@ -30,8 +35,8 @@ class Shaper {
       } else if (chars[i] == tab_) {
         mapTo(1);
         ++i;
-        const std::size_t stop = (line_.cells.size() / kTabStop + 1) * kTabStop;
-        while (line_.cells.size() < stop) put(U' ', colors_.normal, 0);
+        const std::uint64_t stop = ((column_ + line_.cells.size()) / kTabStop + 1) * kTabStop;
+        while (column_ + line_.cells.size() < stop) put(U' ', colors_.normal, 0);
       } else {
         i += overstrike(chars.substr(i));
       }
@@ -77,6 +82,7 @@ class Shaper {
 
   const char32_t tab_, backspace_;
   const TLineColors colors_;
+  const std::uint64_t column_;
   TShapedLine line_;
 };
 
@@ -106,6 +112,34 @@ bool HasTabOrBackspace(std::string_view text) {
 
 TShapedLine ShapeLine(std::string_view line, bool utf8, bool linuxForm, TLineColors colors, std::size_t maxCharacters) {
   return Shaper(utf8, colors).shape(TextCharacters(line, utf8, maxCharacters), linuxForm);
+}
+
+TShapedLine ShapePiece(std::string_view piece, bool utf8, bool linuxForm, TLineColors colors, std::uint64_t column) {
+  return Shaper(utf8, colors, column).shape(TextCharacters(piece, utf8, std::string_view::npos), linuxForm);
+}
+
+std::size_t PieceWidth(std::string_view piece, bool utf8, bool linuxForm, std::uint64_t column) {
+  const bool oneCellEach = !utf8 || utf8::IsAscii(piece);
+  if (!oneCellEach || (linuxForm && piece.find('\b') != std::string_view::npos))
+    return ShapePiece(piece, utf8, linuxForm, {0x07, 0x0F}, column).cells.size();
+  if (!linuxForm) return piece.size();
+  // Tabs alone: each to its stop.
+  std::uint64_t at = column;
+  for (std::size_t from = 0;;) {
+    const std::size_t tab = piece.find('\t', from);
+    if (tab == std::string_view::npos) return static_cast<std::size_t>(at + (piece.size() - from) - column);
+    at = ((at + (tab - from)) / kTabStop + 1) * kTabStop;
+    from = tab + 1;
+  }
+}
+
+std::size_t PieceEnd(std::string_view bytes, bool utf8) {
+  const auto free = [&](std::size_t at) { return bytes[at] != '\b' && bytes[at - 1] != '\b'; };
+  for (std::size_t at = bytes.size(); at-- > 1;)
+    if (free(at) && (!utf8 || static_cast<unsigned char>(bytes[at]) < 0x80)) return at;
+  for (std::size_t at = bytes.size(); utf8 && at-- > 1;)
+    if (free(at) && !utf8::IsContinuationByte(static_cast<unsigned char>(bytes[at]))) return at;
+  return bytes.size();
 }
 
 std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::size_t maxCharacters) {

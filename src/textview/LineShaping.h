@@ -35,6 +35,16 @@ struct TShapedLine {
 TShapedLine ShapeLine(std::string_view line, bool utf8, bool linuxForm, TLineColors colors,
                       std::size_t maxCharacters = std::string_view::npos);
 
+// A piece of a line too long to be shaped whole, shaped from shown column `column` on
+// (where its tabs stop), and its width in cells.
+TShapedLine ShapePiece(std::string_view piece, bool utf8, bool linuxForm, TLineColors colors, std::uint64_t column);
+std::size_t PieceWidth(std::string_view piece, bool utf8, bool linuxForm, std::uint64_t column);
+// Where a piece of a line may end, within `bytes`, without changing how the line shows:
+// before an ASCII byte (no UTF-8 sequence, composition or reordering of marks crosses
+// it) that neither is nor follows a backspace (no overstrike crosses it); failing one,
+// before a character. bytes.size() when there is no such place.
+std::size_t PieceEnd(std::string_view bytes, bool utf8);
+
 // The line's width as shown, in cells.
 std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::size_t maxCharacters = std::string_view::npos);
 

@@ -27,7 +27,7 @@ TTextLines::TTextLines(std::unique_ptr<TTextSource> source, TLineForm form, std:
       reads_(*source_),
       form_(form),
       wholeText_(std::min(wholeText, kWholeText)),
-      indexed_(reads_, form_),
+      indexed_(reads_, form_, longLines_),
       end_(reads_) {}
 
 void TTextLines::Go(TTextStep step) {
@@ -40,6 +40,7 @@ void TTextLines::Open() { Load(false); }
 
 void TTextLines::ForgetCounting() {
   indexed_.ForgetCounting();
+  longLines_.Forget();
   reads_.ForgetKeptLines();
   end_.Forget();
   widest_ = 0;
@@ -176,7 +177,7 @@ bool TTextLines::CountSlice() {
 // than its first block: its form is taken from the first line end once the index has
 // found it. A form that changes the lines (their cut, their shaping) counts them again.
 void TTextLines::DecideLinuxForm() {
-  if (lineEndSeen_ || indexed_.Index().Lines() < 2) return;
+  if (lineEndSeen_ || indexed_.Index().LineEnds() < 1) return;
   const std::uint64_t second = StartOf(1);
   const std::uint64_t from = second >= 2 ? second - 2 : 0;
   const std::string_view ends = reads_.Near(from, static_cast<std::size_t>(second - from));
@@ -227,7 +228,11 @@ bool TTextLines::LongLine(std::string_view line) const {
 std::u32string TTextLines::Cells(std::uint64_t n, std::size_t column, std::size_t count) {
   const std::string_view line = Line(n);
   const bool utf8 = form_.ShowsUtf8(line);
-  if (LongLine(line)) return indexed_.LongLineCells(*StartFor(n), utf8, column, count);
+  if (LongLine(line)) {
+    std::u32string cells;
+    for (const host::Cell& cell : ShapedPart(n, column, count, {0x07, 0x0F})) cells += cell.ch;
+    return cells;
+  }
   if (!utf8) {
     if (column >= line.size()) return {};
     return TextCells(line.substr(column, count), false, std::min(count, form_.MaxCells() - std::min(column, form_.MaxCells())));
@@ -235,6 +240,12 @@ std::u32string TTextLines::Cells(std::uint64_t n, std::size_t column, std::size_
   if (utf8::IsAscii(line)) return column >= line.size() ? std::u32string() : TextCells(line.substr(column, count), true, count);
   std::u32string cells = TextCells(line, true, form_.MaxCells());
   return column >= cells.size() ? std::u32string() : cells.substr(column, count);
+}
+
+std::vector<host::Cell> TTextLines::ShapedPart(std::uint64_t n, std::uint64_t column, std::size_t count, TLineColors colors) {
+  const std::optional<std::uint64_t> start = StartFor(n);
+  if (!start) return {};
+  return longLines_.Part(indexed_.LongLine(*start), column, count, colors);
 }
 
 std::optional<TShapedLine> TTextLines::Shaped(std::uint64_t n, TLineColors colors) {
@@ -267,6 +278,7 @@ bool TTextLines::Reread() {
   if (Whole() || indexed_.Index().Ended() || size == indexed_.Index().Scanned()) return false;
   Go(TTextStep::Grown);
   reads_.Forget();
+  longLines_.Forget();
   return true;
 }
 

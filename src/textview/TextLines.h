@@ -14,11 +14,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "textview/IndexedText.h"
 #include "textview/LineForm.h"
 #include "textview/LineList.h"
 #include "textview/LineShaping.h"
+#include "textview/LongLineShapes.h"
 #include "textview/TextEnd.h"
 #include "textview/TextOpening.h"
 #include "textview/TextPhase.h"
@@ -69,9 +71,12 @@ class TTextLines {
   bool ShowsUtf8(std::uint64_t n);
   // The cells of line n from `column` on, at most `count` of them.
   std::u32string Cells(std::uint64_t n, std::size_t column, std::size_t count);
-  // Line n as shown, whole; nothing for a line longer than what is kept of it (without
-  // the limits), whose part shown is read by Cells.
+  // Line n as shown, whole; nothing for a line longer than what is kept of it (not cut),
+  // whose part shown is read by ShapedPart.
   std::optional<TShapedLine> Shaped(std::uint64_t n, TLineColors colors);
+  // The cells of such a line from shown column `column` on, at most `count` of them,
+  // shaped as the whole line would be.
+  std::vector<host::Cell> ShapedPart(std::uint64_t n, std::uint64_t column, std::size_t count, TLineColors colors);
 
   // Reads the last `lines` lines back from the end of a text still being counted.
   void ReadEnd(std::size_t lines);
@@ -136,7 +141,8 @@ class TTextLines {
   // A short text's lines.
   TLineList list_;
   std::size_t widest_ = 0;
-  // A long text's.
+  // A long text's, and of its lines those too long to be kept whole.
+  TLongLineShapes longLines_;
   TIndexedText indexed_;
   TTextEnd end_;
 };

@@ -233,8 +233,8 @@ void TTextScroller::DrawRow(TDrawBuffer& b, int x, const TShownRow& row, const s
       b.moveCells(x, std::span(line->cells).subspan(row.first, std::min(count, line->cells.size() - row.first)));
     return;
   }
-  const std::u32string cells =
-      wrapping_ ? longLines_->Cells(row.line, row.first, count) : Lines->Cells(row.line, row.first, count);
+  if (!wrapping_) return b.moveCells(x, Lines->ShapedPart(row.line, row.first, count, TextColors()));
+  const std::u32string cells = longLines_->Cells(row.line, row.first, count);
   if (!cells.empty()) b.moveStr(x, cells, color, static_cast<int>(count));
 }
 

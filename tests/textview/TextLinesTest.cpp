@@ -6,6 +6,7 @@
 
 #include "MemorySource.h"
 #include "textview/WriUmlauts.h"
+#include "tv/HeapBudget.h"
 #include "utf8/TextCheck.h"
 
 namespace {
@@ -325,6 +326,54 @@ TEST(TextLines, WithoutTheLimitsTheShownPartOfAVeryLongLineIsRead) {
     EXPECT_EQ(lines->Cells(1, 300010, 3), U"");
     EXPECT_EQ(lines->Line(2), "nach");
   }
+}
+
+// A line longer than what is kept of it is shaped a piece at a time as the whole line
+// would be: tabs stopping where they stop in the whole, overstrike, wide characters and
+// combining marks across the places where pieces end; its width is the whole's.
+TEST(TextLines, AVeryLongLineIsShapedLikeTheWholeLine) {
+  const struct {
+    const char* name;
+    std::string unit;
+  } kUnits[] = {
+      {"tabs", "ab\tcde\t\tf"},
+      {"overstrike", "x\bx_\by_\bz\bz w"},
+      {"wide", "\xE4\xB8\xAD\xE6\x96\x87" "a"},
+      {"combining", "e\xCC\x81u\xCC\x88 "},
+      {"CP437 bytes", "\xE4\x01\t\xFF"},
+  };
+  const textview::TLineColors colors{0x07, 0x0F};
+  for (const auto& unit : kUnits) {
+    SCOPED_TRACE(unit.name);
+    const std::string line = Repeat(unit.unit, 90000 / static_cast<int>(unit.unit.size()) + 7);
+    std::string text = "erste\n" + line + "\nletzte\n";
+    auto lines = Open(&text, 4096);
+    ASSERT_EQ(lines->Count(), 3u);
+    EXPECT_EQ(lines->Line(2), "letzte");
+    ASSERT_FALSE(lines->Shaped(1, colors));
+    const bool utf8 = lines->ShowsUtf8(1);
+    const textview::TShapedLine whole = textview::ShapeLine(line, utf8, true, colors);
+    EXPECT_EQ(lines->Widest(), whole.cells.size());
+    for (const std::size_t column : {std::size_t{0}, std::size_t{5}, std::size_t{65533}, std::size_t{65540},
+                                     whole.cells.size() / 2, whole.cells.size() - 30, whole.cells.size() + 3}) {
+      const std::size_t from = std::min(column, whole.cells.size());
+      const std::vector<host::Cell> expected(whole.cells.begin() + static_cast<std::ptrdiff_t>(from),
+                                             whole.cells.begin() + static_cast<std::ptrdiff_t>(std::min(from + 80, whole.cells.size())));
+      EXPECT_EQ(lines->ShapedPart(1, column, 80, colors), expected) << "column " << column;
+    }
+  }
+}
+
+// A line of many MiB opens, is measured and shown at its end with little memory.
+TEST(TextLines, AHugeLineOpensInBoundedMemory) {
+  std::string text = std::string(24 << 20, 'a') + "ENDE\n";
+  const std::size_t before = tv::HeapInUse();
+  auto lines = Open(&text, 1 << 20);
+  EXPECT_EQ(lines->Widest(), text.size() - 1);
+  std::u32string end;
+  for (const host::Cell& cell : lines->ShapedPart(0, text.size() - 6, 10, {0x07, 0x0F})) end += cell.ch;
+  EXPECT_EQ(end, U"aENDE");
+  EXPECT_LT(tv::HeapInUse() - before, std::size_t{4} << 20);
 }
 
 TEST(WriUmlauts, ConvertsTheSevenAnsiLettersOnly) {
