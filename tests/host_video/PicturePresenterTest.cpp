@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,18 @@ class FakeTerminal {
 
 const std::string kLeave = "\x1b[?1049l";
 
+// The row (1-based) a sixel image is placed at and the rows of 20 pixels it takes, from the
+// cursor position before it and its raster attributes ("Pan;Pad;Ph;Pv).
+std::pair<int, int> SixelRows(const std::string& output) {
+  const std::size_t image = output.find("\x1bP");
+  const std::size_t place = output.rfind("\x1b[", image);
+  const int row = std::stoi(output.substr(place + 2));
+  const std::size_t raster = output.find('"', image);
+  int aspectNumerator = 0, aspectDenominator = 0, width = 0, height = 0;
+  std::sscanf(output.c_str() + raster + 1, "%d;%d;%d;%d", &aspectNumerator, &aspectDenominator, &width, &height);
+  return {row, (height + 19) / 20};
+}
+
 TEST(PicturePresenterTest, ASixelTerminalGetsSixelsAndTheKeyEndsTheDisplay) {
   FakeTerminal terminal;
   ASSERT_TRUE(terminal.Started());
@@ -89,6 +102,12 @@ TEST(PicturePresenterTest, ASixelTerminalGetsSixelsAndTheKeyEndsTheDisplay) {
   ASSERT_TRUE(terminal.ReadUntil("\x1b[c"));
   terminal.Type("\x1b[?62;4;22c");
   ASSERT_TRUE(terminal.ReadUntil("\x1bP"));
+  ASSERT_TRUE(terminal.ReadUntil("\x1b\\"));
+  // The picture fills the height but keeps off the last row, where the terminal would
+  // scroll it up after the image.
+  const auto [row, rows] = SixelRows(terminal.Output());
+  EXPECT_GE(rows, 22);
+  EXPECT_LE(row + rows - 1, 23);
   terminal.Type("\x1b[<0;3;3M\x1b[<0;3;3m");  // a click does not count
   terminal.Type("x");
   ASSERT_TRUE(terminal.ReadUntil(kLeave));

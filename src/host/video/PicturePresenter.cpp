@@ -1,5 +1,6 @@
 #include "host/video/PicturePresenter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -67,7 +68,10 @@ struct Showing {
   bool utf8;  // the locale's characters, for symbols
 };
 
-CellArea AreaFor(const Showing& showing, const RawTerminal::Size& size) {
+// A terminal moves its cursor below a sixel image and scrolls when that is past the last
+// row: a sixel image keeps off the last row, so that every row of it stays in view.
+CellArea AreaFor(const Showing& showing, PixelProtocol protocol, RawTerminal::Size size) {
+  if (protocol == PixelProtocol::Sixel) size.rows = std::max(size.rows - 1, 1);
   if (showing.shape == PictureShape::Monitor)
     return FitPicture(size.columns, size.rows, size.cellWidth, size.cellHeight);
   return FitImage(size.columns, size.rows, size.cellWidth, size.cellHeight, showing.image.width, showing.image.height);
@@ -75,9 +79,11 @@ CellArea AreaFor(const Showing& showing, const RawTerminal::Size& size) {
 
 void Draw(RawTerminal& terminal, const Showing& showing, const RawTerminal::Size& size) {
   const RgbImage& image = showing.image;
-  TerminalTarget target{showing.protocol, AreaFor(showing, size), size.cellWidth, size.cellHeight, showing.utf8};
   // Graphics need the cell size; a terminal that does not tell it gets symbols.
-  if (size.cellWidth == 0 || size.cellHeight == 0) target.protocol = PixelProtocol::Symbols;
+  const PixelProtocol protocol =
+      size.cellWidth == 0 || size.cellHeight == 0 ? PixelProtocol::Symbols : showing.protocol;
+  const TerminalTarget target{protocol, AreaFor(showing, protocol, size), size.cellWidth, size.cellHeight,
+                              showing.utf8};
   const bool blank = image.width == 0 || image.height == 0;
   terminal.Write(std::string(kClearScreen) + (blank ? std::string() : Rendered(image, target)));
 }
