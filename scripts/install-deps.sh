@@ -17,7 +17,7 @@ if [ "${1:-run}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev tmux zip netpbm imagemagick python3 clang
              "$(clang_runtime)" man-db dpkg-dev libvterm-dev lintian cups-daemon cups-client util-linux
              chafa locales gzip bzip2 xz-utils zstd lz4 ncompress p7zip-full genisoimage cpio gcab
-             xvfb xterm xfonts-base xdotool)
+             xvfb xterm xfonts-base xdotool strace less)
 fi
 
 missing=()

@@ -3,10 +3,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/dos/Directories.h"
+#include "host/dos/PathResolution.h"
+
 namespace textview {
 
-TFileTextSource::TFileTextSource(host::dos::File file) : file_(std::move(file)) {
+// The name is kept absolute, as the host spells it: the current directory may change.
+TFileTextSource::TFileTextSource(host::dos::File file, const std::string& name) : file_(std::move(file)) {
   size_ = static_cast<std::uint64_t>(std::max<std::int64_t>(file_.Size(), 0));
+  if (!name.empty()) name_ = host::dos::AbsolutePath(host::dos::ResolvePath(name).value_or(name));
+}
+
+std::optional<TTextSource::TNamedFile> TFileTextSource::NamedFile() const {
+  if (name_.empty()) return std::nullopt;
+  return TNamedFile{name_, file_.Descriptor()};
 }
 
 std::size_t TFileTextSource::ReadAt(std::uint64_t offset, std::span<char> into) {

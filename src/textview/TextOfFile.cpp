@@ -21,7 +21,7 @@ decompress::Format FormatOf(host::dos::File& file) {
 
 }  // namespace
 
-std::unique_ptr<TTextSource> TextOfFile(host::dos::File file, const std::string& shown) {
+std::unique_ptr<TTextSource> TextOfFile(host::dos::File file, const std::string& shown, const std::string& name) {
   const decompress::Format format = FormatOf(file);
   const std::string subject = "der Datei " + shown;
   if (format == decompress::Format::gzip) return std::make_unique<TGzipTextSource>(std::move(file), subject);
@@ -32,7 +32,7 @@ std::unique_ptr<TTextSource> TextOfFile(host::dos::File file, const std::string&
     tv::MessageBox("Kann keine temporäre Datei in " + host::dos::TemporaryDirectory() + " anlegen!",
                    tv::mfError | tv::mfOKButton);
   }
-  return std::make_unique<TFileTextSource>(std::move(file));
+  return std::make_unique<TFileTextSource>(std::move(file), name);
 }
 
 }  // namespace textview

@@ -10,7 +10,8 @@
 
 namespace textview {
 
-// `shown` names the file in messages.
-std::unique_ptr<TTextSource> TextOfFile(host::dos::File file, const std::string& shown);
+// `shown` names the file in messages; `name`, the one it was opened by, lets its own
+// bytes be followed under it.
+std::unique_ptr<TTextSource> TextOfFile(host::dos::File file, const std::string& shown, const std::string& name = {});
 
 }  // namespace textview

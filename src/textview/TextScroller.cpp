@@ -28,19 +28,27 @@ constexpr std::string_view kReadingOn = "Lade Datei...";
 // How far a stream is read on ahead of what has come, while Ctrl-PgDn waits for its end.
 constexpr std::uint64_t kReadOnBytes = 1 << 20;
 
+// The text of the file under `name` (named `shown` in messages); nothing when it cannot
+// be opened.
+std::unique_ptr<TTextSource> OpenFileSource(const std::string& name, const std::string& shown) {
+  std::optional<host::dos::File> file = host::dos::File::OpenRead(name);
+  if (!file) return nullptr;
+  return TextOfFile(std::move(*file), shown, name);
+}
+
 }  // namespace
 
 TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
                              const host::dos::UserFileName& fileName)
     : TScroller(bounds, aHScrollBar, aVScrollBar) {
   growMode = gfGrowHiX | gfGrowHiY;
-  std::optional<host::dos::File> file = host::dos::File::OpenRead(fileName.spelled);
-  if (!file) {
+  std::unique_ptr<TTextSource> source = OpenFileSource(fileName.spelled, fileName.shown);
+  if (!source) {
     MessageBox("Kann Datei " + fileName.shown + " nicht öffnen!", mfError | mfOKButton);
     Loaded = false;
     return;
   }
-  Start(fileName.shown, TextOfFile(std::move(*file), fileName.shown), IsWriFileName(fileName.shown));
+  Start(fileName.shown, std::move(source), IsWriFileName(fileName.shown));
 }
 
 TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
@@ -51,6 +59,7 @@ TTextScroller::TTextScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScro
 }
 
 TTextScroller::~TTextScroller() {
+  follow_.reset();
   counting_.reset();
   if (Lines) Lines->Source().OnGrowth({});
 }
@@ -59,13 +68,15 @@ void TTextScroller::Start(const std::string& shown, std::unique_ptr<TTextSource>
   TLineForm form;
   form.convertWri = convertWri;
   form.cut = host::dos::CurrentLimits() == host::dos::Limits::dos;
-  Lines = std::make_unique<TTextLines>(std::move(source), form);
-  longLines_ = std::make_unique<TLongLines>(*Lines);
+  // Opened before it is shown: the notice's paint draws the text there was before.
+  auto lines = std::make_unique<TTextLines>(std::move(source), form);
   {
     // The window, drawn next, covers the notice.
     const services::BusyScope busy(kLoadingNoticeWidth, kLoadingNoticeHeight, kLoadingNotice, services::Removal::WithNextPaint);
-    Lines->Open();
+    lines->Open();
   }
+  Lines = std::move(lines);
+  longLines_ = std::make_unique<TLongLines>(*Lines);
   shown_ = shown;
   FinishOpeningIfTooShort();
   TellReadError();
@@ -145,6 +156,7 @@ void TTextScroller::UpdateLimits() {
   // once the opening is finished: until then the screen keeps the bar as it was.
   if (hScrollBar && hScrollBar->getState(sfUnfinished) != Lines->OpeningPending())
     hScrollBar->setState(sfUnfinished, Lines->OpeningPending());
+  if (follow_) ShowLastScreen();
   drawView();
 }
 
@@ -158,6 +170,10 @@ bool TTextScroller::TakeGrowth() {
 
 void TTextScroller::ShowEnd() {
   if (!Lines->Source().Complete()) ReadStreamOn();
+  GoToEnd();
+}
+
+void TTextScroller::GoToEnd() {
   TakeGrowth();
   if (!Lines->Counted()) {
     Lines->ReadEnd(static_cast<std::size_t>(std::max(size.y, 1)));
@@ -184,6 +200,38 @@ void TTextScroller::ReadStreamOn() {
     if (!notice.Update(size, 0)) break;
   }
   source.Want(Lines->CountedBytes());
+}
+
+void TTextScroller::Follow(bool on) {
+  if (!on || !Lines) {
+    follow_.reset();
+    return;
+  }
+  if (follow_) return;
+  follow_ = TTextFollow::Start(*this);
+  if (!follow_) {
+    MessageBox("Kann Datei " + shown_ + " nicht verfolgen!", mfError | mfOKButton);
+    return;
+  }
+  FinishOpening();
+  GoToEnd();
+}
+
+bool TTextScroller::EndFollowingOn(TEvent& event) {
+  if (!follow_ || !(event.what & (evKeyDown | evMouseDown | evMouseWheel))) return false;
+  Follow(false);
+  if (event.what != evKeyDown) return false;
+  clearEvent(event);
+  return true;
+}
+
+void TTextScroller::Reopen(const std::string& name) {
+  std::unique_ptr<TTextSource> source = OpenFileSource(name, shown_);
+  if (!source) return;
+  Match.reset();
+  counting_.reset();
+  Start(shown_, std::move(source), Lines->Form().convertWri);
+  FinishOpening();
 }
 
 void TTextScroller::handleEvent(TEvent& event) {

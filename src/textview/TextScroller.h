@@ -18,6 +18,7 @@
 #include "textview/MatchMarks.h"
 #include "textview/RowMap.h"
 #include "textview/TextFind.h"
+#include "textview/TextFollow.h"
 #include "textview/TextLines.h"
 #include "textview/TextSource.h"
 #include "tv/BackgroundWork.h"
@@ -59,6 +60,20 @@ class TTextScroller : public tv::TScroller, public search::TSearchable, public s
   void ShowEnd();
   // Takes the lines found so far into the limits and the view.
   void UpdateLimits();
+
+  // Following the end (tail -F, see TTextFollow): the view stays at the end while lines
+  // come. A file that cannot be watched is told, and not followed.
+  void Follow(bool on);
+  bool Following() const { return follow_ != nullptr; }
+  // Any key ends following, and does nothing else; a mouse press or wheel ends it too.
+  // True when the event was taken.
+  bool EndFollowingOn(tv::TEvent& event);
+  // Shows the last lines known, after looking for lines appended meanwhile; a stream is
+  // not read on.
+  void GoToEnd();
+  // Shows the file now under `name` from its start in place of the text (a followed
+  // file replaced under its name); nothing changes when it cannot be opened.
+  void Reopen(const std::string& name);
 
   std::unique_ptr<TTextLines> Lines;  // null when the file could not be opened
   bool Loaded = true;
@@ -153,6 +168,7 @@ class TTextScroller : public tv::TScroller, public search::TSearchable, public s
   std::uint64_t topRow_ = 0;  // wrapped: the row of the top line at the top of the view
   bool settingTop_ = false;   // the vertical bar follows a top set here
   int barValue_ = 0;          // wrapped: the vertical bar's value for the top
+  std::unique_ptr<TTextFollow> follow_;
 };
 
 }  // namespace textview

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace textview {
 
@@ -34,6 +36,13 @@ class TTextSource {
   virtual bool ReadFailed() const { return false; }
   // A descriptor that plain reads may read ahead on, on another thread; -1 for none.
   virtual int ReadAheadDescriptor() const { return -1; }
+  // The file the bytes are read from, under the name it was opened by (absolute), for
+  // following it under that name; nothing for bytes of no named file (a stream).
+  struct TNamedFile {
+    std::string name;
+    int fd = -1;
+  };
+  virtual std::optional<TNamedFile> NamedFile() const { return std::nullopt; }
 };
 
 }  // namespace textview

@@ -7,6 +7,7 @@
 #include "search/Searchable.h"
 #include "services/ViewCommands.h"
 #include "textview/TextViewState.h"
+#include "tv/Frame.h"
 #include "tv/Program.h"
 
 using namespace tv;
@@ -38,20 +39,33 @@ TRect TTextWindow::Interior() const {
 
 std::set<ushort> TTextWindow::HandledCommands() {
   std::set<ushort> commands = search::kSearchCommands;
-  commands.insert({services::cmWrapLines, services::cmLineNumbers});
+  commands.insert({services::cmWrapLines, services::cmLineNumbers, services::cmFollowEnd});
   return commands;
 }
 
-// The view's switches: each turns its way of showing the text on or off.
+// The view's switches: each turns its way of showing the text on or off; following
+// starts here and ends with any key.
 bool TTextWindow::HandleViewCommand(ushort command) {
   switch (command) {
     case services::cmWrapLines: Scroller->SetWrapping(!Scroller->Wrapping()); return true;
     case services::cmLineNumbers: Scroller->SetNumbering(!Scroller->Numbering()); return true;
+    case services::cmFollowEnd:
+      Scroller->Follow(true);
+      frame->drawView();
+      return true;
     default: return false;
   }
 }
 
+std::string TTextWindow::getTitle(int maxSize) {
+  return Scroller && Scroller->Following() ? title + " – verfolgt" : TWindow::getTitle(maxSize);
+}
+
 void TTextWindow::handleEvent(TEvent& event) {
+  const bool followed = Scroller->Following();
+  const bool ended = Scroller->EndFollowingOn(event);
+  if (followed != Scroller->Following()) frame->drawView();
+  if (ended) return;
   search::TakeLessKey(event, search::WindowKind::Text, *Scroller, *this);
   TWindow::handleEvent(event);
   if (event.what == evCommand && (search::HandleSearchCommand(event.message.command, search::WindowKind::Text, *Scroller) ||

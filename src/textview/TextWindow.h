@@ -35,6 +35,8 @@ class TTextWindow : public tv::TWindow {
   // The search commands, the view's switches and less's keys; the commands the window
   // handles are on while it is selected.
   void handleEvent(tv::TEvent& event) override;
+  // While the text is followed, the title says so.
+  std::string getTitle(int maxSize) override;
   void setState(tv::ushort aState, bool enable) override;
   static std::set<tv::ushort> HandledCommands();
 

@@ -41,6 +41,11 @@ std::string GetCurrentDir() {
   return buffer.data();
 }
 
+std::string AbsolutePath(const std::string& path) {
+  if (!path.empty() && path.front() == '/') return path;
+  return GetCurrentDir() + "/" + path;
+}
+
 bool ChangeDir(const std::string& path) { return OnResolved(path, chdir); }
 
 bool MakeDir(const std::string& path, unsigned mode) {

@@ -9,6 +9,8 @@ namespace host::dos {
 
 // The absolute path of the current directory (empty if it cannot be read).
 [[nodiscard]] std::string GetCurrentDir();
+// `path` made absolute: a relative one is taken from the current directory.
+[[nodiscard]] std::string AbsolutePath(const std::string& path);
 
 [[nodiscard]] bool ChangeDir(const std::string& path);
 
