@@ -42,4 +42,12 @@ keys M-x
 check "... Alt-X" test "$(wait_exit 2)" = 0
 stop
 
+seq -f 'Zeile %g' 1 100 > "$WORK/log.txt"
+start -- +F log.txt
+check "+F starts following" wait_for "LOG.TXT – verfolgt"
+check "... at the end" shows "║Zeile 100 "
+( for i in 101 102 103 104 105; do echo "Zeile $i"; sleep 0.1; done ) >> "$WORK/log.txt"
+check "... a writer's lines, as tail -f shows them" wait_for "║Zeile 105 " 1
+stop
+
 finish
