@@ -1,5 +1,6 @@
 #include "textview/ShownLineMatch.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@ namespace textview {
 
 namespace {
 
+// Printable ASCII shows as itself byte by byte too.
+bool IsPrintableAscii(std::string_view bytes) {
+  return std::ranges::all_of(bytes, [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
 // A line in the form its matcher takes.
 class TShownLine {
  public:
@@ -19,7 +25,8 @@ class TShownLine {
     const std::size_t maxCells = lines.Form().MaxCells();
     using Kind = search::TShownText::Kind;
     if (!lines.Form().ShowsUtf8(line)) {
-      text_ = {Kind::glyphs, line.substr(0, maxCells), {}};
+      const std::string_view shown = line.substr(0, maxCells);
+      text_ = {IsPrintableAscii(shown) ? Kind::ascii : Kind::glyphs, shown, {}};
     } else if (utf8::IsAscii(line)) {
       text_ = {Kind::ascii, line, {}};
     } else {
