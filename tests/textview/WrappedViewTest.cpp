@@ -29,6 +29,11 @@ struct WrapDesk : viewer_testing::ViewDesk {
     app->paint();
     return window->Scroller;
   }
+  TTextScroller* openWrapped(const std::string& text) {
+    TTextScroller* s = open(text);
+    s->SetWrapping(true);
+    return s;
+  }
   void press(ushort keyCode) {
     TEvent key;
     key.what = evKeyDown;
@@ -89,8 +94,7 @@ TEST(WrappedView, LongLinesTakeTheRowsTheyNeedAndKeysMoveByRows) {
 // 30 lines of two rows each: 60 rows, of which the last 21 start at line 19's second row.
 TEST(WrappedView, TheEndAndTheScrollBarAreThoseOfTheRows) {
   WrapDesk d;
-  TTextScroller* s = d.open(Lines(30, 100));
-  s->SetWrapping(true);
+  TTextScroller* s = d.openWrapped(Lines(30, 100));
   const int lastTop = 19 * kBarParts + kBarParts / 2;  // line 19's second row
   EXPECT_EQ(s->vScrollBar->maxVal, lastTop) << "the top of the last screen";
   d.press(kbCtrlPgDn);
@@ -123,8 +127,7 @@ TEST(WrappedView, HomeAndEndTakeTheTopLinesFirstAndLastRows) {
   const host::dos::ScopedLimits none(host::dos::Limits::none);
   std::string line(100 * kWidth, 'x');
   line.replace(line.size() - 4, 4, "ENDE");
-  TTextScroller* s = d.open("kurz\n" + line + "\n" + Lines(40, 10));
-  s->SetWrapping(true);
+  TTextScroller* s = d.openWrapped("kurz\n" + line + "\n" + Lines(40, 10));
   d.press(kbDown);
   d.press(kbEnd);
   EXPECT_EQ(s->delta.y, 1);
@@ -138,8 +141,7 @@ TEST(WrappedView, HomeAndEndTakeTheTopLinesFirstAndLastRows) {
 // Narrower, the top shows from the row that holds the column the top row started with.
 TEST(WrappedView, ResizingKeepsTheTopInItsLine) {
   WrapDesk d;
-  TTextScroller* s = d.open(Lines(30, 100));
-  s->SetWrapping(true);
+  TTextScroller* s = d.openWrapped(Lines(30, 100));
   s->ShowLine(5);
   d.press(kbDown);  // line 5 from column 78
   d.window->changeBounds(TRect(0, 0, 42, 23));
@@ -157,8 +159,7 @@ TEST(WrappedView, GoToAndSearchShowTheirLineFromItsFirstRow) {
   WrapDesk d;
   std::string text = Lines(40, 100);
   text.replace(text.find("L20 ") + 90, 5, "NADEL");  // on the second row of line 21
-  TTextScroller* s = d.open(text);
-  s->SetWrapping(true);
+  TTextScroller* s = d.openWrapped(text);
   d.press(kbDown);
   d.answerDialogs();
   s->GoTo("2");
@@ -183,8 +184,7 @@ TEST(WrappedView, ABackwardSearchStartsAtTheLastRowInView) {
   std::string text = Lines(40, 100);
   text.replace(text.find("L3 "), 3, "NAD");
   text.replace(text.find("L15 "), 3, "NAD");
-  TTextScroller* s = d.open(text);
-  s->SetWrapping(true);
+  TTextScroller* s = d.openWrapped(text);
   EXPECT_EQ(s->LastLineInView(), 10u);
   d.answerDialogs();
   FindInText(*s, {"NAD", true, true, false});
@@ -198,8 +198,7 @@ TEST(WrappedView, AMatchFarDownALongLineIsShown) {
   const host::dos::ScopedLimits none(host::dos::Limits::none);
   std::string line(3000, 'x');
   line.replace(2900, 5, "NADEL");  // row 37 of 39
-  TTextScroller* s = d.open("kurz\n" + line + "\n" + Lines(30, 10));
-  s->SetWrapping(true);
+  TTextScroller* s = d.openWrapped("kurz\n" + line + "\n" + Lines(30, 10));
   d.answerDialogs();
   FindInText(*s, {"NADEL", true, false, false});
   ASSERT_TRUE(s->Match);
