@@ -99,6 +99,18 @@ TEST(Follow, TheViewShowsTheEndOfTheFileAsItChanges) {
   }
 }
 
+// Wrapped, the view follows by rows: a long line appended shows to its last row.
+TEST(Follow, AWrappedViewShowsTheLastRowOfTheLineAppended) {
+  FollowDesk d;
+  d.Open("log", Lines(0, 100));
+  d.window->Scroller->SetWrapping(true);
+  d.Follow();
+  d.Append("log", std::string(78 * 3, 'x') + "Ende\n");
+  ASSERT_TRUE(d.RunUntilIdle());
+  EXPECT_EQ(StartOf(d.LastRow(), "Ende "), "Ende ");
+  EXPECT_EQ(StartOf(d.interiorRow(17), std::string(78, 'x')), std::string(78, 'x')) << "its first row above";
+}
+
 // A rotated file is followed under its name: the new file's lines come, the old one's
 // no longer do; the new one is read from its start.
 TEST(Follow, ARotatedFileIsFollowedUnderItsName) {
