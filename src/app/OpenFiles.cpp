@@ -52,7 +52,7 @@ constexpr const char* kInputTitle = "(Standardeingabe)";
 // format: it opens at once and fills as the data arrives.
 void OpenInputWindow(host::dos::UniqueFd input, const std::optional<TStartCommand>& start) {
   std::unique_ptr<textview::TDecodedTextSource> source =
-      textview::TDecodedTextSource::Open(std::move(input), false, "der Standardeingabe");
+      textview::TDecodedTextSource::Open(std::move(input), "der Standardeingabe");
   if (!source) {
     MessageBox("Kann keine temporäre Datei in " + host::dos::TemporaryDirectory() + " anlegen!", mfError | mfOKButton);
     return;

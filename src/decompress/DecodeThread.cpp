@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <system_error>
 #include <vector>
 
 #include "decompress/Decoder.h"
@@ -18,7 +20,9 @@ namespace decompress {
 
 namespace {
 
-constexpr std::size_t kBlock = 64 * 1024;
+constexpr std::size_t kBlock = 256 * 1024;
+// The spool's growth is told every so often.
+constexpr std::uint64_t kSignalEvery = 1 << 20;
 constexpr int kPipeSize = 1 << 20;
 
 // Waits until `fd` is ready for `events`; false once `stop` is signalled.
@@ -94,8 +98,7 @@ bool SendAll(int pipe, std::span<const char> bytes, int stop) {
 
 }  // namespace
 
-std::unique_ptr<TDecodeThread> TDecodeThread::Start(int input, bool positioned, host::dos::UniqueFd& output) {
-  const host::dos::TSignalsBlocked blocked;
+std::unique_ptr<TDecodeThread> TDecodeThread::ToPipe(int input, host::dos::UniqueFd& output) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return nullptr;
   host::dos::UniqueFd reading(ends[0]), writing(ends[1]);
@@ -106,12 +109,24 @@ std::unique_ptr<TDecodeThread> TDecodeThread::Start(int input, bool positioned, 
   host::dos::UniqueFd stop(eventfd(0, EFD_CLOEXEC));
   if (!stop.Valid()) return nullptr;
   output = std::move(reading);
-  return std::unique_ptr<TDecodeThread>(new TDecodeThread(input, positioned, std::move(writing), std::move(stop)));
+  const host::dos::TSignalsBlocked blocked;
+  return std::unique_ptr<TDecodeThread>(
+      new TDecodeThread(input, std::move(writing), -1, 0, std::move(stop), host::dos::UniqueFd()));
 }
 
-TDecodeThread::TDecodeThread(int input, bool positioned, host::dos::UniqueFd pipe, host::dos::UniqueFd stop)
-    : input_(input), positioned_(positioned), pipe_(std::move(pipe)), stop_(std::move(stop)),
-      thread_([this] { Run(); }) {}
+std::unique_ptr<TDecodeThread> TDecodeThread::ToSpool(int input, int spool, std::uint64_t cap) {
+  host::dos::UniqueFd stop(eventfd(0, EFD_CLOEXEC));
+  host::dos::UniqueFd arrival(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+  if (!stop.Valid() || !arrival.Valid()) throw std::system_error(errno, std::generic_category(), "eventfd");
+  const host::dos::TSignalsBlocked blocked;
+  return std::unique_ptr<TDecodeThread>(
+      new TDecodeThread(input, host::dos::UniqueFd(), spool, cap, std::move(stop), std::move(arrival)));
+}
+
+TDecodeThread::TDecodeThread(int input, host::dos::UniqueFd pipe, int spool, std::uint64_t cap,
+                             host::dos::UniqueFd stop, host::dos::UniqueFd arrival)
+    : input_(input), pipe_(std::move(pipe)), spool_(spool), cap_(cap), stop_(std::move(stop)),
+      arrival_(std::move(arrival)), thread_([this] { Run(); }) {}
 
 TDecodeThread::~TDecodeThread() {
   const std::uint64_t one = 1;
@@ -120,7 +135,8 @@ TDecodeThread::~TDecodeThread() {
 }
 
 void TDecodeThread::Run() {
-  TThreadInput input(input_, positioned_, stop_.Get());
+  // A file is read by position, a stream as it comes.
+  TThreadInput input(input_, spool_ >= 0, stop_.Get());
   const Format format = Recognize(input.Head());
   found_ = format;
   try {
@@ -128,13 +144,52 @@ void TDecodeThread::Run() {
     std::vector<char> block(kBlock);
     for (;;) {
       const std::size_t got = decoder ? decoder->Read(block) : input.Read(block);
-      if (got == 0 || !SendAll(pipe_.Get(), {block.data(), got}, stop_.Get())) break;
+      if (got == 0 || !Deliver(block.data(), got)) break;
     }
     damaged_ = decoder && decoder->Damaged();
   } catch (const std::bad_alloc&) {
     damaged_ = true;  // the decoder found no memory: its text ends here
   }
   pipe_ = host::dos::UniqueFd();  // the reader sees the end
+  ended_.store(true, std::memory_order_release);
+  Signal();
+}
+
+bool TDecodeThread::Deliver(const char* bytes, std::size_t count) {
+  return pipe_.Valid() ? SendAll(pipe_.Get(), {bytes, count}, stop_.Get()) : Spool(bytes, count);
+}
+
+bool TDecodeThread::Spool(const char* bytes, std::size_t count) {
+  std::uint64_t size = spooled_.load(std::memory_order_relaxed);
+  const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(count, cap_ - size));
+  for (std::size_t done = 0; done < room;) {
+    const ssize_t put = pwrite(spool_, bytes + done, room - done, static_cast<off_t>(size));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      writeError_ = put < 0 ? errno : ENOSPC;
+      return false;
+    }
+    done += static_cast<std::size_t>(put);
+    size += static_cast<std::uint64_t>(put);
+    spooled_.store(size, std::memory_order_release);
+  }
+  if (size - signalled_ >= kSignalEvery) Signal();
+  if (room < count || size == cap_) capped_ = true;
+  // Stopped (the source went) ends the thread too.
+  pollfd stopped{stop_.Get(), POLLIN, 0};
+  return !capped_ && poll(&stopped, 1, 0) == 0;
+}
+
+void TDecodeThread::Signal() {
+  if (!arrival_.Valid()) return;
+  signalled_ = spooled_.load(std::memory_order_relaxed);
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const ssize_t signalled = write(arrival_.Get(), &one, sizeof one);
+}
+
+void TDecodeThread::TakeArrival() const {
+  std::uint64_t count = 0;
+  [[maybe_unused]] const ssize_t taken = read(arrival_.Get(), &count, sizeof count);
 }
 
 }  // namespace decompress

@@ -4,27 +4,24 @@
 
 namespace textview {
 
-std::unique_ptr<TDecodedTextSource> TDecodedTextSource::Open(host::dos::UniqueFd input, bool positioned,
-                                                             std::string subject) {
+std::unique_ptr<TDecodedTextSource> TDecodedTextSource::Open(host::dos::UniqueFd input, std::string subject) {
   host::dos::UniqueFd output;
-  std::unique_ptr<decompress::TDecodeThread> thread = decompress::TDecodeThread::Start(input.Get(), positioned, output);
+  std::unique_ptr<decompress::TDecodeThread> thread = decompress::TDecodeThread::ToPipe(input.Get(), output);
   if (!thread) return nullptr;
   std::unique_ptr<TStreamTextSource> stream = TStreamTextSource::Open(std::move(output));
   if (!stream) return nullptr;
   return std::unique_ptr<TDecodedTextSource>(
-      new TDecodedTextSource(std::move(input), positioned, std::move(thread), std::move(stream), std::move(subject)));
+      new TDecodedTextSource(std::move(input), std::move(thread), std::move(stream), std::move(subject)));
 }
 
-TDecodedTextSource::TDecodedTextSource(host::dos::UniqueFd input, bool whole,
-                                       std::unique_ptr<decompress::TDecodeThread> thread,
+TDecodedTextSource::TDecodedTextSource(host::dos::UniqueFd input, std::unique_ptr<decompress::TDecodeThread> thread,
                                        std::unique_ptr<TStreamTextSource> stream, std::string subject)
-    : input_(std::move(input)), whole_(whole), thread_(std::move(thread)), stream_(std::move(stream)), subject_(std::move(subject)) {
+    : input_(std::move(input)), thread_(std::move(thread)), stream_(std::move(stream)), subject_(std::move(subject)) {
   stream_->OnGrowth([this] {
     TellDamage();
     if (onGrowth_) onGrowth_();
   });
   stream_->OnCapped([this](std::uint64_t cap) { later_.Tell(CappedText(subject_, cap)); });
-  Want(0);
 }
 
 bool TDecodedTextSource::Refresh() {

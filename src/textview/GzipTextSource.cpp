@@ -41,7 +41,8 @@ void TGzipTextSource::WakeWhenWanting() {
 
 bool TGzipTextSource::Refresh() {
   const std::uint64_t target = std::max(wanted_, furthestRead_) + kAhead;
-  const bool grew = Wanting() && access_.Advance(std::min(target - access_.Known(), kSlice)) > 0;
+  const std::uint64_t slice = access_.Known() == 0 ? kFirstSlice : kSlice;
+  const bool grew = Wanting() && access_.Advance(std::min(target - access_.Known(), slice)) > 0;
   TellDamage();
   return grew;
 }

@@ -1,10 +1,8 @@
 #include "textview/TextOfFile.h"
 
-#include <unistd.h>
-
 #include "decompress/Format.h"
 #include "host/dos/UnlinkedTempFile.h"
-#include "textview/DecodedTextSource.h"
+#include "textview/DecodedFileSource.h"
 #include "textview/FileTextSource.h"
 #include "textview/GzipTextSource.h"
 #include "tv/MessageBox.h"
@@ -26,8 +24,7 @@ std::unique_ptr<TTextSource> TextOfFile(host::dos::File file, const std::string&
   const std::string subject = "der Datei " + shown;
   if (format == decompress::Format::gzip) return std::make_unique<TGzipTextSource>(std::move(file), subject);
   if (format != decompress::Format::none) {
-    if (auto decoded = TDecodedTextSource::Open(host::dos::UniqueFd(dup(file.Descriptor())), true, subject))
-      return decoded;
+    if (auto decoded = TDecodedFileSource::Open(file, subject)) return decoded;
     // Without a spool the file's own bytes are shown.
     tv::MessageBox("Kann keine temporäre Datei in " + host::dos::TemporaryDirectory() + " anlegen!",
                    tv::mfError | tv::mfOKButton);

@@ -116,13 +116,34 @@ TEST(CompressedText, ACorruptMemberShowsTheTextBeforeItThenSaysSo) {
   EXPECT_EQ(d.textRow(20).substr(0, 20), LineOf(999));
 }
 
+TEST(CompressedText, DataCutShortShowsTheTextBeforeThenSaysSo) {
+  const std::string text = NumberedText(50000);
+  for (const char* command : {"gzip -c", "xz -c", "zstd -q -c"}) {
+    SCOPED_TRACE(command);
+    const std::string data = CompressedBy(command, text);
+    CompressedDesk d;
+    d.answerDialogs();
+    d.open("abgerissen.log", data.substr(0, data.size() / 2));
+    d.countAll();
+    ASSERT_EQ(d.messages.size(), 1u);
+    EXPECT_EQ(d.messages[0], "Die Daten der Datei " + (d.dir / "abgerissen.log") +
+                                 " sind beschädigt: gezeigt wird der Text bis zur beschädigten Stelle.");
+    const std::uint64_t lines = d.scroller->Lines->Count();
+    EXPECT_GT(lines, 1000u);
+    EXPECT_LT(lines, 50000u);
+    // The last line may be cut; the one before is whole.
+    d.press(kbCtrlPgDn);
+    EXPECT_EQ(d.textRow(19).substr(0, 20), LineOf(static_cast<int>(lines) - 2));
+  }
+}
+
 // Standard input goes through the decoding thread: what arrives there wakes a wait on
 // the source's descriptor, as a pipe's would (Ctrl-PgDn waits so).
 TEST(CompressedText, InputThatArrivesLateWakesAWaitForIt) {
   int ends[2];
   ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
   host::dos::UniqueFd writeEnd(ends[1]);
-  auto source = textview::TDecodedTextSource::Open(host::dos::UniqueFd(ends[0]), false, "der Standardeingabe");
+  auto source = textview::TDecodedTextSource::Open(host::dos::UniqueFd(ends[0]), "der Standardeingabe");
   ASSERT_TRUE(source);
   source->Want(1 << 20);
   EXPECT_FALSE(source->Refresh());
