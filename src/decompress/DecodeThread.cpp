@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "decompress/Decoder.h"
+#include "decompress/SpoolWriter.h"
 #include "host/dos/SignalsBlocked.h"
 
 namespace decompress {
@@ -136,16 +137,16 @@ TDecodeThread::~TDecodeThread() {
 
 void TDecodeThread::Run() {
   // A file is read by position, a stream as it comes.
-  TThreadInput input(input_, spool_ >= 0, stop_.Get());
+  TThreadInput input(input_, !pipe_.Valid(), stop_.Get());
   const Format format = Recognize(input.Head());
   found_ = format;
   try {
     const std::unique_ptr<TDecoder> decoder = format == Format::none ? nullptr : MakeDecoder(format, input);
-    std::vector<char> block(kBlock);
-    for (;;) {
-      const std::size_t got = decoder ? decoder->Read(block) : input.Read(block);
-      if (got == 0 || !Deliver(block.data(), got)) break;
-    }
+    TByteInput& text = decoder ? static_cast<TByteInput&>(*decoder) : input;
+    if (pipe_.Valid())
+      DecodeToPipe(text);
+    else
+      DecodeToSpool(text);
     damaged_ = decoder && decoder->Damaged();
   } catch (const std::bad_alloc&) {
     damaged_ = true;  // the decoder found no memory: its text ends here
@@ -155,29 +156,30 @@ void TDecodeThread::Run() {
   Signal();
 }
 
-bool TDecodeThread::Deliver(const char* bytes, std::size_t count) {
-  return pipe_.Valid() ? SendAll(pipe_.Get(), {bytes, count}, stop_.Get()) : Spool(bytes, count);
+void TDecodeThread::DecodeToPipe(TByteInput& text) {
+  std::vector<char> block(kBlock);
+  for (;;) {
+    const std::size_t got = text.Read(block);
+    if (got == 0 || !SendAll(pipe_.Get(), {block.data(), got}, stop_.Get())) break;
+  }
 }
 
-bool TDecodeThread::Spool(const char* bytes, std::size_t count) {
-  std::uint64_t size = spooled_.load(std::memory_order_relaxed);
-  const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(count, cap_ - size));
-  for (std::size_t done = 0; done < room;) {
-    const ssize_t put = pwrite(spool_, bytes + done, room - done, static_cast<off_t>(size));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      writeError_ = put < 0 ? errno : ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(put);
-    size += static_cast<std::uint64_t>(put);
+// The spool is written on a thread of its own while the next blocks are decoded.
+void TDecodeThread::DecodeToSpool(TByteInput& text) {
+  TSpoolWriter writer(spool_, cap_, [this](std::uint64_t size) {
     spooled_.store(size, std::memory_order_release);
-  }
-  if (size - signalled_ >= kSignalEvery) Signal();
-  if (room < count || size == cap_) capped_ = true;
-  // Stopped (the source went) ends the thread too.
+    if (size - signalled_ >= kSignalEvery) Signal();
+  });
   pollfd stopped{stop_.Get(), POLLIN, 0};
-  return !capped_ && poll(&stopped, 1, 0) == 0;
+  while (poll(&stopped, 1, 0) == 0) {
+    std::unique_ptr<char[]> block = writer.Free();
+    const std::size_t got = block ? text.Read({block.get(), TSpoolWriter::kBlock}) : 0;
+    if (got == 0) break;
+    writer.Put(std::move(block), got);
+  }
+  writer.Finish();
+  capped_ = writer.Capped();
+  writeError_ = writer.Error();
 }
 
 void TDecodeThread::Signal() {

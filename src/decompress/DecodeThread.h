@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "decompress/Decoder.h"
 #include "decompress/Format.h"
 #include "host/dos/UniqueFd.h"
 
@@ -48,9 +49,9 @@ class TDecodeThread {
   TDecodeThread(int input, host::dos::UniqueFd pipe, int spool, std::uint64_t cap, host::dos::UniqueFd stop,
                 host::dos::UniqueFd arrival);
   void Run();
-  // Hands decoded bytes on; false when no more are taken.
-  bool Deliver(const char* bytes, std::size_t count);
-  bool Spool(const char* bytes, std::size_t count);
+  void DecodeToPipe(TByteInput& text);
+  void DecodeToSpool(TByteInput& text);
+  // Tells the spool's growth (on the writing thread, and at the end).
   void Signal();
 
   int input_;
@@ -59,7 +60,7 @@ class TDecodeThread {
   std::uint64_t cap_;
   host::dos::UniqueFd stop_;     // an eventfd that ends the thread's waits
   host::dos::UniqueFd arrival_;  // an eventfd that tells the spool's growth
-  std::uint64_t signalled_ = 0;  // the spool's size when last told
+  std::uint64_t signalled_ = 0;  // the spool's size when last told (by the writing thread)
   std::atomic<Format> found_{Format::none};
   std::atomic<bool> damaged_{false};
   std::atomic<std::uint64_t> spooled_{0};
