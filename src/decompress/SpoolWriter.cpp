@@ -7,6 +7,13 @@
 
 namespace decompress {
 
+namespace {
+
+// Blocks made ahead of the writing, at most.
+constexpr std::size_t kBlocks = 4;
+
+}  // namespace
+
 TSpoolWriter::TSpoolWriter(int spool, std::uint64_t cap, std::function<void(std::uint64_t)> written)
     : spool_(spool), cap_(cap), written_(std::move(written)) {
   for (std::size_t k = 0; k < kBlocks; ++k) free_.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
