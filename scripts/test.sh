@@ -29,5 +29,18 @@ cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
    ctest --output-on-failure -j"$jobs" -LE e2e)
 
+# The tests whose code starts threads (reading ahead, decompressing, the picture module)
+# once more under ThreadSanitizer; glib's thread pool, which chafa uses, is not
+# instrumented and is left out by the suppressions.
+threaded=(tests_textview tests_decompress tests_host_video tests_picture_photos)
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUTIX_TESTS=ON -DVELUTIX_WERROR=$werror -DVELUTIX_TSAN=ON >/dev/null
+cmake --build build-tsan -j"$jobs" --target velutix_chafa "${threaded[@]}"
+suppressions=$PWD/scripts/tsan.supp
+for binary in "${threaded[@]}"; do
+  (cd "$(dirname "$(find build-tsan/tests -name "$binary" -type f)")" &&
+     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$suppressions" "./$binary" --gtest_brief=1) ||
+    { echo "$binary: gescheitert unter ThreadSanitizer"; exit 1; }
+done
+
 if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi
 echo "Alle Tests bestanden."

@@ -114,6 +114,15 @@ velutix_pid() {
 
 stop() { tmx kill-server 2>/dev/null || true; }
 
+# instrumented: the program is built with a sanitizer, whose shadow memory makes its
+# memory figures meaningless.
+instrumented() { ldd "$VELUTIX" 2>/dev/null | grep -qE 'lib(a|t)san'; }
+
+# check_memory WHAT COMMAND...: a check of a memory figure, in an uninstrumented build only.
+check_memory() {
+  if instrumented; then echo "skip - $1: the program is built with a sanitizer"; else check "$@"; fi
+}
+
 check() {
   local what=$1; shift
   if "$@"; then

@@ -53,7 +53,7 @@ start_behind "yes"
 check "an endless pipe: the window opens" wait_for "(Standardeingabe)" 3
 check "... with its lines" wait_for "║y " 3
 sleep 3
-check "... its memory stays small (RSS $(rss_kb) KB)" test "$(rss_kb)" -le 16384
+check_memory "... its memory stays small (RSS $(rss_kb) KB)" test "$(rss_kb)" -le 16384
 check "... so does its spool ($(spool_bytes) bytes)" test "$(spool_bytes)" -le $((256 * 1024 * 1024))
 check "... the spool has no name in the directory" is_empty_dir "$WORK/temp"
 keys C-PgDn

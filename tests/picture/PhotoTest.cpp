@@ -413,7 +413,7 @@ Bytes HugeAnimatedWebp(const Bytes& lossless) {
 }
 
 // Peak memory is measured in the plain build; the sanitizers' shadow memory has its own.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr long kMostKilobytes = 1L << 40;
 #else
 constexpr long kMostKilobytes = 64 * 1024;
