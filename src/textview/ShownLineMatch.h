@@ -1,5 +1,5 @@
 // A search's matcher over a kept line of a text as the window shows it: bytes shown as
-// CP437 glyphs, ASCII, or UTF-8 characters composed to NFC; cells counted as TextCells
+// CP437 glyphs, ASCII, or UTF-8 characters composed as TextCharacters composes them; cells counted as TextCells
 // counts them. What search, the marks of the matches in view and a filter of lines ask.
 #pragma once
 
