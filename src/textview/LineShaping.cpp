@@ -86,6 +86,15 @@ class Shaper {
   TShapedLine line_;
 };
 
+// Valid UTF-8 whose characters each take one cell: ASCII and the two-byte characters up
+// to U+02FF (lead bytes below CCh), among which no combining mark, no wide character and
+// nothing that composes.
+bool OneCellUtf8(std::string_view text) {
+  unsigned char highest = 0;
+  for (const char c : text) highest = std::max(highest, static_cast<unsigned char>(c));
+  return highest < 0xCC;
+}
+
 }  // namespace
 
 bool IsPlainText(std::string_view text) {
@@ -119,16 +128,17 @@ TShapedLine ShapePiece(std::string_view piece, bool utf8, bool linuxForm, TLineC
 }
 
 std::size_t PieceWidth(std::string_view piece, bool utf8, bool linuxForm, std::uint64_t column) {
-  const bool oneCellEach = !utf8 || utf8::IsAscii(piece);
+  const bool oneCellEach = !utf8 || OneCellUtf8(piece);
   if (!oneCellEach || (linuxForm && piece.find('\b') != std::string_view::npos))
     return ShapePiece(piece, utf8, linuxForm, {0x07, 0x0F}, column).cells.size();
-  if (!linuxForm) return piece.size();
+  const auto cells = [utf8](std::string_view part) { return utf8 ? utf8::CountValidCharacters(part) : part.size(); };
+  if (!linuxForm) return cells(piece);
   // Tabs alone: each to its stop.
   std::uint64_t at = column;
   for (std::size_t from = 0;;) {
     const std::size_t tab = piece.find('\t', from);
-    if (tab == std::string_view::npos) return static_cast<std::size_t>(at + (piece.size() - from) - column);
-    at = ((at + (tab - from)) / kTabStop + 1) * kTabStop;
+    if (tab == std::string_view::npos) return static_cast<std::size_t>(at + cells(piece.substr(from)) - column);
+    at = ((at + cells(piece.substr(from, tab - from))) / kTabStop + 1) * kTabStop;
     from = tab + 1;
   }
 }

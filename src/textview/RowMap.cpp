@@ -4,8 +4,8 @@
 
 namespace textview {
 
-TRowMap::TRowMap(TTextLines& lines, TLongLines& longLines, TLineColors colors, std::size_t width)
-    : lines_(lines), longLines_(longLines), colors_(colors), width_(std::max<std::size_t>(width, 1)) {}
+TRowMap::TRowMap(TTextLines& lines, TLineColors colors, std::size_t width)
+    : lines_(lines), colors_(colors), width_(std::max<std::size_t>(width, 1)) {}
 
 TRowMap::TLaidOut& TRowMap::At(std::uint64_t n) {
   const auto found = laidOut_.find(n);
@@ -14,7 +14,7 @@ TRowMap::TLaidOut& TRowMap::At(std::uint64_t n) {
   if (laidOut.shaped)
     laidOut.starts = RowStarts(laidOut.shaped->cells, width_);
   else
-    laidOut.width = static_cast<std::size_t>(longLines_.Width(n));
+    laidOut.width = static_cast<std::size_t>(lines_.ShapedWidth(n));
   return laidOut_.emplace(n, std::move(laidOut)).first->second;
 }
 

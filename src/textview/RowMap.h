@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "textview/LineShaping.h"
-#include "textview/LongLines.h"
 #include "textview/TextLines.h"
 #include "textview/WrapLayout.h"
 
@@ -25,10 +24,10 @@ struct TShownRow {
 
 class TRowMap {
  public:
-  TRowMap(TTextLines& lines, TLongLines& longLines, TLineColors colors, std::size_t width);
+  TRowMap(TTextLines& lines, TLineColors colors, std::size_t width);
 
   // Line n as shaped; nothing for a line longer than what is kept of it, whose cells
-  // are read a row at a time (TLongLines), one for each character.
+  // are read a row at a time (TTextLines::ShapedPart).
   const std::optional<TShapedLine>& Shaped(std::uint64_t n);
   std::uint64_t Rows(std::uint64_t n);
   // The first column of a row of line n, and the column after it.
@@ -51,7 +50,6 @@ class TRowMap {
   TLaidOut& At(std::uint64_t n);
 
   TTextLines& lines_;
-  TLongLines& longLines_;
   TLineColors colors_;
   std::size_t width_;
   std::unordered_map<std::uint64_t, TLaidOut> laidOut_;

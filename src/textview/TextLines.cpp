@@ -248,6 +248,11 @@ std::vector<host::Cell> TTextLines::ShapedPart(std::uint64_t n, std::uint64_t co
   return longLines_.Part(indexed_.LongLine(*start), column, count, colors);
 }
 
+std::uint64_t TTextLines::ShapedWidth(std::uint64_t n) {
+  const std::optional<std::uint64_t> start = StartFor(n);
+  return start ? longLines_.Width(indexed_.LongLine(*start)) : 0;
+}
+
 std::optional<TShapedLine> TTextLines::Shaped(std::uint64_t n, TLineColors colors) {
   const std::string_view line = Line(n);
   if (LongLine(line)) return std::nullopt;

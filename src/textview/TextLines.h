@@ -77,6 +77,8 @@ class TTextLines {
   // The cells of such a line from shown column `column` on, at most `count` of them,
   // shaped as the whole line would be.
   std::vector<host::Cell> ShapedPart(std::uint64_t n, std::uint64_t column, std::size_t count, TLineColors colors);
+  // The cells such a line shows as.
+  std::uint64_t ShapedWidth(std::uint64_t n);
 
   // Reads the last `lines` lines back from the end of a text still being counted.
   void ReadEnd(std::size_t lines);

@@ -76,7 +76,6 @@ void TTextScroller::Start(const std::string& shown, std::unique_ptr<TTextSource>
     lines->Open();
   }
   Lines = std::move(lines);
-  longLines_ = std::make_unique<TLongLines>(*Lines);
   shown_ = shown;
   FinishOpeningIfTooShort();
   TellReadError();
@@ -276,7 +275,7 @@ void TTextScroller::draw() {
       const TShownRow& row = rows[static_cast<std::size_t>(y)];
       const std::optional<TShapedLine> line = map ? map->Shaped(row.line) : Lines->Shaped(row.line, TextColors());
       DrawGutter(b, gutter, row);
-      DrawRow(b, static_cast<int>(gutter), row, line, color);
+      DrawRow(b, static_cast<int>(gutter), row, line);
       if (markedLine != row.line) {
         marks = LineMarks(row.line, line);
         markedLine = row.line;

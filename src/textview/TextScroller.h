@@ -109,7 +109,7 @@ class TTextScroller : public tv::TScroller, public search::TSearchable, public s
   void ReadStreamOn();
   // The columns [row.first, row.end) of a line at column x of the buffer, from its
   // shaping when it has one.
-  void DrawRow(tv::TDrawBuffer& b, int x, const TShownRow& row, const std::optional<TShapedLine>& line, tv::uchar color);
+  void DrawRow(tv::TDrawBuffer& b, int x, const TShownRow& row, const std::optional<TShapedLine>& line);
   // Every match of the last search in line n, the current one apart, in the columns its
   // shaping shows them.
   std::vector<TMatchMark> LineMarks(std::uint64_t n, const std::optional<TShapedLine>& line);
@@ -162,7 +162,6 @@ class TTextScroller : public tv::TScroller, public search::TSearchable, public s
   std::string shown_;  // the text's name in messages
   bool readErrorTold_ = false;
   std::unique_ptr<tv::TBackgroundTask> counting_;
-  std::unique_ptr<TLongLines> longLines_;
   bool wrapping_ = false;
   bool numbering_ = false;
   std::uint64_t topRow_ = 0;  // wrapped: the row of the top line at the top of the view

@@ -185,7 +185,7 @@ void TTextScroller::SetViewLimits() {
 }
 
 TRowMap TTextScroller::WrappedRows(std::size_t gutter) {
-  return TRowMap(*Lines, *longLines_, TextColors(), static_cast<std::size_t>(std::max(size.x, 1)) - gutter);
+  return TRowMap(*Lines, TextColors(), static_cast<std::size_t>(std::max(size.x, 1)) - gutter);
 }
 
 std::size_t TTextScroller::Gutter() {
@@ -195,7 +195,7 @@ std::size_t TTextScroller::Gutter() {
   if (!wrapping_) return std::min(GutterWidth(bound), columns - 1);
   return std::min(FittingGutterWidth(bound, columns,
                                      [this](std::size_t width) {
-                                       TRowMap map(*Lines, *longLines_, TextColors(), width);
+                                       TRowMap map(*Lines, TextColors(), width);
                                        const std::vector<TShownRow> rows = map.RowsFrom(Top(), static_cast<std::uint64_t>(size.y));
                                        return rows.empty() ? std::uint64_t{1} : rows.back().line + 1;
                                      }),
@@ -226,16 +226,14 @@ void TTextScroller::DrawGutter(TDrawBuffer& b, std::size_t width, const TShownRo
   b.moveStr(0, GutterText(number, width), color, static_cast<int>(width));
 }
 
-void TTextScroller::DrawRow(TDrawBuffer& b, int x, const TShownRow& row, const std::optional<TShapedLine>& line, uchar color) {
+void TTextScroller::DrawRow(TDrawBuffer& b, int x, const TShownRow& row, const std::optional<TShapedLine>& line) {
   const std::size_t count = row.end - row.first;
   if (line) {
     if (row.first < line->cells.size())
       b.moveCells(x, std::span(line->cells).subspan(row.first, std::min(count, line->cells.size() - row.first)));
     return;
   }
-  if (!wrapping_) return b.moveCells(x, Lines->ShapedPart(row.line, row.first, count, TextColors()));
-  const std::u32string cells = longLines_->Cells(row.line, row.first, count);
-  if (!cells.empty()) b.moveStr(x, cells, color, static_cast<int>(count));
+  b.moveCells(x, Lines->ShapedPart(row.line, row.first, count, TextColors()));
 }
 
 std::vector<TMatchMark> TTextScroller::LineMarks(std::uint64_t n, const std::optional<TShapedLine>& line) {

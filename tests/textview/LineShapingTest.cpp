@@ -87,5 +87,22 @@ TEST(LineShaping, EveryCp437GlyphTakesOneCell) {
   EXPECT_EQ(ShapeLine(bytes, false, true, kColors).cells.size(), bytes.size());
 }
 
+// A piece of a long line measured without shaping it where each of its characters takes
+// one cell, and shaped where not: the same width either way.
+TEST(LineShaping, PiecesMeasureAsTheyShape) {
+  const std::string_view pieces[] = {
+      "plain ASCII", "Größe: 5 µm, Ærø, ĳ ŀ ʃ ˥", "a\tä\töü\tx", "\t\u00AD\u02FF\u0080|",
+      "u\u0308ber",         // a combining mark composes
+      "\u4E2D\u6587\tx",  // wide characters
+      "\u0300 alone", "ü\b\u00FCx", "\xCE\xB1\xCE\xB2",
+  };
+  for (const std::string_view piece : pieces)
+    for (const std::uint64_t column : {0, 3, 7})
+      for (const bool linuxForm : {true, false})
+        EXPECT_EQ(PieceWidth(piece, true, linuxForm, column),
+                  ShapePiece(piece, true, linuxForm, {0x07, 0x0F}, column).cells.size())
+            << piece << " from " << column << (linuxForm ? "" : " in DOS form");
+}
+
 }  // namespace
 }  // namespace textview
