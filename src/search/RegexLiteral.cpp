@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace search {
 namespace {
@@ -16,12 +17,22 @@ class LiteralScan {
  public:
   explicit LiteralScan(std::u32string_view pattern) : p_(pattern) {}
 
-  std::u32string Run() {
-    while (i_ < p_.size()) {
-      if (!Step()) return {};
+  // One run for each alternative of the top level; none when one of them has none.
+  std::vector<std::u32string> Run() {
+    std::vector<std::u32string> runs;
+    while (i_ <= p_.size()) {
+      if (i_ == p_.size() || p_[i_] == '|') {
+        ++i_;
+        Commit();
+        if (best_.empty()) return {};
+        runs.push_back(std::move(best_));
+        best_.clear();
+        current_.clear();
+      } else if (!Step()) {
+        return {};
+      }
     }
-    Commit();
-    return best_;
+    return runs;
   }
 
  private:
@@ -32,7 +43,7 @@ class LiteralScan {
       case '\\': return Escape();
       case '[': Break(); return SkipClass();
       case '(': Break(); return SkipGroup();
-      case ')': case '|': return false;
+      case ')': return false;
       case '.': case '^': case '$': Break(); return true;
       case '*': case '?': Optional(); return true;
       case '+': Break(); return true;
@@ -157,6 +168,6 @@ class LiteralScan {
 
 }  // namespace
 
-std::u32string RequiredLiteral(std::u32string_view pattern) { return LiteralScan(pattern).Run(); }
+std::vector<std::u32string> RequiredLiterals(std::u32string_view pattern) { return LiteralScan(pattern).Run(); }
 
 }  // namespace search

@@ -1,6 +1,7 @@
 #include "textview/TextQuery.h"
 
 #include <string>
+#include <vector>
 
 #include "search/RegexLiteral.h"
 #include "search/TextMatcher.h"
@@ -20,8 +21,17 @@ std::variant<TTextQuery, search::TRegexError> QueryFor(const search::TSearchRequ
   auto compiled = search::TRegexMatcher::Compile(request.text, request.caseSensitive);
   if (auto* error = std::get_if<search::TRegexError>(&compiled)) return *error;
   query.matcher = std::move(std::get<std::unique_ptr<search::TRegexMatcher>>(compiled));
-  const std::u32string literal = search::RequiredLiteral(TextCharacters(request.text, true, std::string::npos));
-  if (!literal.empty()) query.bytes = BytePatternFor(literal, request.caseSensitive, utf8Text);
+  const std::vector<std::u32string> literals =
+      search::RequiredLiterals(TextCharacters(request.text, true, std::string::npos));
+  if (literals.empty()) return query;
+  // The line of any candidate is matched whole: the runs' forms go together.
+  query.bytes.emplace();
+  search::TBytePattern& bytes = query.bytes->bytes;
+  for (const std::u32string& literal : literals) {
+    TTextBytePattern run = BytePatternFor(literal, request.caseSensitive, utf8Text);
+    bytes.forms.insert(bytes.forms.end(), run.bytes.forms.begin(), run.bytes.forms.end());
+    bytes.masks.insert(bytes.masks.end(), run.bytes.masks.begin(), run.bytes.masks.end());
+  }
   return query;
 }
 

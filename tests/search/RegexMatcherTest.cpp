@@ -77,31 +77,33 @@ TEST(RegexMatcher, ABrokenPatternTellsWhereAndWhy) {
             "Ungültiger regulärer Ausdruck an Zeichen 5: missing closing parenthesis");
 }
 
-TEST(RegexLiteral, TheLongestRunEveryMatchHolds) {
+TEST(RegexLiteral, TheLongestRunOfEachAlternative) {
   struct Case {
     const char* pattern;
-    std::u32string literal;
+    std::vector<std::u32string> literals;
   };
   const Case cases[] = {
-      {"zz[0-9]+qq", U"zz"},
-      {"Fehler: .* in Zeile", U" in Zeile"},
-      {"abcd?ef", U"abc"},
-      {"ab+cdef", U"cdef"},
-      {"x{0,3}yz{2}w", U"yz"},
-      {"a{,3}", U"a{,3}"},
-      {"\\.conf\\b", U".conf"},
-      {"\\x41BCD", U"BCD"},
-      {"\\p{Lu}abc\\d+", U"abc"},
-      {"\\QC++\\E und", U"C++ und"},
-      {"(foo|bar)baz", U"baz"},
-      {"[a-z]+ Straße", U" Straße"},
-      {"[]x]yy", U"yy"},
-      {"foo|bar", U""},
-      {"(?i)abc", U""},
-      {"(?:ab)+cd", U"cd"},
-      {"^$", U""},
+      {"zz[0-9]+qq", {U"zz"}},
+      {"Fehler: .* in Zeile", {U" in Zeile"}},
+      {"abcd?ef", {U"abc"}},
+      {"ab+cdef", {U"cdef"}},
+      {"x{0,3}yz{2}w", {U"yz"}},
+      {"a{,3}", {U"a{,3}"}},
+      {"\\.conf\\b", {U".conf"}},
+      {"\\x41BCD", {U"BCD"}},
+      {"\\p{Lu}abc\\d+", {U"abc"}},
+      {"\\QC++\\E und", {U"C++ und"}},
+      {"(foo|bar)baz", {U"baz"}},
+      {"[a-z]+ Straße", {U" Straße"}},
+      {"[]x]yy", {U"yy"}},
+      {"Fehler|warn.*ung", {U"Fehler", U"warn"}},
+      {"foo|[0-9]+", {}},
+      {"(?i)abc", {}},
+      {"(?:ab)+cd", {U"cd"}},
+      {"(a|b)c|d", {U"c", U"d"}},
+      {"^$", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(RequiredLiteral(utf8::Decode(c.pattern)), c.literal) << c.pattern;
+  for (const Case& c : cases) EXPECT_EQ(RequiredLiterals(utf8::Decode(c.pattern)), c.literals) << c.pattern;
 }
 
 }  // namespace

@@ -217,6 +217,12 @@ TEST(TextFind, RegularExpressionsOverALongText) {
   ASSERT_TRUE(s.Match);
   EXPECT_EQ(s.Match->line, seamLine);
   EXPECT_EQ(s.Match->length, 6u);
+  s.scrollTo(0, 0);
+  s.Match.reset();
+  FindInText(s, Regex("gibt es nicht|z{2}1[0-9]q"));
+  ASSERT_TRUE(s.Match) << "a prefilter on the runs of both alternatives";
+  EXPECT_EQ(s.Match->line, seamLine);
+  EXPECT_EQ(s.Match->length, 5u);
   FindInText(s, Regex("^\\w+ 4(2|3)$", true, true));
   EXPECT_EQ(s.Match, (TTextMatch{42, 0, 8})) << "backward: Zeile 43";
   FindInText(s, Regex("zz[0-9]+qq", true));
