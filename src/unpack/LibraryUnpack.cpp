@@ -153,7 +153,7 @@ class TExtraction {
   bool SafeKind(archive_entry* entry, const std::string& name, std::string_view into) {
     if (const char* hardlink = archive_entry_hardlink(entry)) {
       const std::optional<std::string> target = InsideName(std::string(into) + hardlink);
-      if (!target || !ParentsArePlain(*target) || !IsPlainFile(*target)) return false;
+      if (!target || *target == name || !ParentsArePlain(*target) || !IsPlainFile(*target)) return false;
       archive_entry_set_hardlink(entry, target->c_str());
       return true;
     }

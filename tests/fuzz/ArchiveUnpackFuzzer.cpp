@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "ScratchFile.h"
@@ -37,6 +38,19 @@ void CheckUnpacked(const fs::path& run) {
 }
 
 }  // namespace
+
+// libarchive reserves what a cpio header claims for a link's target (up to 4 GiB) before it
+// reads it; where the file holds less the reservation stays untouched and is given back.
+// So only the resident memory is bounded (-rss_limit_mb), not a single reservation.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<char*> arguments(*argv, *argv + *argc);
+  static char reservations[] = "-malloc_limit_mb=8192";
+  arguments.push_back(reservations);
+  *argc = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  *argv = arguments.data();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const fuzz::ScratchFile archive("archiv");
