@@ -143,6 +143,12 @@ TEST_F(LibraryUnpackTest, NoDeviceFifoOrSetIdBitIsRestoredAndModesAreMaskedByThe
   }
 }
 
+TEST_F(LibraryUnpackTest, AnRpmPackagesPayloadIsUnpacked) {
+  EXPECT_EQ(Unpack(Make("rpm")), UnpackEnd::whole);
+  EXPECT_EQ(Unpacked(), std::vector<std::string>{"gut.txt"});
+  EXPECT_EQ(Describe(run_ / "gut.txt"), "100644 gut");
+}
+
 TEST_F(LibraryUnpackTest, StopsAfterTheHundredThousandthEntry) {
   EXPECT_EQ(Unpack(Make("many")), UnpackEnd::tooMany);
   std::size_t files = 0;

@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "printf 'Package: t\\nVersion: 1\\nArchitecture: all\\nMaintainer: t <t@t>\\nDescription: t\\n' "
                           "> p/DEBIAN/control && dpkg-deb --root-owner-group -b p x",
                    ArchiveKind::other},
+        FormatCase{"rpm", "python3 " VELUTIX_MAKE_ARCHIVE " rpm x .", ArchiveKind::other},
         FormatCase{"zip", "zip -q t.zip liesmich.txt && mv t.zip x", ArchiveKind::zip},
         FormatCase{"text", "cp liesmich.txt x", ArchiveKind::none},
         FormatCase{"gzip_of_text", "gzip -c liesmich.txt > x", ArchiveKind::none},

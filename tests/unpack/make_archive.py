@@ -4,9 +4,11 @@
 OUTSIDE is a directory beside the run's directory that no entry may reach. Every hostile
 kind also holds gut.txt ("gut"), which must arrive.
 """
+import gzip
 import io
 import lzma
 import os
+import struct
 import subprocess
 import sys
 import tarfile
@@ -80,6 +82,21 @@ def write_deb(path, data_entries):
         subprocess.run(["ar", "rc", path, "debian-binary", "control.tar.gz", "data.tar.xz"], cwd=scratch, check=True)
 
 
+def write_rpm(path):
+    """An .rpm with empty headers: the lead, a signature header padded to 8 bytes, the
+    header, and gut.txt as the payload, a gzip'd cpio archive."""
+    with tempfile.TemporaryDirectory() as scratch:
+        with open(os.path.join(scratch, "gut.txt"), "w") as out:
+            out.write("gut")
+        payload = subprocess.run(["cpio", "-o", "-H", "newc", "--quiet"], input=b"gut.txt\n", cwd=scratch,
+                                 capture_output=True, check=True).stdout
+    lead = b"\xed\xab\xee\xdb\x03\x00" + struct.pack(">hh", 0, 1) + b"gut".ljust(66, b"\0")
+    lead += struct.pack(">hh", 1, 5) + bytes(16)
+    header = b"\x8e\xad\xe8\x01" + bytes(4) + struct.pack(">ii", 0, 0)
+    with open(path, "wb") as out:
+        out.write(lead + header + header + gzip.compress(payload))
+
+
 def main():
     kind, output, outside = sys.argv[1], sys.argv[2], sys.argv[3]
     good = member("gut.txt", data=b"gut")
@@ -88,6 +105,8 @@ def main():
         write_tar(output, kinds[kind] + [good])
     elif kind.startswith("deb-"):
         write_deb(output, kinds[kind[4:]] + [good])
+    elif kind == "rpm":
+        write_rpm(output)
     elif kind == "three":
         write_tar(output, [member(name + ".txt", data=name.encode()) for name in ("a", "b", "c")])
     elif kind == "many":
