@@ -4,13 +4,20 @@
 
 namespace textview {
 
+namespace {
+
+// The rows of a line not shaped read at a time: more than a view has.
+constexpr std::size_t kRowsRead = 64;
+
+}  // namespace
+
 TRowMap::TRowMap(TTextLines& lines, TLineColors colors, std::size_t width)
     : lines_(lines), colors_(colors), width_(std::max<std::size_t>(width, 1)) {}
 
 TRowMap::TLaidOut& TRowMap::At(std::uint64_t n) {
   const auto found = laidOut_.find(n);
   if (found != laidOut_.end()) return found->second;
-  TLaidOut laidOut{lines_.Shaped(n, colors_), {}, 0};
+  TLaidOut laidOut{lines_.Shaped(n, colors_), {}, 0, 0, {}};
   if (laidOut.shaped)
     laidOut.starts = RowStarts(laidOut.shaped->cells, width_);
   else
@@ -36,6 +43,17 @@ std::size_t TRowMap::RowEnd(std::uint64_t n, std::uint64_t row) {
   const TLaidOut& line = At(n);
   if (line.shaped) return row + 1 < line.starts.size() ? line.starts[row + 1] : line.shaped->cells.size();
   return std::min(RowStart(n, row) + width_, line.width);
+}
+
+std::span<const host::Cell> TRowMap::LongRowCells(std::uint64_t n, std::uint64_t row) {
+  TLaidOut& line = At(n);
+  const std::size_t first = RowStart(n, row), end = RowEnd(n, row);
+  if (first < line.from || end > line.from + line.part.size()) {
+    line.from = first;
+    line.part = lines_.ShapedPart(n, first, kRowsRead * width_, colors_);
+  }
+  const std::size_t at = std::min(first - line.from, line.part.size());
+  return std::span<const host::Cell>(line.part).subspan(at, std::min(end - first, line.part.size() - at));
 }
 
 std::uint64_t TRowMap::RowOf(std::uint64_t n, std::size_t column) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,8 @@ class TRowMap {
   // are read a row at a time (TTextLines::ShapedPart).
   const std::optional<TShapedLine>& Shaped(std::uint64_t n);
   std::uint64_t Rows(std::uint64_t n);
+  // The cells of a row of a line not shaped, read with the rows after it.
+  std::span<const host::Cell> LongRowCells(std::uint64_t n, std::uint64_t row);
   // The first column of a row of line n, and the column after it.
   std::size_t RowStart(std::uint64_t n, std::uint64_t row);
   std::size_t RowEnd(std::uint64_t n, std::uint64_t row);
@@ -46,6 +49,9 @@ class TRowMap {
     std::optional<TShapedLine> shaped;
     std::vector<std::size_t> starts;  // of a shaped line's rows
     std::size_t width = 0;            // of a line not shaped, in cells
+    // Of a line not shaped, the cells of some of its rows, from column `from` on.
+    std::size_t from = 0;
+    std::vector<host::Cell> part;
   };
   TLaidOut& At(std::uint64_t n);
 

@@ -275,7 +275,7 @@ void TTextScroller::draw() {
       const TShownRow& row = rows[static_cast<std::size_t>(y)];
       const std::optional<TShapedLine> line = map ? map->Shaped(row.line) : Lines->Shaped(row.line, TextColors());
       DrawGutter(b, gutter, row);
-      DrawRow(b, static_cast<int>(gutter), row, line);
+      DrawRow(b, static_cast<int>(gutter), row, line, map ? &*map : nullptr);
       if (markedLine != row.line) {
         marks = LineMarks(row.line, line);
         markedLine = row.line;

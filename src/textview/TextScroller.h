@@ -108,8 +108,8 @@ class TTextScroller : public tv::TScroller, public search::TSearchable, public s
   bool WaitingForStream() const;
   void ReadStreamOn();
   // The columns [row.first, row.end) of a line at column x of the buffer, from its
-  // shaping when it has one.
-  void DrawRow(tv::TDrawBuffer& b, int x, const TShownRow& row, const std::optional<TShapedLine>& line);
+  // shaping when it has one, wrapped from the map's.
+  void DrawRow(tv::TDrawBuffer& b, int x, const TShownRow& row, const std::optional<TShapedLine>& line, TRowMap* map);
   // Every match of the last search in line n, the current one apart, in the columns its
   // shaping shows them.
   std::vector<TMatchMark> LineMarks(std::uint64_t n, const std::optional<TShapedLine>& line);

@@ -226,13 +226,15 @@ void TTextScroller::DrawGutter(TDrawBuffer& b, std::size_t width, const TShownRo
   b.moveStr(0, GutterText(number, width), color, static_cast<int>(width));
 }
 
-void TTextScroller::DrawRow(TDrawBuffer& b, int x, const TShownRow& row, const std::optional<TShapedLine>& line) {
+void TTextScroller::DrawRow(TDrawBuffer& b, int x, const TShownRow& row, const std::optional<TShapedLine>& line,
+                            TRowMap* map) {
   const std::size_t count = row.end - row.first;
   if (line) {
     if (row.first < line->cells.size())
       b.moveCells(x, std::span(line->cells).subspan(row.first, std::min(count, line->cells.size() - row.first)));
     return;
   }
+  if (map) return b.moveCells(x, map->LongRowCells(row.line, row.row));
   b.moveCells(x, Lines->ShapedPart(row.line, row.first, count, TextColors()));
 }
 
