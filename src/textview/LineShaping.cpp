@@ -143,6 +143,10 @@ std::size_t PieceWidth(std::string_view piece, bool utf8, bool linuxForm, std::u
   }
 }
 
+bool OneCellEach(std::string_view piece, bool utf8, bool linuxForm) {
+  return (!utf8 || utf8::IsAscii(piece)) && !(linuxForm && HasTabOrBackspace(piece));
+}
+
 std::size_t PieceEnd(std::string_view bytes, bool utf8) {
   const auto free = [&](std::size_t at) { return bytes[at] != '\b' && bytes[at - 1] != '\b'; };
   for (std::size_t at = bytes.size(); at-- > 1;)
@@ -155,7 +159,16 @@ std::size_t PieceEnd(std::string_view bytes, bool utf8) {
 std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::size_t maxCharacters) {
   // CP437 glyphs and ASCII take one cell each.
   if (!(linuxForm && HasTabOrBackspace(line)) && (!utf8 || utf8::IsAscii(line))) return std::min(line.size(), maxCharacters);
-  return ShapeLine(line, utf8, linuxForm, {0x07, 0x0F}, maxCharacters).cells.size();
+  if (maxCharacters != std::string_view::npos || line.size() <= kShapedPiece)
+    return ShapeLine(line, utf8, linuxForm, {0x07, 0x0F}, maxCharacters).cells.size();
+  std::size_t width = 0;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::string_view rest = line.substr(at, kShapedPiece);
+    const std::size_t end = rest.size() < kShapedPiece ? rest.size() : PieceEnd(rest, utf8);
+    width += PieceWidth(rest.substr(0, end), utf8, linuxForm, width);
+    at += end;
+  }
+  return width;
 }
 
 bool StartsLinuxForm(std::string_view text) {

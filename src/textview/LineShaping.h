@@ -35,10 +35,16 @@ struct TShapedLine {
 TShapedLine ShapeLine(std::string_view line, bool utf8, bool linuxForm, TLineColors colors,
                       std::size_t maxCharacters = std::string_view::npos);
 
+// A line longer than this is shaped, and measured, a piece at a time.
+inline constexpr std::size_t kShapedPiece = 64 * 1024;
+
 // A piece of a line too long to be shaped whole, shaped from shown column `column` on
 // (where its tabs stop), and its width in cells.
 TShapedLine ShapePiece(std::string_view piece, bool utf8, bool linuxForm, TLineColors colors, std::uint64_t column);
 std::size_t PieceWidth(std::string_view piece, bool utf8, bool linuxForm, std::uint64_t column);
+// Whether each byte of a piece shows as one cell (no UTF-8 beyond ASCII, no tab or
+// backspace of the Linux form): it may then end anywhere.
+bool OneCellEach(std::string_view piece, bool utf8, bool linuxForm);
 // Where a piece of a line may end, within `bytes`, without changing how the line shows:
 // before an ASCII byte (no UTF-8 sequence, composition or reordering of marks crosses
 // it) that neither is nor follows a backspace (no overstrike crosses it); failing one,

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "textview/TextReads.h"
 
 namespace textview {
 
 namespace {
 
-constexpr std::size_t kPiece = TTextReads::kNearBytes;
+constexpr std::size_t kPiece = kShapedPiece;
 // Lines noted before what was noted goes.
 constexpr std::size_t kWalkedMax = 64;
 // Places noted on one line before every other one goes.
@@ -69,6 +68,16 @@ std::vector<host::Cell> TLongLineShapes::Part(const TLine& line, std::uint64_t c
         Note(walked, at);
         continue;
       }
+    }
+    // A byte a cell: straight to the column, and no more shaped than is shown.
+    if (OneCellEach(piece, line.utf8, line.linuxForm)) {
+      const auto skip = static_cast<std::size_t>(std::max(column, at.column) - at.column);
+      const std::string_view shown = piece.substr(skip, count - cells.size());
+      const TShapedLine shaped = ShapePiece(shown, line.utf8, line.linuxForm, colors, at.column + skip);
+      cells.insert(cells.end(), shaped.cells.begin(), shaped.cells.end());
+      at = {at.column + piece.size(), next.offset};
+      Note(walked, at);
+      continue;
     }
     const TShapedLine shaped = ShapePiece(piece, line.utf8, line.linuxForm, colors, at.column);
     const auto from = static_cast<std::size_t>(std::max(column, at.column) - at.column);

@@ -220,9 +220,22 @@ std::string_view TTextLines::Line(std::uint64_t n) {
 
 bool TTextLines::ShowsUtf8(std::uint64_t n) { return form_.ShowsUtf8(Line(n)); }
 
-// A line longer than what is kept of it.
+// A line longer than what a long text keeps of it, not shaped whole.
 bool TTextLines::LongLine(std::string_view line) const {
-  return !Whole() && !form_.Cuts() && line.size() >= TIndexedText::kLongLine;
+  return !form_.Cuts() && line.size() >= TIndexedText::kLongLine;
+}
+
+std::optional<TLongLineShapes::TLine> TTextLines::LongLineOf(std::uint64_t n) {
+  if (Whole()) {
+    const std::string_view line = list_.At(static_cast<std::size_t>(n));
+    const auto read = [line](std::uint64_t offset, std::size_t count) {
+      return line.substr(static_cast<std::size_t>(std::min<std::uint64_t>(offset, line.size())), count);
+    };
+    return TLongLineShapes::TLine{n, read, form_.ShowsUtf8(line), form_.linuxForm};
+  }
+  const std::optional<std::uint64_t> start = StartFor(n);
+  if (!start) return std::nullopt;
+  return indexed_.LongLine(*start);
 }
 
 std::u32string TTextLines::Cells(std::uint64_t n, std::size_t column, std::size_t count) {
@@ -243,14 +256,13 @@ std::u32string TTextLines::Cells(std::uint64_t n, std::size_t column, std::size_
 }
 
 std::vector<host::Cell> TTextLines::ShapedPart(std::uint64_t n, std::uint64_t column, std::size_t count, TLineColors colors) {
-  const std::optional<std::uint64_t> start = StartFor(n);
-  if (!start) return {};
-  return longLines_.Part(indexed_.LongLine(*start), column, count, colors);
+  const std::optional<TLongLineShapes::TLine> line = LongLineOf(n);
+  return line ? longLines_.Part(*line, column, count, colors) : std::vector<host::Cell>();
 }
 
 std::uint64_t TTextLines::ShapedWidth(std::uint64_t n) {
-  const std::optional<std::uint64_t> start = StartFor(n);
-  return start ? longLines_.Width(indexed_.LongLine(*start)) : 0;
+  const std::optional<TLongLineShapes::TLine> line = LongLineOf(n);
+  return line ? longLines_.Width(*line) : 0;
 }
 
 std::optional<TShapedLine> TTextLines::Shaped(std::uint64_t n, TLineColors colors) {

@@ -130,6 +130,7 @@ class TTextLines {
   void DecideLinuxForm();
   void ReadOn();
   bool LongLine(std::string_view line) const;
+  std::optional<TLongLineShapes::TLine> LongLineOf(std::uint64_t n);
 
   std::unique_ptr<TTextSource> source_;
   TTextReads reads_;

@@ -336,6 +336,7 @@ TEST(TextLines, AVeryLongLineIsShapedLikeTheWholeLine) {
     const char* name;
     std::string unit;
   } kUnits[] = {
+      {"plain", "Text ohne Tab "},
       {"tabs", "ab\tcde\t\tf"},
       {"overstrike", "x\bx_\by_\bz\bz w"},
       {"wide", "\xE4\xB8\xAD\xE6\x96\x87" "a"},
@@ -347,19 +348,22 @@ TEST(TextLines, AVeryLongLineIsShapedLikeTheWholeLine) {
     SCOPED_TRACE(unit.name);
     const std::string line = Repeat(unit.unit, 90000 / static_cast<int>(unit.unit.size()) + 7);
     std::string text = "erste\n" + line + "\nletzte\n";
-    auto lines = Open(&text, 4096);
-    ASSERT_EQ(lines->Count(), 3u);
-    EXPECT_EQ(lines->Line(2), "letzte");
-    ASSERT_FALSE(lines->Shaped(1, colors));
-    const bool utf8 = lines->ShowsUtf8(1);
-    const textview::TShapedLine whole = textview::ShapeLine(line, utf8, true, colors);
-    EXPECT_EQ(lines->Widest(), whole.cells.size());
-    for (const std::size_t column : {std::size_t{0}, std::size_t{5}, std::size_t{65533}, std::size_t{65540},
-                                     whole.cells.size() / 2, whole.cells.size() - 30, whole.cells.size() + 3}) {
-      const std::size_t from = std::min(column, whole.cells.size());
-      const std::vector<host::Cell> expected(whole.cells.begin() + static_cast<std::ptrdiff_t>(from),
-                                             whole.cells.begin() + static_cast<std::ptrdiff_t>(std::min(from + 80, whole.cells.size())));
-      EXPECT_EQ(lines->ShapedPart(1, column, 80, colors), expected) << "column " << column;
+    for (const std::size_t chunk : {std::size_t{0}, std::size_t{4096}}) {
+      SCOPED_TRACE(chunk == 0 ? "read whole" : "counted");
+      auto lines = Open(&text, chunk);
+      ASSERT_EQ(lines->Count(), 3u);
+      EXPECT_EQ(lines->Line(2), "letzte");
+      ASSERT_FALSE(lines->Shaped(1, colors));
+      const bool utf8 = lines->ShowsUtf8(1);
+      const textview::TShapedLine whole = textview::ShapeLine(line, utf8, true, colors);
+      EXPECT_EQ(lines->Widest(), whole.cells.size());
+      for (const std::size_t column : {std::size_t{0}, std::size_t{5}, std::size_t{65533}, std::size_t{65540},
+                                       whole.cells.size() / 2, whole.cells.size() - 30, whole.cells.size() + 3}) {
+        const std::size_t from = std::min(column, whole.cells.size());
+        const std::vector<host::Cell> expected(whole.cells.begin() + static_cast<std::ptrdiff_t>(from),
+                                               whole.cells.begin() + static_cast<std::ptrdiff_t>(std::min(from + 80, whole.cells.size())));
+        EXPECT_EQ(lines->ShapedPart(1, column, 80, colors), expected) << "column " << column;
+      }
     }
   }
 }
