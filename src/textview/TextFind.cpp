@@ -7,6 +7,7 @@
 #include "search/BlockSearch.h"
 #include "services/ProgressNotice.h"
 #include "textview/TextCells.h"
+#include "textview/LineBytes.h"
 #include "textview/ShownLineMatch.h"
 #include "textview/TextQuery.h"
 #include "textview/TextScroller.h"
@@ -56,14 +57,20 @@ std::optional<TTextMatch> FindInEveryLine(const search::TLineMatcher& matcher, T
     return false;
   };
   if (!backwards) {
-    // Lines are counted as the search goes.
+    // Lines are counted as the search goes; plain ones are matched from blocks of bytes.
+    TLineBytes plain(lines);
+    const auto find = [&](std::uint64_t n, std::size_t column) {
+      if (const auto bytes = plain.PlainLine(n))
+        return matcher.Find({search::TShownText::Kind::ascii, *bytes, {}}, column, false);
+      return FindInShownLine(matcher, lines, n, column, false);
+    };
     for (std::uint64_t n = from.line;; ++n) {
-      if (!lines.CountTo(n + 1, keepOn)) return std::nullopt;
+      if (!lines.CountTo(n + 2, keepOn)) return std::nullopt;
       if (n >= lines.Count()) return std::nullopt;
       const bool told = n % 1024 != 0 || (lines.Whole() ? keepOn(n, lines.Count())
                                                         : keepOn(lines.StartOf(n), lines.Source().Size()));
       if (!told) return std::nullopt;
-      if (const auto at = FindInShownLine(matcher, lines, n, n == from.line ? from.column : 0, false)) return InLine(n, *at);
+      if (const auto at = find(n, n == from.line ? from.column : 0)) return InLine(n, *at);
     }
   }
   for (std::uint64_t n = from.line + 1; n-- > 0;) {

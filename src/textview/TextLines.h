@@ -96,6 +96,8 @@ class TTextLines {
   // The offset where line n starts, and the line that holds an offset (counted lines).
   std::uint64_t StartOf(std::uint64_t n) { return indexed_.StartOf(n); }
   std::uint64_t LineOf(std::uint64_t offset) { return indexed_.LineOf(offset); }
+  // The lines counted so far of a long text (not those of the end read back).
+  std::uint64_t CountedLines() const { return phase_ == TTextPhase::Whole ? 0 : indexed_.Index().Lines(); }
   // Where the text known so far ends (a Ctrl-Z, or the bytes counted).
   std::uint64_t CountedBytes() const { return phase_ == TTextPhase::Whole ? 0 : indexed_.Index().Scanned(); }
   bool Whole() const { return phase_ == TTextPhase::Whole; }

@@ -6,6 +6,8 @@
 #include "search/BlockSearch.h"
 #include "search/CaseFold.h"
 #include "utf8/Codec.h"
+#include "search/RegexMatcher.h"
+#include "textview/ShownLineMatch.h"
 #include "textview/TextPattern.h"
 #include "textview/TextWindow.h"
 
@@ -227,6 +229,37 @@ TEST(TextFind, RegularExpressionsOverALongText) {
   EXPECT_EQ(s.Match, (TTextMatch{42, 0, 8})) << "backward: Zeile 43";
   FindInText(s, Regex("zz[0-9]+qq", true));
   EXPECT_EQ(d.messages, std::vector<std::string>{"Suchtext nicht gefunden!"});
+}
+
+// Line by line over a long text, plain lines are matched from blocks of its bytes: the
+// same matches as each line's shown form gives, in Linux and in DOS form (whose lines
+// are cut at 255 characters).
+TEST(TextFind, AnExpressionLineByLineFindsWhatTheShownLinesHold) {
+  ViewDesk d;
+  d.answerDialogs();
+  const std::vector<std::string> odd = {"a\tb 12", "ÄÖ 34", "x\x01y 56", "plain 78", std::string(297, 'p') + "QQQ",
+                                        "Tab\there", "last 90"};
+  for (const std::string end : {"\n", "\r\n"}) {
+    std::string text = "Zeile 1" + end;
+    for (int i = 2; text.size() < 3 * TTextLines::kWholeText; ++i)
+      text += (i % 9000 == 0 ? odd[(i / 9000) % odd.size()] : "Zeile " + std::to_string(i)) + end;
+    auto* window = TProgram::deskTop->insert(std::make_unique<TTextWindow>(d.write("odd.txt", text)));
+    TTextScroller& s = *window->Scroller;
+    ASSERT_FALSE(s.Lines->Whole());
+    ASSERT_TRUE(s.Lines->CountTo(UINT64_MAX, [](std::uint64_t, std::uint64_t) { return true; }));
+    for (const char* pattern : {"\\d\\d$", "b \\d", "Ö \\d", "x.y", "^\\w+ 78", "Q{3}$", "b\\sh", "t\\th"}) {
+      search::TSearchRequest request{pattern, true, false};
+      request.regex = true;
+      const auto matcher = std::get<std::unique_ptr<search::TRegexMatcher>>(search::TRegexMatcher::Compile(pattern, true));
+      std::optional<TTextMatch> expected;
+      for (std::uint64_t n = 0; n < s.Lines->Count() && !expected; ++n)
+        if (const auto at = FindInShownLine(*matcher, *s.Lines, n, 0, false)) expected = TTextMatch{n, at->column, at->length};
+      s.Match.reset();
+      s.scrollTo(0, 0);
+      EXPECT_EQ(NextTextMatch(s, request), expected) << pattern << (end == "\n" ? " (Linux form)" : " (DOS form)");
+    }
+    window->close();
+  }
 }
 
 // Each form is a pass over every block of a long text; without case each position takes
