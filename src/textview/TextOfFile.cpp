@@ -1,5 +1,9 @@
 #include "textview/TextOfFile.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "decompress/Format.h"
 #include "host/dos/UnlinkedTempFile.h"
 #include "textview/DecodedFileSource.h"
@@ -11,9 +15,14 @@ namespace textview {
 
 namespace {
 
-decompress::Format FormatOf(host::dos::File& file) {
+// The first bytes are looked at without the critical-error prompt: a file that cannot be
+// read is told once, by the reading of its text.
+decompress::Format FormatOf(const host::dos::File& file) {
   char head[decompress::kHeadBytes];
-  const std::int64_t got = file.ReadAt(0, head, sizeof head);
+  ssize_t got;
+  do {
+    got = ::pread(file.Descriptor(), head, sizeof head, 0);
+  } while (got < 0 && errno == EINTR);
   return got > 0 ? decompress::Recognize({head, static_cast<std::size_t>(got)}) : decompress::Format::none;
 }
 
