@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""F7 with a regular expression the log does not match (`zz[0-9]+qq`, without case) over
-the 1 GB log of bigtext.py, until "Suchtext nicht gefunden!" shows, beside
-`grep -ciE` on the same file; taken in turns, median of 5 rounds, each one run of both.
+"""F7 with regular expressions the log does not match, without case, over the 1 GB log
+of bigtext.py, until "Suchtext nicht gefunden!" shows, beside `grep -ciE` on the same
+file; taken in turns, median of 5 rounds, each one run of both. `zz[0-9]+qq` holds
+characters that lead to the lines worth matching; `[xy]{3}[0-9]` holds none, so every
+line is matched.
 
 Usage: bench/regex_search.py path/to/velutix
 """
@@ -11,7 +13,7 @@ import sys
 
 from bigtext import LOG, absent_search_rounds, make_log
 
-PATTERN = "zz[0-9]+qq"
+PATTERNS = ["zz[0-9]+qq", "[xy]{3}[0-9]"]
 ROUNDS = 5
 
 
@@ -19,12 +21,13 @@ def main():
     velutix = sys.argv[1]
     make_log()
     subprocess.run(["cat", LOG], stdout=subprocess.DEVNULL, check=True)  # into the page cache
-    peaks = []
-    ours, peer, grep_out = absent_search_rounds(velutix, [["-l", PATTERN], ["M-a"]], ["grep", "-ciE", PATTERN, LOG],
-                                                ROUNDS, peaks)
-    ours, peer = statistics.median(ours), statistics.median(peer)
-    print(f"F7 {PATTERN} as a regular expression, without case: velutix {ours:.3f} s, grep -ciE {peer:.3f} s "
-          f"({grep_out}), ratio {ours / peer:.2f} (median of {ROUNDS}); peak RSS {max(peaks) / 1024:.1f} MB")
+    for pattern in PATTERNS:
+        peaks = []
+        ours, peer, grep_out = absent_search_rounds(velutix, [["-l", pattern], ["M-a"]],
+                                                    ["grep", "-ciE", pattern, LOG], ROUNDS, peaks)
+        ours, peer = statistics.median(ours), statistics.median(peer)
+        print(f"F7 {pattern} as a regular expression, without case: velutix {ours:.3f} s, grep -ciE {peer:.3f} s "
+              f"({grep_out}), ratio {ours / peer:.2f} (median of {ROUNDS}); peak RSS {max(peaks) / 1024:.1f} MB")
 
 
 if __name__ == "__main__":
