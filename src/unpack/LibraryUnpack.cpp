@@ -41,7 +41,11 @@ struct WriterFree {
   void operator()(struct archive* writer) const { archive_write_free(writer); }
 };
 
-bool DiskIsFull(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+// Why the writer failed: the disk (or the user's quota) is full, or anything else.
+UnpackEnd WriteFailure(struct archive* writer) {
+  const int error = archive_errno(writer);
+  return error == ENOSPC || error == EDQUOT ? UnpackEnd::diskFull : UnpackEnd::writeFailed;
+}
 
 // A reader over the data of the entry the outer reader stands at.
 class TMemberReader {
@@ -125,12 +129,12 @@ class TExtraction {
     if (!budget_.Take(kEntryCost + (declared ? static_cast<std::uint64_t>(archive_entry_size(entry)) : 0)))
       return End(UnpackEnd::diskFull);
     const int written = archive_write_header(writer_.get(), entry);
-    if (written == ARCHIVE_FATAL || (written < ARCHIVE_WARN && DiskIsFull(archive_errno(writer_.get()))))
-      return End(UnpackEnd::writeFailed);
+    if (written == ARCHIVE_FATAL || (written < ARCHIVE_WARN && WriteFailure(writer_.get()) == UnpackEnd::diskFull))
+      return End(WriteFailure(writer_.get()));
     if (written < ARCHIVE_WARN) return;  // refused by the library's own checks: skipped
     if (archive_entry_filetype(entry) == AE_IFLNK) checkedDirectories_.clear();
     CopyData(reader, !declared);
-    if (archive_write_finish_entry(writer_.get()) < ARCHIVE_WARN) End(UnpackEnd::writeFailed);
+    if (archive_write_finish_entry(writer_.get()) < ARCHIVE_WARN) End(WriteFailure(writer_.get()));
   }
 
   // The entry made safe to write, its name returned; nothing for one that is skipped.
@@ -201,7 +205,7 @@ class TExtraction {
       if (read < ARCHIVE_WARN) return End(UnpackEnd::damaged);
       if (chargeAsWritten && !budget_.Take(size)) return End(UnpackEnd::diskFull);
       if (archive_write_data_block(writer_.get(), block, size, offset) < ARCHIVE_WARN)
-        return End(UnpackEnd::writeFailed);
+        return End(WriteFailure(writer_.get()));
       bytes_ += size;
       if (!progress_(entries_, bytes_)) End(UnpackEnd::stopped);
     }

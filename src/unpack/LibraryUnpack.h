@@ -17,7 +17,7 @@ enum class UnpackEnd {
   stopped,      // the user stopped it
   damaged,      // the archive is damaged: the entries before the damage are unpacked
   tooMany,      // more than kMaxEntries entries: the first ones are unpacked
-  diskFull,     // the next entry would bring the disk below its floor
+  diskFull,     // the next entry would bring the disk below its floor, or the disk is full
   writeFailed,  // a file could not be written
 };
 
