@@ -7,16 +7,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
-#include "unpack/Reader.h"
 #include "unpack/DiskBudget.h"
 #include "unpack/EntryNames.h"
+#include "unpack/Reader.h"
 
 namespace unpack {
 namespace {
