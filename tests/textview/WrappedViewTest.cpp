@@ -253,6 +253,9 @@ TEST(LineNumbers, AGutterAsWideAsTheLargestNumberInView) {
   EXPECT_EQ(d.attrAt(2, 0), scheme.frameActive);
   EXPECT_EQ(d.attrAt(3, 0), s->getColor(1));
   EXPECT_EQ(s->hScrollBar->maxVal, 100 + 3 - kWidth);
+  d.window->setState(sfActive, false);
+  EXPECT_EQ(d.attrAt(0, 0), scheme.framePassive) << "as the frame of a window behind others";
+  d.window->setState(sfActive, true);
 
   s->scrollTo(4, 90);
   EXPECT_EQ(StartOf(d.textRow(0), " 91 mmm"), " 91 mmm") << "wider for 111, the text scrolled beside it";
