@@ -328,6 +328,17 @@ TEST(TextLines, WithoutTheLimitsTheShownPartOfAVeryLongLineIsRead) {
   }
 }
 
+// A first line end past a long text's first block is found by the counting: a Linux
+// form found so keeps its lines whole, counted again from the start.
+TEST(TextLines, ALinuxFormFoundPastTheFirstBlockKeepsLinesWhole) {
+  std::string text = std::string(140000, 'y') + "\n" + k300 + "\nende\n";
+  auto lines = Open(&text, 4096);
+  EXPECT_TRUE(lines->Form().linuxForm);
+  EXPECT_EQ(lines->Count(), 3u);
+  EXPECT_EQ(lines->Line(1), k300);
+  EXPECT_EQ(lines->Widest(), 140000u);
+}
+
 // A line longer than what is kept of it is shaped a piece at a time as the whole line
 // would be: tabs stopping where they stop in the whole, overstrike, wide characters and
 // combining marks across the places where pieces end; its width is the whole's.
