@@ -90,9 +90,6 @@ class TTextLines {
   // the lines may have changed.
   bool Reread();
 
-  // Where line n starts, for any line below Count() (the end read back too); nothing
-  // where that cannot be read.
-  std::optional<std::uint64_t> StartFor(std::uint64_t n);
   // The offset where line n starts, and the line that holds an offset (counted lines).
   std::uint64_t StartOf(std::uint64_t n) { return indexed_.StartOf(n); }
   std::uint64_t LineOf(std::uint64_t offset) { return indexed_.LineOf(offset); }
@@ -128,6 +125,7 @@ class TTextLines {
   // later, or its end before). True when that changes the judgement, and it is counted
   // again from its start.
   bool JudgeOnFirstMiB(bool ended);
+  std::optional<std::uint64_t> StartFor(std::uint64_t n);
   void CheckEndReached();
   void DecideLinuxForm();
   void ReadOn();
