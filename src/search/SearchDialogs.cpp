@@ -1,6 +1,7 @@
 #include "search/SearchDialogs.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "tv/Button.h"
@@ -22,6 +23,8 @@ constexpr std::size_t kMaxInput = 255;
 constexpr int kButtonWidth = 10;
 // The third box: "Hex-Bytes" in hex windows, "Reguläre Ausdrücke" in text windows.
 constexpr unsigned kCaseBox = 1, kBackwardsBox = 2, kThirdBox = 4;
+constexpr const char* kCaseText = "~G~roß-/Kleinschreibung beachten";
+constexpr const char* kRegexText = "Reguläre ~A~usdrücke";
 
 
 // A label over an input line with its history arrow, from row y on; the dialog's width.
@@ -55,25 +58,45 @@ std::unique_ptr<tv::TDialog> MakeDialog(int width, int height, const char* title
   return dialog;
 }
 
+// The dialog of a pattern and its option boxes, filled in with the text and the boxes'
+// value; both as the user left them, or nothing when cancelled.
+std::optional<std::pair<std::string, unsigned>> RunPatternDialog(const char* title, std::vector<std::string> boxes,
+                                                                 const std::string& text, unsigned value) {
+  const int rows = static_cast<int>(boxes.size());
+  const auto dialog = MakeDialog(44, 9 + rows, title);
+  tv::TInputLine* input = InsertInput(*dialog, 2, "~S~uchtext", kSearchHistory);
+  input->setData(text);
+  auto* options = dialog->insert(std::make_unique<tv::TCheckBoxes>(TRect(3, 5, 41, 5 + rows), std::move(boxes)));
+  options->value = value;
+  InsertButtons(*dialog, 6 + rows);
+  if (!Run(*dialog, input)) return std::nullopt;
+  tv::HistoryAdd(kSearchHistory, input->getData());
+  return std::pair(input->getData(), options->value);
+}
+
 }  // namespace
 
 std::optional<TSearchRequest> RunSearchDialog(WindowKind kind, const TSearchRequest& last) {
   const bool hex = kind == WindowKind::Hex;
-  std::vector<std::string> boxes = {"~G~roß-/Kleinschreibung beachten", "~R~ückwärts suchen",
-                                    hex ? "~H~ex-Bytes" : "Reguläre ~A~usdrücke"};
-  const int rows = static_cast<int>(boxes.size());
-  const auto dialog = MakeDialog(44, 9 + rows, "Suchen");
-  tv::TInputLine* text = InsertInput(*dialog, 2, "~S~uchtext", kSearchHistory);
-  text->setData(last.text);
-  auto* options = dialog->insert(std::make_unique<tv::TCheckBoxes>(TRect(3, 5, 41, 5 + rows), std::move(boxes)));
-  options->value = (last.caseSensitive ? kCaseBox : 0) | (last.backwards ? kBackwardsBox : 0) |
-                   ((hex ? last.hexBytes : last.regex) ? kThirdBox : 0);
-  InsertButtons(*dialog, 6 + rows);
-  if (!Run(*dialog, text)) return std::nullopt;
-  tv::HistoryAdd(kSearchHistory, text->getData());
-  TSearchRequest request{text->getData(), (options->value & kCaseBox) != 0, (options->value & kBackwardsBox) != 0};
-  const bool third = (options->value & kThirdBox) != 0;
+  const unsigned value = (last.caseSensitive ? kCaseBox : 0) | (last.backwards ? kBackwardsBox : 0) |
+                         ((hex ? last.hexBytes : last.regex) ? kThirdBox : 0);
+  const auto typed = RunPatternDialog(
+      "Suchen", {kCaseText, "~R~ückwärts suchen", hex ? "~H~ex-Bytes" : kRegexText}, last.text, value);
+  if (!typed) return std::nullopt;
+  const auto& [text, boxes] = *typed;
+  TSearchRequest request{text, (boxes & kCaseBox) != 0, (boxes & kBackwardsBox) != 0};
+  const bool third = (boxes & kThirdBox) != 0;
   (hex ? request.hexBytes : request.regex) = third;
+  return request;
+}
+
+std::optional<TSearchRequest> RunFilterDialog(const TSearchRequest& last) {
+  constexpr unsigned kFilterCaseBox = 1, kFilterRegexBox = 2;
+  const unsigned value = (last.caseSensitive ? kFilterCaseBox : 0) | (last.regex ? kFilterRegexBox : 0);
+  const auto typed = RunPatternDialog("Zeilen filtern", {kCaseText, kRegexText}, last.text, value);
+  if (!typed) return std::nullopt;
+  TSearchRequest request{typed->first, (typed->second & kFilterCaseBox) != 0};
+  request.regex = (typed->second & kFilterRegexBox) != 0;
   return request;
 }
 

@@ -14,6 +14,10 @@ enum class WindowKind { Text, Hex };
 // the request, or nothing when the user cancelled.
 [[nodiscard]] std::optional<TSearchRequest> RunSearchDialog(WindowKind kind, const TSearchRequest& last);
 
+// The filter dialog "Zeilen filtern": the pattern with the search's boxes for case and
+// regular expressions, filled in with `last`; nothing when the user cancelled.
+[[nodiscard]] std::optional<TSearchRequest> RunFilterDialog(const TSearchRequest& last);
+
 // The go-to dialog with its input line "~Z~eile" (text) or "~P~osition" (hex); the text
 // typed, or nothing when the user cancelled.
 [[nodiscard]] std::optional<std::string> RunGoToDialog(WindowKind kind);

@@ -1,6 +1,8 @@
 #include "textview/FileTextSource.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "host/dos/Directories.h"
@@ -17,6 +19,12 @@ TFileTextSource::TFileTextSource(host::dos::File file, const std::string& name) 
 std::optional<TTextSource::TNamedFile> TFileTextSource::NamedFile() const {
   if (name_.empty()) return std::nullopt;
   return TNamedFile{name_, file_.Descriptor()};
+}
+
+std::unique_ptr<TTextSource> TFileTextSource::Twin() const {
+  std::optional<host::dos::File> again = host::dos::File::OpenRead("/proc/self/fd/" + std::to_string(file_.Descriptor()));
+  if (!again) return nullptr;
+  return std::make_unique<TFileTextSource>(std::move(*again));
 }
 
 std::size_t TFileTextSource::ReadAt(std::uint64_t offset, std::span<char> into) {

@@ -24,6 +24,8 @@ class TFileTextSource : public TTextSource {
   bool ReadFailed() const override { return failed_; }
   int ReadAheadDescriptor() const override { return failed_ ? -1 : file_.Descriptor(); }
   std::optional<TNamedFile> NamedFile() const override;
+  // The same file opened again (under its descriptor, wherever its name went).
+  std::unique_ptr<TTextSource> Twin() const override;
 
  private:
   std::uint64_t MeasuredSize();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "textview/TextSource.h"
@@ -22,6 +23,7 @@ class TMemoryTextSource final : public TTextSource {
   }
   bool Refresh() override { return false; }
   bool Complete() const override { return true; }
+  std::unique_ptr<TTextSource> Twin() const override { return std::make_unique<TMemoryTextSource>(bytes_); }
 
  private:
   std::string bytes_;

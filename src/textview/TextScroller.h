@@ -121,6 +121,7 @@ class TTextScroller : public tv::TScroller, public search::TSearchable, public s
   // The lines laid out at the width the text has beside a gutter of `gutter` cells.
   TRowMap WrappedRows(std::size_t gutter);
   std::size_t Gutter();
+  std::uint64_t LargestNumber(std::uint64_t lines);
   std::size_t EndGutter();
   TRowPosition Top() const;
   void SetTop(TRowPosition top);

@@ -188,16 +188,21 @@ TRowMap TTextScroller::WrappedRows(std::size_t gutter) {
   return TRowMap(*Lines, TextColors(), static_cast<std::size_t>(std::max(size.x, 1)) - gutter);
 }
 
+// The number the last of `lines` lines carries (numbers grow with the lines).
+std::uint64_t TTextScroller::LargestNumber(std::uint64_t lines) {
+  return lines == 0 ? 0 : Lines->Source().NumberOf(lines - 1);
+}
+
 std::size_t TTextScroller::Gutter() {
   if (!numbering_ || size.x <= 0) return 0;
   const auto columns = static_cast<std::size_t>(size.x);
   const std::uint64_t bound = std::min(Lines->Count(), static_cast<std::uint64_t>(delta.y) + static_cast<std::uint64_t>(size.y));
-  if (!wrapping_) return std::min(GutterWidth(bound), columns - 1);
-  return std::min(FittingGutterWidth(bound, columns,
+  if (!wrapping_) return std::min(GutterWidth(LargestNumber(bound)), columns - 1);
+  return std::min(FittingGutterWidth(LargestNumber(bound), columns,
                                      [this](std::size_t width) {
                                        TRowMap map(*Lines, TextColors(), width);
                                        const std::vector<TShownRow> rows = map.RowsFrom(Top(), static_cast<std::uint64_t>(size.y));
-                                       return rows.empty() ? std::uint64_t{1} : rows.back().line + 1;
+                                       return rows.empty() ? std::uint64_t{1} : LargestNumber(rows.back().line + 1);
                                      }),
                   columns - 1);
 }
@@ -205,7 +210,7 @@ std::size_t TTextScroller::Gutter() {
 // At the end the largest number is the last line's.
 std::size_t TTextScroller::EndGutter() {
   if (!numbering_ || size.x <= 0) return 0;
-  return std::min(GutterWidth(Lines->Count()), static_cast<std::size_t>(size.x) - 1);
+  return std::min(GutterWidth(LargestNumber(Lines->Count())), static_cast<std::size_t>(size.x) - 1);
 }
 
 std::vector<TShownRow> TTextScroller::UnwrappedRows(std::size_t gutter) {
@@ -222,7 +227,7 @@ void TTextScroller::DrawGutter(TDrawBuffer& b, std::size_t width, const TShownRo
   const TColorScheme& scheme = colors();
   // The frame's attribute, as the frame shows it.
   const uchar color = getState(sfActive) && getState(sfSelected) ? scheme.frameActive : scheme.framePassive;
-  const std::optional<std::uint64_t> number = row.row == 0 ? std::optional(row.line + 1) : std::nullopt;
+  const std::optional<std::uint64_t> number = row.row == 0 ? std::optional(Lines->Source().NumberOf(row.line)) : std::nullopt;
   b.moveStr(0, GutterText(number, width), color, static_cast<int>(width));
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,6 +44,12 @@ class TTextSource {
     int fd = -1;
   };
   virtual std::optional<TNamedFile> NamedFile() const { return std::nullopt; }
+  // A second reader of the bytes known now, independent of this one's life (a filter
+  // reads through it); nothing where the bytes cannot be read twice (a stream).
+  virtual std::unique_ptr<TTextSource> Twin() const { return nullptr; }
+  // The number that line n (from 0) carries: n + 1, or for lines taken from another
+  // text, the number they carry there.
+  virtual std::uint64_t NumberOf(std::uint64_t line) const { return line + 1; }
 };
 
 }  // namespace textview

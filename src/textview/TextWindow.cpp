@@ -6,8 +6,11 @@
 #include "search/SearchCommands.h"
 #include "search/Searchable.h"
 #include "services/ViewCommands.h"
+#include "textview/FilterLines.h"
+#include "textview/FilteredTextSource.h"
 #include "textview/TextViewState.h"
 #include "tv/Frame.h"
+#include "tv/Keys.h"
 #include "tv/Program.h"
 
 using namespace tv;
@@ -39,7 +42,7 @@ TRect TTextWindow::Interior() const {
 
 std::set<ushort> TTextWindow::HandledCommands() {
   std::set<ushort> commands = search::kSearchCommands;
-  commands.insert({services::cmWrapLines, services::cmLineNumbers, services::cmFollowEnd});
+  commands.insert({services::cmWrapLines, services::cmLineNumbers, services::cmFollowEnd, services::cmFilterLines});
   return commands;
 }
 
@@ -53,12 +56,29 @@ bool TTextWindow::HandleViewCommand(ushort command) {
       Scroller->Follow(true);
       frame->drawView();
       return true;
+    case services::cmFilterLines: FilterLines(*this); return true;
     default: return false;
   }
 }
 
+TFilteredTextSource* TTextWindow::Filter() const {
+  return Scroller && Scroller->Lines ? dynamic_cast<TFilteredTextSource*>(&Scroller->Lines->Source()) : nullptr;
+}
+
 std::string TTextWindow::getTitle(int maxSize) {
-  return Scroller && Scroller->Following() ? title + " – verfolgt" : TWindow::getTitle(maxSize);
+  if (Scroller && Scroller->Following()) return title + " – verfolgt";
+  if (const TFilteredTextSource* filter = Filter(); filter && filter->Filtering())
+    return title + " – Suche... " + std::to_string(filter->Percent()) + " %";
+  return TWindow::getTitle(maxSize);
+}
+
+// Esc stops a filter still finding lines.
+bool TTextWindow::StopFilterOn(const TEvent& event) {
+  TFilteredTextSource* filter = Filter();
+  if (event.what != evKeyDown || event.keyDown.keyCode != kbEsc || !filter || !filter->Filtering()) return false;
+  filter->Stop();
+  frame->drawView();
+  return true;
 }
 
 void TTextWindow::handleEvent(TEvent& event) {
@@ -66,6 +86,10 @@ void TTextWindow::handleEvent(TEvent& event) {
   const bool ended = Scroller->EndFollowingOn(event);
   if (followed != Scroller->Following()) frame->drawView();
   if (ended) return;
+  if (StopFilterOn(event)) {
+    clearEvent(event);
+    return;
+  }
   search::TakeLessKey(event, search::WindowKind::Text, *Scroller, *this);
   TWindow::handleEvent(event);
   if (event.what == evCommand && (search::HandleSearchCommand(event.message.command, search::WindowKind::Text, *Scroller) ||

@@ -21,6 +21,8 @@
 
 namespace textview {
 
+class TFilteredTextSource;
+
 class TTextWindow : public tv::TWindow {
  public:
   // Covers the whole desktop, titled with the name as shown. When the file cannot be
@@ -35,7 +37,7 @@ class TTextWindow : public tv::TWindow {
   // The search commands, the view's switches and less's keys; the commands the window
   // handles are on while it is selected.
   void handleEvent(tv::TEvent& event) override;
-  // While the text is followed, the title says so.
+  // While the text is followed, or filtered, the title says so.
   std::string getTitle(int maxSize) override;
   void setState(tv::ushort aState, bool enable) override;
   static std::set<tv::ushort> HandledCommands();
@@ -48,6 +50,9 @@ class TTextWindow : public tv::TWindow {
   TTextWindow(const std::string& title, WithoutInterior);
   tv::TRect Interior() const;
   bool HandleViewCommand(tv::ushort command);
+  // The filter whose lines the window shows; none for another text.
+  TFilteredTextSource* Filter() const;
+  bool StopFilterOn(const tv::TEvent& event);
 
   tv::TScrollBar* hBar_ = nullptr;
   tv::TScrollBar* vBar_ = nullptr;
