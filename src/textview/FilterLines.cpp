@@ -16,15 +16,12 @@ namespace textview {
 namespace {
 
 constexpr std::string_view kNotFound = "Suchtext nicht gefunden!";
-constexpr std::string_view kNoTwin = "Dieser Text kann nicht gefiltert werden.";
-constexpr std::string_view kNoSpool = "Kann keine temporäre Datei für den Filter anlegen!";
-constexpr std::string_view kSpoolFull = "Die temporäre Datei des Filters ist voll; der Filter endet hier.";
 
 // The window tells how far the filter has come in its title, and once it ended without a
 // line, or on a full disk, the user is told.
 void TellProgress(TTextWindow& window, const TFilteredTextSource& source, bool failed) {
   window.frame->drawView();
-  if (failed) tv::MessageBox(kSpoolFull, tv::mfError | tv::mfOKButton);
+  if (failed) tv::MessageBox("Die temporäre Datei des Filters ist voll; der Filter endet hier.", tv::mfError | tv::mfOKButton);
   else if (!source.Filtering() && source.LinesFound() == 0) tv::MessageBox(kNotFound, tv::mfInformation | tv::mfOKButton);
 }
 
@@ -42,13 +39,13 @@ void FilterLines(TTextWindow& window) {
   }
   std::unique_ptr<TTextSource> twin = lines.Source().Twin();
   if (!twin) {
-    tv::MessageBox(kNoTwin, tv::mfError | tv::mfOKButton);
+    tv::MessageBox("Dieser Text kann nicht gefiltert werden.", tv::mfError | tv::mfOKButton);
     return;
   }
   std::unique_ptr<TFilteredTextSource> source =
       TFilteredTextSource::Open(std::move(twin), lines.Form(), std::move(std::get<TTextQuery>(query)));
   if (!source) {
-    tv::MessageBox(kNoSpool, tv::mfError | tv::mfOKButton);
+    tv::MessageBox("Kann keine temporäre Datei für den Filter anlegen!", tv::mfError | tv::mfOKButton);
     return;
   }
   // The first lines found are there when the window opens.

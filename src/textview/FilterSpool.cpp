@@ -1,10 +1,9 @@
 #include "textview/FilterSpool.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
 
+#include "host/dos/PositionedIo.h"
 #include "host/dos/UnlinkedTempFile.h"
 
 namespace textview {
@@ -30,20 +29,9 @@ void TFilterSpool::EndLine(std::uint64_t number) {
   numberBuffer_.append(raw, sizeof raw);
 }
 
-bool TFilterSpool::WriteAt(int fd, std::uint64_t offset, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-    offset += static_cast<std::uint64_t>(n);
-  }
-  return true;
-}
-
 bool TFilterSpool::Flush() {
-  const bool written = WriteAt(text_.Get(), size_, textBuffer_) &&
-                       WriteAt(numbers_.Get(), lines_ * sizeof(std::uint64_t), numberBuffer_);
+  const bool written = host::dos::WriteFullyAt(text_.Get(), size_, textBuffer_) &&
+                       host::dos::WriteFullyAt(numbers_.Get(), lines_ * sizeof(std::uint64_t), numberBuffer_);
   if (written) {
     size_ += textBuffer_.size();
     lines_ += numberBuffer_.size() / sizeof(std::uint64_t);
@@ -55,22 +43,14 @@ bool TFilterSpool::Flush() {
 
 std::size_t TFilterSpool::ReadAt(std::uint64_t offset, std::span<char> into) const {
   if (offset >= size_) return 0;
-  std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), size_ - offset));
-  std::size_t done = 0;
-  while (done < wanted) {
-    const ssize_t n = ::pread(text_.Get(), into.data() + done, wanted - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  return done;
+  return host::dos::ReadFullyAt(text_.Get(), offset, into.first(static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), size_ - offset))));
 }
 
 std::uint64_t TFilterSpool::NumberOf(std::uint64_t n) const {
+  char raw[sizeof(std::uint64_t)];
+  if (n >= lines_ || host::dos::ReadFullyAt(numbers_.Get(), n * sizeof raw, raw) != sizeof raw) return n + 1;
   std::uint64_t number = 0;
-  if (n >= lines_ || ::pread(numbers_.Get(), &number, sizeof number, static_cast<off_t>(n * sizeof number)) !=
-                         static_cast<ssize_t>(sizeof number))
-    return n + 1;
+  std::memcpy(&number, raw, sizeof raw);
   return number;
 }
 

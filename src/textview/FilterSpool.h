@@ -34,7 +34,6 @@ class TFilterSpool {
 
  private:
   TFilterSpool(host::dos::UniqueFd text, host::dos::UniqueFd numbers);
-  static bool WriteAt(int fd, std::uint64_t offset, std::string_view bytes);
 
   host::dos::UniqueFd text_;
   host::dos::UniqueFd numbers_;

@@ -1,5 +1,7 @@
 #include "host/dos/StreamSpool.h"
 
+#include "host/dos/PositionedIo.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -88,15 +90,7 @@ void StreamSpool::End(int error) {
 
 std::size_t StreamSpool::ReadAt(std::uint64_t offset, std::span<char> into) const {
   if (offset >= size_) return 0;
-  const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), size_ - offset));
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t got = ::pread(spool_.Get(), into.data() + done, count - done, static_cast<off_t>(offset + done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return done;
+  return ReadFullyAt(spool_.Get(), offset, into.first(static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), size_ - offset))));
 }
 
 }  // namespace host::dos
