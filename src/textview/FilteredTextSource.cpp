@@ -54,7 +54,9 @@ bool TFilteredTextSource::Refresh() {
 
 void TFilteredTextSource::Want(std::uint64_t offset) {
   const auto deadline = std::chrono::steady_clock::now() + kWantTime;
-  while (filter_ && spool_->Size() < offset && std::chrono::steady_clock::now() < deadline) RunFor(kSlice);
+  const std::uint64_t before = spool_->Size();
+  while (filter_ && spool_->Size() < offset && spool_->Size() == before && std::chrono::steady_clock::now() < deadline)
+    RunFor(kSlice);
 }
 
 std::unique_ptr<TTextSource> TFilteredTextSource::Twin() const { return std::make_unique<TFoundLines>(spool_, size_); }

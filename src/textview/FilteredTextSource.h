@@ -23,7 +23,7 @@ class TFilteredTextSource final : public TTextSource {
   std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override;
   bool Refresh() override;
   bool Complete() const override { return !filter_ && size_ == spool_->Size(); }
-  // Filters at once, for a moment, until the lines found reach `offset`.
+  // Filters at once, for a moment, until lines are found (or those found reach `offset`).
   void Want(std::uint64_t offset) override;
   void OnGrowth(std::function<void()> handler) override { onGrowth_ = std::move(handler); }
   // The lines found so far, as a text of their own.
