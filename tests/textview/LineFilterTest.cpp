@@ -3,8 +3,6 @@
 // a filter.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "ViewDesk.h"
 #include "host/dos/File.h"
 #include "textview/FileTextSource.h"
@@ -80,7 +78,11 @@ TEST(LineFilter, FindsTheLinesAModelFindsWithTheirNumbersInShortAndLongTexts) {
   viewer_testing::ViewDesk d;
   const auto contains = [](std::string word) { return [word](const std::string& line) { return line.find(word) != std::string::npos; }; };
   const auto folded = [](const std::string& line) { return line.find("sieben") != std::string::npos || line.find("Sieben") != std::string::npos; };
-  const auto regex = [](const std::string& line) { return std::regex_search(line, std::regex("^[0-9]*5 S")); };
+  // ^[0-9]*5 S: the number ends in 5 and "Sieben" follows.
+  const auto regex = [](const std::string& line) {
+    const std::size_t digits = line.find_first_not_of("0123456789");
+    return digits > 0 && line[digits - 1] == '5' && line.compare(digits, 2, " S") == 0;
+  };
   struct Case {
     const char* what;
     search::TSearchRequest request;
