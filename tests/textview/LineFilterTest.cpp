@@ -154,7 +154,7 @@ TEST(FilterWindow, EscStopsTheFilterKeepingTheLinesFound) {
   std::string text = TextOf(100, "\n");
   for (int i = 0; i < 4'000'000; ++i) text += "a\n";
   text += "1 Sieben\n";
-  d.open(FilterOf(FileSource(d.write("t.txt", text)), {"Sieben|Acht", true, false, false, false, true}));
+  d.open(FilterOf(FileSource(d.write("t.txt", text)), {"Sieben|[0-9]{9}", true, false, false, false, true}));
   (void)tv::RunBackgroundWork();
   ASSERT_TRUE(d.filter->Filtering());
   EXPECT_NE(d.window->getTitle(80).find("Filter: Sieben – T.TXT – Suche... "), std::string::npos);
