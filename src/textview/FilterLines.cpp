@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "host/dos/SpoolCap.h"
+#include "host/dos/UnlinkedTempFile.h"
 #include "search/SearchDialogs.h"
+#include "textview/CompressedTexts.h"
 #include "textview/FilteredTextSource.h"
 #include "textview/TextQuery.h"
 #include "textview/TextViewState.h"
@@ -17,12 +20,18 @@ namespace {
 
 constexpr std::string_view kNotFound = "Suchtext nicht gefunden!";
 
-// The window tells how far the filter has come in its title, and once it ended without a
-// line, or on a full disk, the user is told.
-void TellProgress(TTextWindow& window, const TFilteredTextSource& source, bool failed) {
+// The window tells how far the filter has come in its title; once it ended without a
+// line, on a full disk or at the spool cap, the user is told.
+void TellProgress(TTextWindow& window, const TFilteredTextSource& source, TFilteredTextSource::End end) {
+  using End = TFilteredTextSource::End;
   window.frame->drawView();
-  if (failed) tv::MessageBox("Die temporäre Datei des Filters ist voll; der Filter endet hier.", tv::mfError | tv::mfOKButton);
-  else if (!source.Filtering() && source.LinesFound() == 0) tv::MessageBox(kNotFound, tv::mfInformation | tv::mfOKButton);
+  if (end == End::failed)
+    tv::MessageBox("Kein Platz mehr für die gefundenen Zeilen in " + host::dos::TemporaryDirectory() + "!",
+                   tv::mfError | tv::mfOKButton);
+  else if (end == End::capped)
+    tv::MessageBox(CappedText("der gefundenen Zeilen", host::dos::CurrentSpoolCap()), tv::mfInformation | tv::mfOKButton);
+  else if (end == End::done && source.LinesFound() == 0)
+    tv::MessageBox(kNotFound, tv::mfInformation | tv::mfOKButton);
 }
 
 }  // namespace
@@ -54,8 +63,8 @@ void FilterLines(TTextWindow& window) {
   auto filtered = std::make_unique<TTextWindow>("Filter: " + request->text + " – " + window.title, std::move(source));
   TTextWindow* shown = tv::TProgram::deskTop->insert(std::move(filtered));
   shown->Scroller->SetNumbering(true);
-  filter->OnProgress([shown, filter](bool failed) { TellProgress(*shown, *filter, failed); });
-  if (!filter->Filtering()) TellProgress(*shown, *filter, false);
+  filter->OnProgress([shown, filter](TFilteredTextSource::End end) { TellProgress(*shown, *filter, end); });
+  if (!filter->Filtering()) TellProgress(*shown, *filter, filter->Ending());
 }
 
 }  // namespace textview

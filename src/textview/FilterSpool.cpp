@@ -8,17 +8,17 @@
 
 namespace textview {
 
-std::shared_ptr<TFilterSpool> TFilterSpool::Open() {
+std::shared_ptr<TFilterSpool> TFilterSpool::Open(std::uint64_t cap) {
   const std::string directory = host::dos::TemporaryDirectory();
   host::dos::UniqueFd text = host::dos::OpenUnlinkedTempFile(directory);
   if (!text.Valid()) return nullptr;
   host::dos::UniqueFd numbers = host::dos::OpenUnlinkedTempFile(directory);
   if (!numbers.Valid()) return nullptr;
-  return std::shared_ptr<TFilterSpool>(new TFilterSpool(std::move(text), std::move(numbers)));
+  return std::shared_ptr<TFilterSpool>(new TFilterSpool(std::move(text), std::move(numbers), cap));
 }
 
-TFilterSpool::TFilterSpool(host::dos::UniqueFd text, host::dos::UniqueFd numbers)
-    : text_(std::move(text)), numbers_(std::move(numbers)) {}
+TFilterSpool::TFilterSpool(host::dos::UniqueFd text, host::dos::UniqueFd numbers, std::uint64_t cap)
+    : text_(std::move(text)), numbers_(std::move(numbers)), cap_(cap) {}
 
 void TFilterSpool::AddBytes(std::string_view bytes) { textBuffer_.append(bytes); }
 

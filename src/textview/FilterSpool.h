@@ -1,6 +1,6 @@
 // The lines a filter found, kept in unlinked temporary files rather than in memory: each
 // line's bytes ended by LF in one, the number it carries in its text (eight bytes a
-// line) in the other. What is added is buffered until Flush.
+// line) in the other, the text within the spool cap. What is added is buffered until Flush.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/dos/SpoolCap.h"
 #include "host/dos/UniqueFd.h"
 
 namespace textview {
@@ -17,13 +18,16 @@ namespace textview {
 class TFilterSpool {
  public:
   // Nothing, with errno set, when the files cannot be made in the temporary directory.
-  static std::shared_ptr<TFilterSpool> Open();
+  static std::shared_ptr<TFilterSpool> Open(std::uint64_t cap = host::dos::CurrentSpoolCap());
 
   // A line is added in pieces: its bytes, then its end and number.
   void AddBytes(std::string_view bytes);
   void EndLine(std::uint64_t number);
   // Writes what was added; false when that failed (the disk is full).
   bool Flush();
+  // The text added has reached the cap: nothing more is to be added.
+  bool Full() const { return size_ + textBuffer_.size() >= cap_; }
+  std::uint64_t Cap() const { return cap_; }
 
   // The bytes and lines written.
   std::uint64_t Size() const { return size_; }
@@ -33,7 +37,7 @@ class TFilterSpool {
   std::uint64_t NumberOf(std::uint64_t n) const;
 
  private:
-  TFilterSpool(host::dos::UniqueFd text, host::dos::UniqueFd numbers);
+  TFilterSpool(host::dos::UniqueFd text, host::dos::UniqueFd numbers, std::uint64_t cap);
 
   host::dos::UniqueFd text_;
   host::dos::UniqueFd numbers_;
@@ -41,6 +45,7 @@ class TFilterSpool {
   std::string numberBuffer_;
   std::uint64_t size_ = 0;
   std::uint64_t lines_ = 0;
+  std::uint64_t cap_;
 };
 
 }  // namespace textview

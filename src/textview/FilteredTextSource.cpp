@@ -31,8 +31,8 @@ class TFoundLines final : public TTextSource {
 }  // namespace
 
 std::unique_ptr<TFilteredTextSource> TFilteredTextSource::Open(std::unique_ptr<TTextSource> text, TLineForm form,
-                                                               TTextQuery query) {
-  std::shared_ptr<TFilterSpool> spool = TFilterSpool::Open();
+                                                               TTextQuery query, std::uint64_t cap) {
+  std::shared_ptr<TFilterSpool> spool = TFilterSpool::Open(cap);
   if (!spool) return nullptr;
   auto filter = std::make_unique<TLineFilter>(std::move(text), form, std::move(query), spool);
   return std::make_unique<TFilteredTextSource>(std::move(filter), std::move(spool));
@@ -64,8 +64,9 @@ std::unique_ptr<TTextSource> TFilteredTextSource::Twin() const { return std::mak
 void TFilteredTextSource::Stop() {
   if (!filter_) return;
   filter_.reset();
+  end_ = End::stopped;
   if (onGrowth_) onGrowth_();
-  if (onProgress_) onProgress_(false);
+  if (onProgress_) onProgress_(end_);
 }
 
 bool TFilteredTextSource::Step() {
@@ -80,11 +81,11 @@ void TFilteredTextSource::RunFor(std::chrono::milliseconds time) {
   if (!filter_) return;
   const bool more = filter_->Slice(std::chrono::steady_clock::now() + time);
   const int percent = services::Percent(filter_->Looked(), filter_->Total());
-  const bool failed = filter_->Failed();
+  end_ = more ? End::going : filter_->Failed() ? End::failed : filter_->Capped() ? End::capped : End::done;
   if (!more) filter_.reset();
   if (percent == percent_ && filter_) return;
   percent_ = percent;
-  if (onProgress_) onProgress_(failed);
+  if (onProgress_) onProgress_(end_);
 }
 
 }  // namespace textview

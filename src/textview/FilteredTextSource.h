@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "host/dos/SpoolCap.h"
 #include "textview/FilterSpool.h"
 #include "textview/LineFilter.h"
 #include "textview/TextSource.h"
@@ -16,7 +17,8 @@ namespace textview {
 class TFilteredTextSource final : public TTextSource {
  public:
   // Nothing, with errno set, when the spool cannot be made.
-  static std::unique_ptr<TFilteredTextSource> Open(std::unique_ptr<TTextSource> text, TLineForm form, TTextQuery query);
+  static std::unique_ptr<TFilteredTextSource> Open(std::unique_ptr<TTextSource> text, TLineForm form, TTextQuery query,
+                                                   std::uint64_t cap = host::dos::CurrentSpoolCap());
   TFilteredTextSource(std::unique_ptr<TLineFilter> filter, std::shared_ptr<TFilterSpool> spool);
 
   std::uint64_t Size() const override { return size_; }
@@ -35,9 +37,11 @@ class TFilteredTextSource final : public TTextSource {
   void Stop();
   // How far the filter has come, in percent.
   int Percent() const { return percent_; }
-  // Called on the loop when the percentage changed and once when filtering ended
-  // (`failed`: writing the spool failed).
-  void OnProgress(std::function<void(bool failed)> handler) { onProgress_ = std::move(handler); }
+  // How filtering ended: every line looked at, Esc, a full disk, the spool cap.
+  enum class End { going, done, stopped, failed, capped };
+  End Ending() const { return end_; }
+  // Called on the loop when the percentage changed and once when filtering ended.
+  void OnProgress(std::function<void(End)> handler) { onProgress_ = std::move(handler); }
   std::uint64_t LinesFound() const { return spool_->Lines(); }
 
  private:
@@ -48,8 +52,9 @@ class TFilteredTextSource final : public TTextSource {
   std::shared_ptr<TFilterSpool> spool_;
   std::uint64_t size_ = 0;  // the bytes taken by Refresh
   int percent_ = 0;
+  End end_ = End::going;
   std::function<void()> onGrowth_;
-  std::function<void(bool)> onProgress_;
+  std::function<void(End)> onProgress_;
   tv::TBackgroundTask task_;
 };
 

@@ -38,7 +38,7 @@ std::uint64_t TLineFilter::CompleteLines() {
 }
 
 bool TLineFilter::Slice(std::chrono::steady_clock::time_point deadline) {
-  while (!done_ && !failed_) {
+  while (!done_ && !failed_ && !Capped()) {
     const std::uint64_t end = CompleteLines();
     if (lines_.Whole() || !query_.bytes) FilterEachLine(end, deadline);
     else FilterBytes(end);
@@ -46,7 +46,7 @@ bool TLineFilter::Slice(std::chrono::steady_clock::time_point deadline) {
     done_ = lines_.Counted() && next_ >= lines_.Count();
     if (std::chrono::steady_clock::now() >= deadline) break;
   }
-  return !done_ && !failed_;
+  return !done_ && !failed_ && !Capped();
 }
 
 void TLineFilter::FilterEachLine(std::uint64_t end, std::chrono::steady_clock::time_point deadline) {
@@ -83,7 +83,7 @@ void TLineFilter::FilterBytes(std::uint64_t end) {
 }
 
 void TLineFilter::CheckLine(std::uint64_t n) {
-  if (FindInShownLine(*query_.matcher, lines_, n, 0, false)) AddLine(n);
+  if (!Capped() && FindInShownLine(*query_.matcher, lines_, n, 0, false)) AddLine(n);
 }
 
 // A short text's line as kept; a long one's bytes as they stand, without the line end.

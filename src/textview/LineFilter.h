@@ -20,11 +20,12 @@ class TLineFilter {
  public:
   TLineFilter(std::unique_ptr<TTextSource> text, TLineForm form, TTextQuery query, std::shared_ptr<TFilterSpool> spool);
 
-  // Filters until `deadline`; false once every line has been looked at, or writing the
-  // spool failed (Failed()).
+  // Filters until `deadline`; false once every line has been looked at, the spool is
+  // full (Capped()), or writing it failed (Failed()).
   bool Slice(std::chrono::steady_clock::time_point deadline);
   bool Done() const { return done_; }
   bool Failed() const { return failed_; }
+  bool Capped() const { return spool_->Full(); }
   // The bytes of the text looked at, of all.
   std::uint64_t Looked();
   std::uint64_t Total() { return lines_.Source().Size(); }

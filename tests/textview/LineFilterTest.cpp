@@ -56,9 +56,10 @@ TFound Read(TTextSource& source) {
   return found;
 }
 
-std::unique_ptr<TFilteredTextSource> FilterOf(std::unique_ptr<TTextSource> text, const search::TSearchRequest& request) {
+std::unique_ptr<TFilteredTextSource> FilterOf(std::unique_ptr<TTextSource> text, const search::TSearchRequest& request,
+                                              std::uint64_t cap = std::uint64_t{1} << 40) {
   auto query = QueryFor(request, false);
-  return TFilteredTextSource::Open(std::move(text), TLineForm{}, std::move(std::get<TTextQuery>(query)));
+  return TFilteredTextSource::Open(std::move(text), TLineForm{}, std::move(std::get<TTextQuery>(query)), cap);
 }
 
 // Filters to the end as the loop would, and takes what was found.
@@ -116,6 +117,18 @@ TEST(LineFilter, AFilterOfAFilterKeepsTheNumbersOfTheFirstText) {
             }));
 }
 
+TEST(LineFilter, StopsAtTheSpoolCapAfterWholeLines) {
+  auto filter = FilterOf(std::make_unique<TMemoryTextSource>(TextOf(2000, "\n")), {"sieben", false}, 1000);
+  const TFound found = FilterAll(*filter);
+  EXPECT_EQ(filter->Ending(), TFilteredTextSource::End::capped);
+  const TFound model = Model(2000, [](const std::string& line) { return line.find("ieben") != std::string::npos; });
+  ASSERT_GE(found.text.size(), 1000u);
+  EXPECT_LT(found.text.size(), 1000u + 30);
+  EXPECT_TRUE(found.text.ends_with('\n'));
+  EXPECT_EQ(model.text.substr(0, found.text.size()), found.text);
+  EXPECT_EQ(std::vector(model.numbers.begin(), model.numbers.begin() + static_cast<long>(found.numbers.size())), found.numbers);
+}
+
 struct FilterDesk : viewer_testing::ViewDesk {
   TTextWindow* open(std::unique_ptr<TFilteredTextSource> source) {
     filter = source.get();
@@ -160,6 +173,7 @@ TEST(FilterWindow, EscStopsTheFilterKeepingTheLinesFound) {
   EXPECT_NE(d.window->getTitle(80).find("Filter: Sieben – T.TXT – Suche... "), std::string::npos);
   d.press(tv::kbEsc);
   EXPECT_FALSE(d.filter->Filtering());
+  EXPECT_EQ(d.filter->Ending(), TFilteredTextSource::End::stopped);
   EXPECT_EQ(d.window->getTitle(80), "Filter: Sieben – T.TXT");
   while (tv::RunBackgroundWork()) {
   }
