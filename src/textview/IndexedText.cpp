@@ -117,6 +117,12 @@ std::uint64_t TIndexedText::LineOf(std::uint64_t offset) {
 const std::string& TIndexedText::LineAt(std::uint64_t start) {
   if (const std::string* kept = reads_.KeptLine(start)) return *kept;
   std::string_view line = reads_.Near(start, form_.Cuts() ? kMaxLineBytes + 1 : kLongLine);
+  std::string longer;
+  if (!form_.Cuts() && FirstLineEnd(line) == kLongLine && tv::HeapRoom() > 4 * kKeptStart) {
+    longer.resize(kKeptStart);
+    longer.resize(reads_.Read(start, longer));
+    line = longer;
+  }
   line = line.substr(0, FirstLineEnd(line));
   if (start == 0 && form_.utf8 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   return reads_.Keep(start, form_.Kept(line));

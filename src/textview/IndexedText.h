@@ -19,9 +19,11 @@ namespace textview {
 
 class TIndexedText {
  public:
-  // A line of up to this many bytes is kept whole without the cut; of a longer one its
-  // start only.
+  // A line of up to this many bytes is kept whole without the cut; of a longer one, which
+  // is shaped a piece at a time, its first kKeptStart bytes (what a search looks at),
+  // where memory allows.
   static constexpr std::size_t kLongLine = TTextReads::kNearBytes;
+  static constexpr std::size_t kKeptStart = TTextReads::kBlockBytes;
 
   // `form` is the text's, as it is judged.
   TIndexedText(TTextReads& reads, const TLineForm& form, TLongLineShapes& longLines)

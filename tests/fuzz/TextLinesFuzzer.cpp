@@ -61,7 +61,7 @@ std::vector<ModelLine> ExpectedLines(std::string_view text, bool convertWri, boo
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
     const std::string_view bytes = text.substr(pos, end - pos);
-    std::string line = linuxForm ? std::string(bytes.substr(0, whole ? bytes.size() : textview::TIndexedText::kLongLine))
+    std::string line = linuxForm ? std::string(bytes.substr(0, whole ? bytes.size() : textview::TIndexedText::kKeptStart))
                                  : Kept(bytes);
     if (convertWri) std::transform(line.begin(), line.end(), line.begin(), Converted);
     lines.push_back({pos, std::move(line)});

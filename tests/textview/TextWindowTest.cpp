@@ -11,6 +11,7 @@
 #include "host/dos/Limits.h"
 #include "services/BusyNotice.h"
 #include "services/ServicesState.h"
+#include "textview/TextFind.h"
 #include "textview/TextViewState.h"
 #include "tv/BackgroundWork.h"
 #include "tv/HeapBudget.h"
@@ -329,6 +330,21 @@ TEST(TextWindow, WithoutTheLimitsLongLinesStayWhole) {
   EXPECT_EQ(s->limit.x, 3000);
   s->scrollTo(3000, 0);
   EXPECT_EQ(d.textRow(0).substr(0, 78), std::string(77, 'x') + "E");
+}
+
+// In a long text a Linux-form line far longer than a screen is searched, and shown
+// where the match stands, under the DOS limits too.
+TEST(TextWindow, F7FindsTextFarAlongALongLine) {
+  TextDesk d;
+  d.answerDialogs();
+  const std::string text = "kopf\n" + std::string(300000, 'x') + " SCHLUSS\n" + NumberedLines(40000, 30);
+  TTextScroller* s = d.scrollerOf(d.open(d.write("lang.txt", text)));
+  ASSERT_FALSE(s->Lines->Whole());
+  textview::FindInText(*s, {"schluss", false, false, false});
+  ASSERT_TRUE(s->Match);
+  EXPECT_EQ(*s->Match, (textview::TTextMatch{1, 300001, 7}));
+  EXPECT_EQ(d.textRow(1).substr(0, 78).find("SCHLUSS"), 78u - 7u);
+  EXPECT_TRUE(d.messages.empty());
 }
 
 TEST(TextWindow, ReadErrorKeepsTheWindowAndSaysSo) {
