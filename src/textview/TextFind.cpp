@@ -155,6 +155,8 @@ bool ShowsLine(TTextScroller& scroller, std::uint64_t line) {
 std::optional<TTextMatch> MatchFromStart(TTextScroller& scroller, const TTextQuery& query,
                                          const search::TSearchRequest& request, bool* stopped) {
   TTextLines& lines = *scroller.Lines;
+  // Forward, the rest of a text still coming is searched too.
+  if (!request.backwards && !lines.Source().Complete()) scroller.ReadStreamOn();
   const std::optional<TSearchStart> from = StartOf(scroller, request, lines.Count());
   if (!from) return std::nullopt;
   if (lines.Whole() || !query.bytes) return FindInEveryLine(*query.matcher, lines, *from, request.backwards, stopped);

@@ -60,6 +60,9 @@ class TTextScroller : public tv::TScroller, public search::TSearchable, public s
   void ShowEnd();
   // Takes the lines found so far into the limits and the view.
   void UpdateLimits();
+  // A text still coming (a stream, a decompressed text) is read on to its end under the
+  // progress notice, until Esc (a search over all of it, the end shown).
+  void ReadStreamOn();
 
   // Following the end (tail -F, see TTextFollow): the view stays at the end while lines
   // come. A file that cannot be watched is told, and not followed.
@@ -106,7 +109,6 @@ class TTextScroller : public tv::TScroller, public search::TSearchable, public s
   // Looks for lines appended to the text; true when some came.
   bool TakeGrowth();
   bool WaitingForStream() const;
-  void ReadStreamOn();
   // The columns [row.first, row.end) of a line at column x of the buffer, from its
   // shaping when it has one, wrapped from the map's.
   void DrawRow(tv::TDrawBuffer& b, int x, const TShownRow& row, const std::optional<TShapedLine>& line, TRowMap* map);

@@ -11,9 +11,11 @@
 
 #include "CompressedBy.h"
 #include "ViewDesk.h"
+#include "search/SearchRequest.h"
 #include "textview/DecodedTextSource.h"
 #include "textview/TextWindow.h"
 #include "tv/BackgroundWork.h"
+#include "tv/Dialog.h"
 #include "tv/Keys.h"
 
 using namespace tv;
@@ -46,6 +48,20 @@ struct CompressedDesk : ViewDesk {
     while (RunBackgroundWork()) {
     }
     app->paint();
+  }
+  // A wait for data (a decoding thread's) takes a moment where the terminal has no key;
+  // a message box is answered, and counted.
+  void waitWhenIdle() {
+    screen.whenIdle([this] {
+      auto* dialog = dynamic_cast<TDialog*>(TProgram::deskTop->current);
+      if (dialog && dialog->getState(sfModal)) {
+        messages.push_back("Meldung");
+        screen.key(kbEnter);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      waitWhenIdle();
+    });
   }
   std::string textRow(int y) { return row(2 + y, 1); }
   void press(ushort keyCode) {
@@ -97,6 +113,25 @@ TEST(CompressedText, GoingToAnyLineOfAMultiMemberGzipFileShowsThatLine) {
     d.scroller->GoTo(std::to_string(line + 1));
     d.app->paint();
     ASSERT_EQ(d.textRow(0).substr(0, 20), LineOf(line)) << "line " << line + 1;
+  }
+}
+
+TEST(CompressedText, SearchAndGoToReachPastWhatIsDecompressedYet) {
+  const std::string text = NumberedText(100000);
+  for (const char* command : {"gzip -c", "xz -1 -c"}) {
+    SCOPED_TRACE(command);
+    CompressedDesk d;
+    d.waitWhenIdle();
+    d.open("spaeter.txt", CompressedBy(command, text));
+    search::TSearchRequest request;
+    request.text = "Zeile 99990 ";
+    d.scroller->Find(request);
+    EXPECT_TRUE(d.messages.empty());
+    ASSERT_TRUE(d.scroller->Match);
+    EXPECT_EQ(d.scroller->Match->line, 99990u);
+    d.scroller->GoTo("50001");
+    d.app->paint();
+    EXPECT_EQ(d.textRow(0).substr(0, 20), LineOf(50000));
   }
 }
 
