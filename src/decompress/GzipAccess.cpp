@@ -32,7 +32,8 @@ std::uint64_t TGzipAccess::Advance(std::uint64_t bytes) {
       recentSize_ = keep;
     }
     const bool pointDue = Known() - points_.back().text >= spacing_;
-    recentSize_ += front_.Inflate({recent_.get() + recentSize_, kStep}, pointDue);
+    const auto step = static_cast<std::size_t>(std::min<std::uint64_t>(kStep, bytes - (Known() - before)));
+    recentSize_ += front_.Inflate({recent_.get() + recentSize_, step}, pointDue);
     if (pointDue && front_.AtBlockStart()) TakePoint();
   }
   return Known() - before;

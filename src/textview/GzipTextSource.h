@@ -22,7 +22,7 @@ class TGzipTextSource final : public TTextSource {
   static constexpr std::uint64_t kAhead = 1 << 20;
   static constexpr std::uint64_t kSlice = 1 << 20;
   // The first slice: what the first screen needs, and a short text whole.
-  static constexpr std::uint64_t kFirstSlice = 256 << 10;
+  static constexpr std::uint64_t kFirstSlice = 64 << 10;
 
   // `subject` names the file in messages, in the genitive ("der Datei X.GZ").
   TGzipTextSource(host::dos::File file, std::string subject);
