@@ -97,7 +97,7 @@ set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libgcc-s1, libncursesw6, libtinfo6, libchafa0, libglib2.0-0, libutf8proc2, libpcre2-8-0, libpng16-16, libjpeg62-turbo, libgif7, libwebp7, libwebpdemux2, zlib1g, libbz2-1.0, liblzma5, libzstd1, liblz4-1, libarchive13")
+    "libc6, libstdc++6, libgcc-s1, libncursesw6, libtinfo6, libchafa0, libglib2.0-0, libutf8proc2, libpng16-16, libjpeg62-turbo, libgif7, libwebp7, libwebpdemux2, zlib1g, libbz2-1.0, libacl1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "unzip, arj, lhasa, cups-client")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/packaging/debian/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)

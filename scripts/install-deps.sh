@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libncurses-dev libchafa-dev libglib2.0-dev libutf8proc-dev libpcre2-dev
           libpng-dev libjpeg62-turbo-dev libgif-dev libwebp-dev zlib1g-dev libbz2-dev liblzma-dev libzstd-dev
-          liblz4-dev libarchive-dev unzip arj lhasa)
+          liblz4-dev libarchive-dev libacl1-dev nettle-dev unzip arj lhasa)
 # The clang runtime (sanitizers, libFuzzer) of the clang on the PATH; without one, that of
 # the distribution's clang, which libclang-rt-dev follows.
 clang_runtime() {
