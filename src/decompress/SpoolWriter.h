@@ -17,7 +17,7 @@ namespace decompress {
 class TSpoolWriter {
  public:
   // The size of each block handed over.
-  static constexpr std::size_t kBlock = 256 * 1024;
+  static constexpr std::size_t kBlock = 1024 * 1024;
 
   // `written` is told the spool's size after each block, on the writing thread.
   TSpoolWriter(int spool, std::uint64_t cap, std::function<void(std::uint64_t)> written);
