@@ -1,7 +1,10 @@
 #include "textview/TextFind.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <string>
 
 #include "search/BlockSearch.h"
@@ -47,6 +50,14 @@ std::optional<TSearchStart> StartOf(TTextScroller& scroller, const search::TSear
 
 TTextMatch InLine(std::uint64_t n, search::TCellMatch match) { return {n, match.column, match.length}; }
 
+// Counting waits under the notice for a text still coming that has nothing more yet.
+std::function<void(int)> WaitUnder(services::TProgressNotice& notice) {
+  return [&notice](int fd) {
+    pollfd arrival{fd, POLLIN, 0};
+    notice.WaitFor({&arrival, 1});
+  };
+}
+
 // Line by line from the start, counting lines as far as needed, under a progress notice.
 std::optional<TTextMatch> FindInEveryLine(const search::TLineMatcher& matcher, TTextLines& lines, TSearchStart from,
                                           bool backwards, bool* stopped) {
@@ -56,6 +67,7 @@ std::optional<TTextMatch> FindInEveryLine(const search::TLineMatcher& matcher, T
     if (stopped) *stopped = true;
     return false;
   };
+  const std::function<void(int)> waitForData = WaitUnder(notice);
   if (!backwards) {
     // Lines are counted as the search goes; plain ones are matched from blocks of bytes.
     TLineBytes plain(lines);
@@ -65,7 +77,7 @@ std::optional<TTextMatch> FindInEveryLine(const search::TLineMatcher& matcher, T
       return FindInShownLine(matcher, lines, n, column, false);
     };
     for (std::uint64_t n = from.line;; ++n) {
-      if (!lines.CountTo(n + 2, keepOn)) return std::nullopt;
+      if (!lines.CountTo(n + 2, keepOn, waitForData)) return std::nullopt;
       if (n >= lines.Count()) return std::nullopt;
       const bool told = n % 1024 != 0 || (lines.Whole() ? keepOn(n, lines.Count())
                                                         : keepOn(lines.StartOf(n), lines.Source().Size()));
@@ -231,7 +243,8 @@ void GoToLine(TTextScroller& scroller, std::string_view text) {
   if (isNumber && number > lines.Count() && !lines.Counted()) {
     services::TProgressNotice notice(kCounting);
     const bool done =
-        lines.CountTo(number, [&notice](std::uint64_t counted, std::uint64_t total) { return notice.Update(counted, total); });
+        lines.CountTo(number, [&notice](std::uint64_t counted, std::uint64_t total) { return notice.Update(counted, total); },
+                      WaitUnder(notice));
     scroller.UpdateLimits();
     if (!done) return;
   }

@@ -191,11 +191,16 @@ void TTextLines::DecideLinuxForm() {
   Go(TTextStep::FormChanged);
 }
 
-bool TTextLines::CountTo(std::uint64_t lines, const std::function<bool(std::uint64_t, std::uint64_t)>& progress) {
+bool TTextLines::CountTo(std::uint64_t lines, const std::function<bool(std::uint64_t, std::uint64_t)>& progress,
+                         const std::function<void(int)>& waitForData) {
   while (!Whole() && indexed_.Index().Lines() < lines && CountSlice()) {
     // Of a text whose end is not known yet no share is claimed.
     if (!progress(indexed_.Index().Scanned(), source_->Complete() ? source_->Size() : 0)) return false;
-    if (!source_->Complete() && indexed_.Index().Scanned() >= source_->Size()) ReadOn();
+    if (source_->Complete() || indexed_.Index().Scanned() < source_->Size()) continue;
+    const std::uint64_t had = source_->Size();
+    ReadOn();
+    const int arrival = source_->ArrivalDescriptor();
+    if (source_->Size() == had && !source_->Complete() && arrival >= 0 && waitForData) waitForData(arrival);
   }
   return true;
 }

@@ -62,8 +62,11 @@ class TTextLines {
   // Finds lines for a slice of a few milliseconds; true while some remain to be found.
   bool CountSlice();
   // Finds lines until `lines` are known or the text ends; progress(done, total) is told
-  // the bytes counted and answers false to stop, and then CountTo answers false.
-  bool CountTo(std::uint64_t lines, const std::function<bool(std::uint64_t, std::uint64_t)>& progress);
+  // the bytes counted and answers false to stop, and then CountTo answers false. Where a
+  // text still coming has nothing more yet, waitForData(fd) is asked to sleep until its
+  // descriptor has data (or a key comes), instead of asking again at once.
+  bool CountTo(std::uint64_t lines, const std::function<bool(std::uint64_t, std::uint64_t)>& progress,
+               const std::function<void(int)>& waitForData = {});
 
   // Line n as kept (n < Count()); valid until the next call.
   std::string_view Line(std::uint64_t n);

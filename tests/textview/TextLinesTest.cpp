@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "MemorySource.h"
@@ -405,3 +406,49 @@ TEST(WriUmlauts, NameTestIsExactAndCaseSensitive) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stream that has sent some lines and is silent: not complete, nothing more to read
+// until `arrived` is set, and a descriptor to wait on.
+class SilentStream : public textview::TTextSource {
+ public:
+  explicit SilentStream(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::uint64_t Size() const override { return bytes_.size(); }
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override {
+    if (offset >= bytes_.size()) return 0;
+    const std::size_t n = std::min(into.size(), bytes_.size() - static_cast<std::size_t>(offset));
+    std::memcpy(into.data(), bytes_.data() + offset, n);
+    return n;
+  }
+  bool Refresh() override { return false; }
+  bool Complete() const override { return ended; }
+  int ArrivalDescriptor() const override { return 42; }
+  bool ended = false;
+
+ private:
+  std::string bytes_;
+};
+
+}  // namespace
+
+// Ctrl-G past what a silent stream has sent sleeps on its descriptor instead of asking it
+// again and again.
+TEST(TextLines, CountingPastASilentStreamWaitsOnItsDescriptor) {
+  auto owned = std::make_unique<SilentStream>("eins\nzwei\n");
+  SilentStream& stream = *owned;
+  TTextLines lines(std::move(owned), TLineForm{}, 0);
+  lines.Open();
+  int asked = 0;
+  std::vector<int> waitedOn;
+  const bool counted = lines.CountTo(
+      100, [&](std::uint64_t, std::uint64_t total) { return ++asked < 1000 && total == 0; },
+      [&](int fd) {
+        waitedOn.push_back(fd);
+        stream.ended = waitedOn.size() == 2;
+      });
+  EXPECT_TRUE(counted);
+  EXPECT_EQ(waitedOn, (std::vector<int>{42, 42}));
+  EXPECT_LT(asked, 10);
+  EXPECT_EQ(lines.Count(), 2u);
+}
