@@ -7,6 +7,7 @@
 #include "host/dos/SpoolCap.h"
 #include "host/dos/UnlinkedTempFile.h"
 #include "textview/CompressedTexts.h"
+#include "textview/SpoolReader.h"
 
 namespace textview {
 
@@ -17,16 +18,30 @@ std::unique_ptr<TDecodedFileSource> TDecodedFileSource::Open(host::dos::File& fi
 }
 
 TDecodedFileSource::TDecodedFileSource(host::dos::File file, host::dos::UniqueFd spool, std::string subject)
-    : file_(std::move(file)), spool_(std::move(spool)), subject_(std::move(subject)),
-      thread_(decompress::TDecodeThread::ToSpool(file_.Descriptor(), spool_.Get(), host::dos::CurrentSpoolCap())),
-      watch_(thread_->ArrivalDescriptor(), [this] { OnArrival(); }) {}
+    : decoding_(Decode(std::move(file), std::move(spool))), subject_(std::move(subject)),
+      watch_(decoding_->thread->ArrivalDescriptor(), [this] { OnArrival(); }) {}
+
+std::shared_ptr<TDecodedFileSource::TDecoding> TDecodedFileSource::Decode(host::dos::File file, host::dos::UniqueFd spool) {
+  auto decoding = std::make_shared<TDecoding>(TDecoding{std::move(file), std::move(spool), nullptr});
+  decoding->thread =
+      decompress::TDecodeThread::ToSpool(decoding->file.Descriptor(), decoding->spool.Get(), host::dos::CurrentSpoolCap());
+  return decoding;
+}
+
+std::unique_ptr<TTextSource> TDecodedFileSource::Twin() const {
+  const TDecoding* decoding = decoding_.get();
+  return std::make_unique<TSpoolReader>(decoding->spool.Get(), decoding_, [decoding] {
+    const bool ended = decoding->thread->Ended();
+    return TSpoolReader::TProgress{decoding->thread->Spooled(), ended};
+  });
+}
 
 std::size_t TDecodedFileSource::ReadAt(std::uint64_t offset, std::span<char> into) {
   if (offset >= size_) return 0;
   const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), size_ - offset));
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t got = pread(spool_.Get(), into.data() + done, count - done, static_cast<off_t>(offset + done));
+    const ssize_t got = pread(decoding_->spool.Get(), into.data() + done, count - done, static_cast<off_t>(offset + done));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
@@ -36,9 +51,9 @@ std::size_t TDecodedFileSource::ReadAt(std::uint64_t offset, std::span<char> int
 
 // The thread's end is looked at before its size: once it ended, the size is final.
 TDecodedFileSource::Taken TDecodedFileSource::Take() {
-  thread_->TakeArrival();
-  const bool ended = thread_->Ended();
-  const std::uint64_t size = thread_->Spooled();
+  decoding_->thread->TakeArrival();
+  const bool ended = decoding_->thread->Ended();
+  const std::uint64_t size = decoding_->thread->Spooled();
   const Taken taken{size != size_, ended && !ended_};
   size_ = size;
   ended_ = ended;
@@ -53,12 +68,12 @@ void TDecodedFileSource::OnArrival() {
 }
 
 void TDecodedFileSource::TellEnd() {
-  if (thread_->Damaged()) later_.Tell(DamagedText(subject_));
-  if (const int error = thread_->WriteError())
+  if (decoding_->thread->Damaged()) later_.Tell(DamagedText(subject_));
+  if (const int error = decoding_->thread->WriteError())
     later_.Tell(error == ENOSPC || error == EDQUOT || error == EFBIG
                     ? "Kein Platz mehr für den Text " + subject_ + " in " + host::dos::TemporaryDirectory() + "!"
                     : "Fehler beim Schreiben des Textes " + subject_ + " in " + host::dos::TemporaryDirectory() + "!");
-  else if (thread_->Capped())
+  else if (decoding_->thread->Capped())
     later_.Tell(CappedText(subject_, host::dos::CurrentSpoolCap()));
 }
 

@@ -27,10 +27,20 @@ class TDecodedFileSource final : public TTextSource {
   std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override;
   bool Refresh() override { return Take().grew; }
   bool Complete() const override { return ended_; }
-  int ArrivalDescriptor() const override { return thread_->ArrivalDescriptor(); }
+  int ArrivalDescriptor() const override { return decoding_->thread->ArrivalDescriptor(); }
   void OnGrowth(std::function<void()> handler) override { onGrowth_ = std::move(handler); }
+  // A second reader of the spool, as far as the thread has come, which outlives this.
+  std::unique_ptr<TTextSource> Twin() const override;
 
  private:
+  // The file, its spool and the thread between them, kept while any reader lives; the
+  // thread goes first.
+  struct TDecoding {
+    host::dos::File file;
+    host::dos::UniqueFd spool;
+    std::unique_ptr<decompress::TDecodeThread> thread;
+  };
+  static std::shared_ptr<TDecoding> Decode(host::dos::File file, host::dos::UniqueFd spool);
   TDecodedFileSource(host::dos::File file, host::dos::UniqueFd spool, std::string subject);
   struct Taken {
     bool grew = false;
@@ -40,14 +50,12 @@ class TDecodedFileSource final : public TTextSource {
   void OnArrival();
   void TellEnd();
 
-  host::dos::File file_;
-  host::dos::UniqueFd spool_;
+  std::shared_ptr<TDecoding> decoding_;
   std::string subject_;
   std::uint64_t size_ = 0;
   bool ended_ = false;
   std::function<void()> onGrowth_;
   TLaterMessages later_;
-  std::unique_ptr<decompress::TDecodeThread> thread_;  // goes before the descriptors it uses
   tv::TDescriptorWatch watch_;
 };
 

@@ -22,7 +22,7 @@ std::optional<TTextSource::TNamedFile> TFileTextSource::NamedFile() const {
 }
 
 std::unique_ptr<TTextSource> TFileTextSource::Twin() const {
-  std::optional<host::dos::File> again = host::dos::File::OpenRead("/proc/self/fd/" + std::to_string(file_.Descriptor()));
+  std::optional<host::dos::File> again = file_.Reopened();
   if (!again) return nullptr;
   return std::make_unique<TFileTextSource>(std::move(*again));
 }

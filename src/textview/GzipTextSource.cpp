@@ -39,6 +39,12 @@ void TGzipTextSource::WakeWhenWanting() {
   if (Wanting() && !task_.Running()) task_.Resume();
 }
 
+std::unique_ptr<TTextSource> TGzipTextSource::Twin() const {
+  std::optional<host::dos::File> again = input_.Opened().Reopened();
+  if (!again) return nullptr;
+  return std::make_unique<TGzipTextSource>(std::move(*again), subject_);
+}
+
 bool TGzipTextSource::Refresh() {
   const std::uint64_t target = std::max(wanted_, furthestRead_) + kAhead;
   const std::uint64_t slice = access_.Known() == 0 ? kFirstSlice : kSlice;

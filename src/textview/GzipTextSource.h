@@ -35,12 +35,16 @@ class TGzipTextSource final : public TTextSource {
   bool Complete() const override { return access_.Ended(); }
   void Want(std::uint64_t offset) override;
   void OnGrowth(std::function<void()> handler) override { onGrowth_ = std::move(handler); }
+  // The file opened again and inflated on by a reader of its own, with its own access
+  // points.
+  std::unique_ptr<TTextSource> Twin() const override;
 
  private:
   class TFileInput final : public decompress::TPositionedInput {
    public:
     explicit TFileInput(host::dos::File file) : file_(std::move(file)) {}
     std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override;
+    const host::dos::File& Opened() const { return file_; }
 
    private:
     host::dos::File file_;

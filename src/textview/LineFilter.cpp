@@ -32,9 +32,18 @@ std::uint64_t TLineFilter::Looked() {
 }
 
 std::uint64_t TLineFilter::CompleteLines() {
+  TakeGrowth();
   if (!lines_.Counted()) lines_.CountSlice();
   const std::uint64_t count = lines_.Count();
   return lines_.Counted() ? count : std::max<std::uint64_t>(count, 1) - 1;
+}
+
+// A text still coming is read on, and looked at again, once counting reached its end.
+void TLineFilter::TakeGrowth() {
+  TTextSource& source = lines_.Source();
+  if (lines_.Counted() || source.Complete() || lines_.CountedBytes() < source.Size()) return;
+  source.Want(source.Size() + kChunkBytes);
+  lines_.Reread();
 }
 
 bool TLineFilter::Slice(std::chrono::steady_clock::time_point deadline) {

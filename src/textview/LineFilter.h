@@ -33,6 +33,7 @@ class TLineFilter {
  private:
   // The lines [next_, end) are complete: counted, and not the last while counting goes.
   std::uint64_t CompleteLines();
+  void TakeGrowth();
   void FilterEachLine(std::uint64_t end, std::chrono::steady_clock::time_point deadline);
   void FilterBytes(std::uint64_t end);
   void CheckLine(std::uint64_t n);

@@ -1,6 +1,7 @@
 #include "textview/StreamTextSource.h"
 
 #include "host/dos/UnlinkedTempFile.h"
+#include "textview/SpoolReader.h"
 
 namespace textview {
 
@@ -14,6 +15,10 @@ std::unique_ptr<TStreamTextSource> TStreamTextSource::Open(host::dos::UniqueFd s
 TStreamTextSource::TStreamTextSource(host::dos::StreamSpool spool)
     : spool_(std::move(spool)), watch_(spool_.StreamDescriptor(), [this] { OnReadable(); }) {
   WatchWhileWanting();
+}
+
+std::unique_ptr<TTextSource> TStreamTextSource::Twin() const {
+  return TSpoolReader::Snapshot(spool_.SpoolDescriptor(), spool_.Size());
 }
 
 bool TStreamTextSource::Refresh() {

@@ -31,6 +31,8 @@ class TStreamTextSource final : public TTextSource {
   void Want(std::uint64_t offset) override;
   // Called on the loop after bytes arrived, and once when the stream ended.
   void OnGrowth(std::function<void()> handler) override { onGrowth_ = std::move(handler); }
+  // The bytes spooled so far, as a text of their own.
+  std::unique_ptr<TTextSource> Twin() const override;
 
   // Called once when reading or spooling failed (with its errno value): the stream has
   // ended there, what came before stays readable.

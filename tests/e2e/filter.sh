@@ -39,4 +39,17 @@ check "a broken expression gives the search's error box" eval 'wait_for "Ungült
 keys Enter
 keys M-x
 check "the program ends" eval '[ "$(wait_exit)" = 0 ]'
+
+for packer in gzip xz; do
+  "$packer" -c "$WORK/log.txt" > "$WORK/log.$packer"
+  start -- "log.$packer"
+  wait_for "zeile 1"
+  keys '&'
+  wait_for "Zeilen filtern"
+  keys C-y treffer Enter
+  check "a $packer file: & filters it" wait_for "Filter: treffer – LOG.${packer^^}"
+  check "... to its last line, with its number" eventually row_starts 13 "3000 zeile 3000 Treffer"
+  keys M-x
+  check "... and the program ends" eval '[ "$(wait_exit)" = 0 ]'
+done
 finish

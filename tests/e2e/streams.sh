@@ -80,11 +80,27 @@ keys M-x
 check "... Alt-X" test "$(wait_exit 2)" = 0
 stop
 
+start_behind "printf 'zeile %s\n' \$(seq 1 3000)"
+check "standard input filtered: the text is shown" wait_for "zeile 1" 3
+keys '&'
+wait_for "Zeilen filtern"
+keys 'zeile 300' Enter
+check "... & opens the filter's window" wait_for "Filter: zeile 300 – (Standardeingabe)" 3
+check "... with each matching line and its number" eventually eval 'shows " 300 zeile 300" && shows "3000 zeile 3000"'
+check "... and nothing else" eval '! shows "zeile 301"'
+keys M-x
+check "... Alt-X" test "$(wait_exit 2)" = 0
+stop
+
 printf 'gepackt %s\n' $(seq 1 5000) | xz > "$WORK/daten.xz"
 start_behind "cat $WORK/daten.xz"
 check "compressed input: its text is shown" wait_for "gepackt 1" 3
 keys C-PgDn
 check "... to its last line" wait_for "gepackt 5000" 3
+keys '&'
+wait_for "Zeilen filtern"
+keys 'gepackt 4999' Enter
+check "... & filters it" eventually shows "4999 gepackt 4999"
 keys M-x
 check "... Alt-X" test "$(wait_exit 2)" = 0
 stop

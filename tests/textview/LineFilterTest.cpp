@@ -1,13 +1,21 @@
 // Filtering the lines of a text: the lines found and the numbers they carry against a
 // model, in short and long texts; the filter's window, its gutter, Esc, and a filter of
 // a filter.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <thread>
+
 #include <gtest/gtest.h>
 
+#include "CompressedBy.h"
 #include "ViewDesk.h"
 #include "host/dos/File.h"
 #include "textview/FileTextSource.h"
 #include "textview/FilteredTextSource.h"
 #include "textview/MemoryTextSource.h"
+#include "textview/StreamTextSource.h"
+#include "textview/TextOfFile.h"
 #include "textview/TextQuery.h"
 #include "textview/TextWindow.h"
 #include "tv/BackgroundWork.h"
@@ -127,6 +135,69 @@ TEST(LineFilter, StopsAtTheSpoolCapAfterWholeLines) {
   EXPECT_TRUE(found.text.ends_with('\n'));
   EXPECT_EQ(model.text.substr(0, found.text.size()), found.text);
   EXPECT_EQ(std::vector(model.numbers.begin(), model.numbers.begin() + static_cast<long>(found.numbers.size())), found.numbers);
+}
+
+// A stream's text, spooled to its end (the writer closes it).
+std::unique_ptr<TTextSource> StreamOf(const std::string& text, const std::string& directory) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return nullptr;
+  std::thread writer([&text, fd = fds[1]] {
+    for (std::size_t done = 0; done < text.size();) {
+      const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+      if (put <= 0) break;
+      done += static_cast<std::size_t>(put);
+    }
+    ::close(fd);
+  });
+  auto stream = std::make_unique<TStreamTextSource>(*host::dos::StreamSpool::Open(host::dos::UniqueFd(fds[0]), directory));
+  stream->Want(std::uint64_t{1} << 40);
+  while (!stream->Complete()) stream->Refresh();
+  writer.join();
+  return stream;
+}
+
+// A text window's source over standard input or a compressed file is read a second time
+// by the filter, to its end, though the window closed at once: a stream as far as it was
+// spooled, a gzip file by a reader of its own, an xz file from the spool its thread fills.
+TEST(LineFilter, FiltersAStreamAndCompressedFilesAfterTheirWindowClosed) {
+  viewer_testing::ViewDesk d;
+  const int lines = 60000;
+  const std::string text = TextOf(lines, "\n");
+  const TFound model = Model(lines, [](const std::string& line) { return line.find("dreizehn") != std::string::npos; });
+  for (const char* command : {"", "gzip -c", "xz -1 -c"}) {
+    SCOPED_TRACE(command);
+    std::unique_ptr<TTextSource> original;
+    if (*command == '\0') {
+      original = StreamOf(text, d.dir.Path());
+    } else {
+      const std::string path = d.write("t.log", decompress_testing::CompressedBy(command, text));
+      original = TextOfFile(*host::dos::File::OpenRead(path), "T.LOG");
+    }
+    ASSERT_TRUE(original);
+    std::unique_ptr<TTextSource> twin = original->Twin();
+    ASSERT_TRUE(twin);
+    original.reset();
+    auto filter = FilterOf(std::move(twin), {"dreizehn", true});
+    EXPECT_EQ(FilterAll(*filter), model);
+  }
+}
+
+// Of a stream still coming, what has been spooled when the filter starts is filtered.
+TEST(LineFilter, FiltersWhatAStreamHasSentSoFar) {
+  viewer_testing::ViewDesk d;
+  int fds[2];
+  ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+  host::dos::UniqueFd writeEnd(fds[1]);
+  TStreamTextSource stream(*host::dos::StreamSpool::Open(host::dos::UniqueFd(fds[0]), d.dir.Path()));
+  const std::string sent = TextOf(300, "\n");
+  ASSERT_EQ(::write(writeEnd.Get(), sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
+  stream.Want(sent.size());
+  stream.Refresh();
+  auto filter = FilterOf(stream.Twin(), {"Sieben", true});
+  const std::string later = "301 Sieben dreizehn\n";
+  ASSERT_EQ(::write(writeEnd.Get(), later.data(), later.size()), static_cast<ssize_t>(later.size()));
+  stream.Refresh();
+  EXPECT_EQ(FilterAll(*filter), Model(300, [](const std::string& line) { return line.find("Sieben") != std::string::npos; }));
 }
 
 struct FilterDesk : viewer_testing::ViewDesk {

@@ -37,6 +37,9 @@ class File {
   [[nodiscard]] std::int64_t Position() const { return position_; }
   void Seek(std::int64_t position) { position_ = position; }
   [[nodiscard]] int Descriptor() const { return fd_.Get(); }
+  // The same file opened again, under its descriptor wherever its name went: a reader of
+  // its own position and life.
+  [[nodiscard]] std::optional<File> Reopened() const { return OpenRead("/proc/self/fd/" + std::to_string(Descriptor())); }
 
  private:
   explicit File(UniqueFd fd) : fd_(std::move(fd)) {}

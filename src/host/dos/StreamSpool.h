@@ -57,6 +57,7 @@ class StreamSpool {
   std::size_t ReadAt(std::uint64_t offset, std::span<char> into) const;
 
   int StreamDescriptor() const { return stream_.Get(); }
+  int SpoolDescriptor() const { return spool_.Get(); }
 
  private:
   StreamSpool(UniqueFd stream, UniqueFd spool, std::uint64_t readAhead, std::uint64_t cap);
