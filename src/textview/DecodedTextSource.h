@@ -29,6 +29,7 @@ class TDecodedTextSource final : public TTextSource {
   int ArrivalDescriptor() const override { return stream_->ArrivalDescriptor(); }
   void OnGrowth(std::function<void()> handler) override { onGrowth_ = std::move(handler); }
   std::unique_ptr<TTextSource> Twin() const override { return stream_->Twin(); }
+  bool TwinReadsOn() const override { return false; }
   // Reading or spooling failed (with its errno value); see TStreamTextSource.
   void OnError(std::function<void(int)> handler) { stream_->OnError(std::move(handler)); }
 

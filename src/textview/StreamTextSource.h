@@ -33,6 +33,7 @@ class TStreamTextSource final : public TTextSource {
   void OnGrowth(std::function<void()> handler) override { onGrowth_ = std::move(handler); }
   // The bytes spooled so far, as a text of their own.
   std::unique_ptr<TTextSource> Twin() const override;
+  bool TwinReadsOn() const override { return false; }
 
   // Called once when reading or spooling failed (with its errno value): the stream has
   // ended there, what came before stays readable.

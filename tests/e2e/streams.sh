@@ -105,6 +105,17 @@ keys M-x
 check "... Alt-X" test "$(wait_exit 2)" = 0
 stop
 
+# A stream longer than the view has read: the filter sees all of it.
+start_behind "seq 1 2000000"
+check "a long stream: the text is shown" wait_for "║1 " 3
+keys '&'
+wait_for "Zeilen filtern"
+keys '1999999' Enter
+check "... & filters it to its end" eventually shows "1999999 1999999"
+keys M-x
+check "... Alt-X" test "$(wait_exit 2)" = 0
+stop
+
 start_behind "echo text" "$WORK/fehlt"
 check "no temporary directory: a message that names it" eval 'wait_for "Kann keine temporäre Datei" 3 && shows "fehlt"'
 keys Enter
