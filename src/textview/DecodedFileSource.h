@@ -31,6 +31,7 @@ class TDecodedFileSource final : public TTextSource {
   void OnGrowth(std::function<void()> handler) override { onGrowth_ = std::move(handler); }
   // A second reader of the spool, as far as the thread has come, which outlives this.
   std::unique_ptr<TTextSource> Twin() const override;
+  bool TwinReadsOn() const override { return false; }
 
  private:
   // The file, its spool and the thread between them, kept while any reader lives; the

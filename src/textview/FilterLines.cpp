@@ -46,8 +46,8 @@ void FilterLines(TTextWindow& window) {
     tv::MessageBox(search::RegexErrorText(*error), tv::mfError | tv::mfOKButton);
     return;
   }
-  // A stream is read on to its end first, as a forward search reads it (Esc stops that):
-  // the filter then sees the whole text, not what the view had wanted of it.
+  // A stream, or a text still being decoded, is read on to its end first, as a forward
+  // search reads it (Esc stops that): the filter then sees the whole text and never waits.
   if (!lines.Source().TwinReadsOn() && !lines.Source().Complete()) window.Scroller->ReadStreamOn();
   std::unique_ptr<TTextSource> twin = lines.Source().Twin();
   if (!twin) {

@@ -47,7 +47,8 @@ class TTextSource {
   // A second reader of the bytes known now, independent of this one's life (a filter
   // reads through it); nothing where the bytes cannot be read twice (a stream).
   virtual std::unique_ptr<TTextSource> Twin() const { return nullptr; }
-  // Whether a twin made now reads on as the text comes; a stream's twin reads what it has.
+  // Whether a twin made now reads on by itself as the text comes; one of a stream or of a
+  // text decoded on a thread reads what has come, and a filter reads the text on first.
   virtual bool TwinReadsOn() const { return true; }
   // The number that line n (from 0) carries: n + 1, or for lines taken from another
   // text, the number they carry there.
