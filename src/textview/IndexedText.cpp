@@ -144,4 +144,10 @@ TLongLineShapes::TLine TIndexedText::LongLine(std::uint64_t start) {
   return {start, read, utf8, form_.linuxForm};
 }
 
+std::uint64_t TIndexedText::LongColumnAt(std::uint64_t start, std::uint64_t offset) {
+  const TLongLineShapes::TLine line = LongLine(start);
+  // Its key is where its bytes start, past a byte order mark.
+  return longLines_.ColumnAt(line, offset - std::min(offset, line.key));
+}
+
 }  // namespace textview

@@ -52,6 +52,8 @@ class TIndexedText {
   const std::string& LineAt(std::uint64_t start);
   // The line at `start`, longer than kLongLine, to be shaped a piece at a time.
   TLongLineShapes::TLine LongLine(std::uint64_t start);
+  // The shown column at which the byte at text offset `offset` of that line stands.
+  std::uint64_t LongColumnAt(std::uint64_t start, std::uint64_t offset);
 
  private:
   std::size_t WidthAt(std::uint64_t start, std::uint64_t bytes);

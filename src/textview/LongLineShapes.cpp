@@ -51,6 +51,22 @@ std::uint64_t TLongLineShapes::Width(const TLine& line) {
   return walked.places.back().column;
 }
 
+std::uint64_t TLongLineShapes::ColumnAt(const TLine& line, std::uint64_t offset) {
+  TWalked& walked = Walked(line.key);
+  const auto after = std::upper_bound(walked.places.begin(), walked.places.end(), offset,
+                                      [](std::uint64_t o, const TPlace& p) { return o < p.offset; });
+  TPlace at = *std::prev(after);
+  for (;;) {
+    const std::string_view piece = Piece(line, at.offset);
+    if (piece.empty() || at.offset + piece.size() > offset) {
+      const std::string_view before = piece.substr(0, static_cast<std::size_t>(offset - at.offset));
+      return at.column + PieceWidth(before, line.utf8, line.linuxForm, at.column);
+    }
+    at = {at.column + PieceWidth(piece, line.utf8, line.linuxForm, at.column), at.offset + piece.size()};
+    Note(walked, at);
+  }
+}
+
 std::vector<host::Cell> TLongLineShapes::Part(const TLine& line, std::uint64_t column, std::size_t count, TLineColors colors) {
   TWalked& walked = Walked(line.key);
   const auto after = std::upper_bound(walked.places.begin(), walked.places.end(), column,

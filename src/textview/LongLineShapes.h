@@ -30,6 +30,9 @@ class TLongLineShapes {
 
   // The cells the line shows as.
   std::uint64_t Width(const TLine& line);
+  // The shown column at which the byte at `offset` (within the line, at a character)
+  // stands.
+  std::uint64_t ColumnAt(const TLine& line, std::uint64_t offset);
   // Its cells from shown column `column` on, at most `count` of them.
   std::vector<host::Cell> Part(const TLine& line, std::uint64_t column, std::size_t count, TLineColors colors);
   // The text changed: nothing noted serves again.

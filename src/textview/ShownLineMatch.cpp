@@ -20,11 +20,11 @@ bool IsPrintableAscii(std::string_view bytes) {
 // A line in the form its matcher takes.
 class TShownLine {
  public:
-  TShownLine(TTextLines& lines, std::uint64_t n) {
-    const std::string_view line = lines.Line(n);
-    const std::size_t maxCells = lines.Form().MaxCells();
+  TShownLine(TTextLines& lines, std::uint64_t n) : TShownLine(lines.Line(n), lines.Form()) {}
+  TShownLine(std::string_view line, const TLineForm& form) : TShownLine(line, form.ShowsUtf8(line), form.MaxCells()) {}
+  TShownLine(std::string_view line, bool utf8, std::size_t maxCells) {
     using Kind = search::TShownText::Kind;
-    if (!lines.Form().ShowsUtf8(line)) {
+    if (!utf8) {
       const std::string_view shown = line.substr(0, maxCells);
       text_ = {IsPrintableAscii(shown) ? Kind::ascii : Kind::glyphs, shown, {}};
     } else if (utf8::IsAscii(line)) {
@@ -49,6 +49,11 @@ class TShownLine {
 std::optional<search::TCellMatch> FindInShownLine(const search::TLineMatcher& matcher, TTextLines& lines,
                                                   std::uint64_t n, std::size_t from, bool backwards) {
   return matcher.Find(TShownLine(lines, n).Text(), from, backwards);
+}
+
+std::optional<search::TCellMatch> FindInShownBytes(const search::TLineMatcher& matcher, std::string_view bytes, bool utf8,
+                                                   std::size_t from) {
+  return matcher.Find(TShownLine(bytes, utf8, std::string::npos).Text(), from, false);
 }
 
 std::vector<search::TCellMatch> MatchesInShownLine(const search::TLineMatcher& matcher, TTextLines& lines,

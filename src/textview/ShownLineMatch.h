@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "search/LineMatcher.h"
@@ -17,6 +18,11 @@ class TTextLines;
 // The match at or after cell `from` of line n (backwards: the last at or before it).
 [[nodiscard]] std::optional<search::TCellMatch> FindInShownLine(const search::TLineMatcher& matcher, TTextLines& lines,
                                                                 std::uint64_t n, std::size_t from, bool backwards);
+
+// The match at or after cell `from` of bytes of a line as it shows them, with or without
+// UTF-8 (a part of a line too long to be kept whole).
+[[nodiscard]] std::optional<search::TCellMatch> FindInShownBytes(const search::TLineMatcher& matcher,
+                                                                 std::string_view bytes, bool utf8, std::size_t from);
 
 // Every match of line n from its start, each after the one before it ends.
 [[nodiscard]] std::vector<search::TCellMatch> MatchesInShownLine(const search::TLineMatcher& matcher, TTextLines& lines,

@@ -11,10 +11,12 @@
 #include "services/ProgressNotice.h"
 #include "textview/TextCells.h"
 #include "textview/LineBytes.h"
+#include "textview/LineScanner.h"
 #include "textview/ShownLineMatch.h"
 #include "textview/TextQuery.h"
 #include "textview/TextScroller.h"
 #include "tv/MessageBox.h"
+#include "utf8/Sequence.h"
 #include "utf8/TextCheck.h"
 
 namespace textview {
@@ -108,6 +110,41 @@ std::optional<std::size_t> CellAt(TTextLines& lines, std::uint64_t n, std::uint6
   return utf8 ? utf8::CountValidCharacters(line.substr(0, bytes)) : bytes;
 }
 
+// Bytes read on either side of a candidate on a line too long to be kept whole: more than
+// the longest text the search dialog takes, in UTF-8.
+constexpr std::size_t kAround = 4096;
+
+// The match of a plain text whose run stands at `offset` on line n, too long to be kept
+// whole, in the columns where the line shows it: matched on the bytes around it.
+std::optional<TTextMatch> MatchAround(const TTextQuery& query, TTextLines& lines, std::uint64_t n, std::uint64_t offset) {
+  const std::uint64_t start = lines.StartOf(n);
+  std::uint64_t begin = offset - std::min<std::uint64_t>(offset - start, kAround);
+  std::string around(static_cast<std::size_t>(offset - begin) + kAround, '\0');
+  around.resize(lines.Source().ReadAt(begin, around));
+  std::string_view bytes(around);
+  bytes = bytes.substr(0, FirstLineEnd(bytes));
+  if (begin == 0 && bytes.starts_with(kByteOrderMark)) {
+    bytes.remove_prefix(kByteOrderMark.size());
+    begin = kByteOrderMark.size();
+  }
+  const bool utf8 = lines.ShowsUtf8(n);
+  while (utf8 && begin < offset && !bytes.empty() && utf8::IsContinuationByte(static_cast<unsigned char>(bytes.front()))) {
+    bytes.remove_prefix(1);
+    ++begin;
+  }
+  if (offset < begin) return std::nullopt;
+  const auto runBytes = static_cast<std::size_t>(offset - begin);
+  const std::size_t runAt = utf8 ? utf8::CountValidCharacters(bytes.substr(0, runBytes)) : runBytes;
+  if (runAt < query.bytes->cellsBefore) return std::nullopt;
+  const std::size_t first = runAt - query.bytes->cellsBefore;
+  const std::optional<search::TCellMatch> match = FindInShownBytes(*query.matcher, bytes, utf8, first);
+  if (!match || match->column != first) return std::nullopt;
+  const auto offsetOf = [&](std::size_t cells) { return begin + (utf8 ? BytesOfCharacters(bytes, cells) : cells); };
+  const std::uint64_t column = lines.LongColumnAt(n, offsetOf(first));
+  return TTextMatch{n, static_cast<std::size_t>(column),
+                    static_cast<std::size_t>(lines.LongColumnAt(n, offsetOf(first + match->length)) - column)};
+}
+
 // In large blocks of the bytes, each line where the query's bytes stand matched. A
 // plain text is matched from where its run stands; an expression on the whole line.
 std::optional<TTextMatch> FindInBytes(const TTextQuery& query, TTextLines& lines, TSearchStart from, bool backwards,
@@ -125,6 +162,12 @@ std::optional<TTextMatch> FindInBytes(const TTextQuery& query, TTextLines& lines
     const std::uint64_t n = lines.LineOf(offset);
     if (backwards ? n > from.line : n < from.line) return false;
     if (n == matchless) return false;
+    if (query.anchored && lines.IsLongLine(n)) {
+      const std::optional<TTextMatch> match = MatchAround(query, lines, n, offset);
+      const bool before = match && n == from.line && (backwards ? match->column > from.column : match->column < from.column);
+      if (match && !before) found = match;
+      return match && !before;
+    }
     std::size_t at = backwards ? std::string::npos : 0;
     if (query.anchored) {
       const std::optional<std::size_t> cell = CellAt(lines, n, offset);

@@ -270,6 +270,11 @@ std::uint64_t TTextLines::ShapedWidth(std::uint64_t n) {
   return line ? longLines_.Width(*line) : 0;
 }
 
+std::uint64_t TTextLines::LongColumnAt(std::uint64_t n, std::uint64_t offset) {
+  const std::optional<std::uint64_t> start = StartFor(n);
+  return start ? indexed_.LongColumnAt(*start, offset) : 0;
+}
+
 std::optional<TShapedLine> TTextLines::Shaped(std::uint64_t n, TLineColors colors) {
   const std::string_view line = Line(n);
   if (LongLine(line)) return std::nullopt;

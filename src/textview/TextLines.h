@@ -82,6 +82,11 @@ class TTextLines {
   std::vector<host::Cell> ShapedPart(std::uint64_t n, std::uint64_t column, std::size_t count, TLineColors colors);
   // The cells such a line shows as.
   std::uint64_t ShapedWidth(std::uint64_t n);
+  // Whether line n is such a line.
+  bool IsLongLine(std::uint64_t n) { return LongLine(Line(n)); }
+  // Of such a line of a long text, the shown column at which the byte at text offset
+  // `offset` (at a character) stands.
+  std::uint64_t LongColumnAt(std::uint64_t n, std::uint64_t offset);
 
   // Reads the last `lines` lines back from the end of a text still being counted.
   void ReadEnd(std::size_t lines);

@@ -7,6 +7,8 @@
 #include "search/CaseFold.h"
 #include "utf8/Codec.h"
 #include "search/RegexMatcher.h"
+#include "textview/LineShaping.h"
+#include "textview/MatchMarks.h"
 #include "textview/ShownLineMatch.h"
 #include "textview/TextPattern.h"
 #include "textview/TextWindow.h"
@@ -170,6 +172,55 @@ TEST(TextFind, ALongTextWithoutCaseFindsEverySpelling) {
           << spelling << (backwards ? " backward" : "");
     }
   }
+}
+
+// A line longer than what a long text keeps of it is searched to its end, in either
+// direction: each match in the column where the line, shaped a piece at a time, shows it.
+TEST(TextFind, ALineLongerThanItsKeptPartIsSearchedWhole) {
+  ViewDesk d;
+  d.answerDialogs();
+  std::string line;
+  const std::vector<std::size_t> places = {100, 1500000, 2600000};  // bytes into the line
+  const char* const spellings[] = {"treffer", "Treffer", "TREFFER"};
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    while (line.size() < places[i]) line += "ab\tcü漢 ";
+    line += spellings[i];
+  }
+  while (line.size() < 3000000) line += "ab\tcü漢 ";
+  const std::string text = "UTF-8: ä\n" + line + "\nletzte Zeile\n";
+  auto* window = TProgram::deskTop->insert(std::make_unique<TTextWindow>(d.write("lang.txt", text)));
+  TTextScroller& s = *window->Scroller;
+  ASSERT_FALSE(s.Lines->Whole());
+  ASSERT_GT(line.size(), s.Lines->Line(1).size()) << "only a part of the line is kept";
+  std::vector<TTextMatch> matches;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const std::size_t at = line.find(spellings[i]);
+    matches.push_back({1, ShownWidth(line.substr(0, at), true, true), 7});
+  }
+  FindInText(s, {"treffer", false});
+  EXPECT_EQ(s.Match, matches[0]);
+  FindInText(s, {"treffer", false, false, false, true});
+  EXPECT_EQ(s.Match, matches[1]) << "past the kept part";
+  ASSERT_TRUE(s.Match);
+  EXPECT_LE(static_cast<std::size_t>(s.delta.x), s.Match->column) << "scrolled to show it";
+  EXPECT_GE(static_cast<std::size_t>(s.delta.x + s.size.x), s.Match->column + s.Match->length);
+  const std::size_t first = matches[0].column, second = matches[1].column;
+  EXPECT_EQ(MatchMarks(s.Marker.get(), *s.Lines, 1, nullptr, s.Match),
+            (std::vector<TMatchMark>{{first, first + 7, false}, {second, second + 7, true}}))
+      << "marked where shown, the one in the kept part too";
+  FindInText(s, {"treffer", false, false, false, true});
+  EXPECT_EQ(s.Match, matches[2]);
+  FindInText(s, {"treffer", false, true, false, true});
+  EXPECT_EQ(s.Match, matches[1]) << "backward";
+  FindInText(s, {"TrEFFer", false, true, false, true});
+  EXPECT_EQ(s.Match, matches[0]) << "backward, into the kept part";
+  s.scrollTo(0, 0);
+  FindInText(s, {"TREFFER", true});
+  EXPECT_EQ(s.Match, matches[2]) << "with case, from the top";
+  FindInText(s, {"Zeile", true, false, false, true});
+  EXPECT_EQ(s.Match, (TTextMatch{2, 7, 5})) << "on past the long line";
+  FindInText(s, {"Treffer", true, false, false, true});
+  EXPECT_EQ(d.messages, std::vector<std::string>{"Suchtext nicht gefunden!"});
 }
 
 search::TSearchRequest Regex(std::string text, bool caseSensitive = false, bool backwards = false) {
