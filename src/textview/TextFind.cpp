@@ -145,6 +145,32 @@ std::optional<TTextMatch> MatchAround(const TTextQuery& query, TTextLines& lines
                     static_cast<std::size_t>(lines.LongColumnAt(n, offsetOf(first + match->length)) - column)};
 }
 
+// The first byte of long line n, from `low` on, whose column is at least `column`: found
+// by halving, the columns growing with the bytes.
+std::uint64_t FirstByteFrom(TTextLines& lines, std::uint64_t n, std::uint64_t low, std::uint64_t high, std::size_t column) {
+  while (low < high) {
+    const std::uint64_t middle = low + (high - low) / 2;
+    if (lines.LongColumnAt(n, middle) < column) low = middle + 1;
+    else high = middle;
+  }
+  return low;
+}
+
+// On long line n where a search starts, the bytes of candidates it passes over without
+// matching them: forward those before the result, backward those after it. A margin of
+// the longest spelling a character has keeps every candidate near the start column.
+std::uint64_t PassedBytes(TTextLines& lines, std::uint64_t n, TSearchStart from, bool backwards) {
+  constexpr std::uint64_t kMargin = 8;
+  const std::uint64_t start = lines.StartOf(n);
+  const std::uint64_t end = n + 1 < lines.Count() ? lines.StartOf(n + 1) : lines.Source().Size();
+  if (!backwards) {
+    const std::uint64_t first = FirstByteFrom(lines, n, start, end, from.column);
+    return first - std::min(first - start, kMargin);
+  }
+  // A match starts at most kAround bytes before its candidate.
+  return FirstByteFrom(lines, n, start, end, from.column + 1) + kMargin + kAround;
+}
+
 // In large blocks of the bytes, each line where the query's bytes stand matched. A
 // plain text is matched from where its run stands; an expression on the whole line.
 std::optional<TTextMatch> FindInBytes(const TTextQuery& query, TTextLines& lines, TSearchStart from, bool backwards,
@@ -156,6 +182,7 @@ std::optional<TTextMatch> FindInBytes(const TTextQuery& query, TTextLines& lines
   const std::size_t cellsBefore = query.bytes->cellsBefore;
   std::optional<TTextMatch> found;
   std::optional<std::uint64_t> matchless;  // a line the expression was matched on in vain
+  std::optional<std::uint64_t> passed;     // on a long line of the start, where its bytes start counting
   const auto check = [&](std::uint64_t offset) {
     while (lines.CountedBytes() <= offset && lines.CountSlice()) {
     }
@@ -163,6 +190,8 @@ std::optional<TTextMatch> FindInBytes(const TTextQuery& query, TTextLines& lines
     if (backwards ? n > from.line : n < from.line) return false;
     if (n == matchless) return false;
     if (query.anchored && lines.IsLongLine(n)) {
+      if (n == from.line && from.column != std::string::npos && !passed) passed = PassedBytes(lines, n, from, backwards);
+      if (n == from.line && passed && (backwards ? offset > *passed : offset < *passed)) return false;
       const std::optional<TTextMatch> match = MatchAround(query, lines, n, offset);
       const bool before = match && n == from.line && (backwards ? match->column > from.column : match->column < from.column);
       if (match && !before) found = match;

@@ -179,11 +179,14 @@ TEST(TextFind, ALongTextWithoutCaseFindsEverySpelling) {
 TEST(TextFind, ALineLongerThanItsKeptPartIsSearchedWhole) {
   ViewDesk d;
   d.answerDialogs();
+  // Bytes into the line; the last two side by side.
+  const std::vector<std::size_t> places = {100, 1500000, 2600000, 2600000};
+  const char* const spellings[] = {"treffer", "Treffer", "TREFFER", "treffer"};
   std::string line;
-  const std::vector<std::size_t> places = {100, 1500000, 2600000};  // bytes into the line
-  const char* const spellings[] = {"treffer", "Treffer", "TREFFER"};
+  std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < places.size(); ++i) {
     while (line.size() < places[i]) line += "ab\tcü漢 ";
+    starts.push_back(line.size());
     line += spellings[i];
   }
   while (line.size() < 3000000) line += "ab\tcü漢 ";
@@ -193,10 +196,7 @@ TEST(TextFind, ALineLongerThanItsKeptPartIsSearchedWhole) {
   ASSERT_FALSE(s.Lines->Whole());
   ASSERT_GT(line.size(), s.Lines->Line(1).size()) << "only a part of the line is kept";
   std::vector<TTextMatch> matches;
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    const std::size_t at = line.find(spellings[i]);
-    matches.push_back({1, ShownWidth(line.substr(0, at), true, true), 7});
-  }
+  for (const std::size_t at : starts) matches.push_back({1, ShownWidth(line.substr(0, at), true, true), 7});
   FindInText(s, {"treffer", false});
   EXPECT_EQ(s.Match, matches[0]);
   FindInText(s, {"treffer", false, false, false, true});
@@ -208,10 +208,14 @@ TEST(TextFind, ALineLongerThanItsKeptPartIsSearchedWhole) {
   EXPECT_EQ(MatchMarks(s.Marker.get(), *s.Lines, 1, nullptr, s.Match),
             (std::vector<TMatchMark>{{first, first + 7, false}, {second, second + 7, true}}))
       << "marked where shown, the one in the kept part too";
-  FindInText(s, {"treffer", false, false, false, true});
-  EXPECT_EQ(s.Match, matches[2]);
-  FindInText(s, {"treffer", false, true, false, true});
-  EXPECT_EQ(s.Match, matches[1]) << "backward";
+  for (const std::size_t i : {2, 3}) {
+    FindInText(s, {"treffer", false, false, false, true});
+    EXPECT_EQ(s.Match, matches[i]) << i;
+  }
+  for (const std::size_t i : {2, 1}) {
+    FindInText(s, {"treffer", false, true, false, true});
+    EXPECT_EQ(s.Match, matches[i]) << i << " backward";
+  }
   FindInText(s, {"TrEFFer", false, true, false, true});
   EXPECT_EQ(s.Match, matches[0]) << "backward, into the kept part";
   s.scrollTo(0, 0);
