@@ -145,6 +145,18 @@ std::optional<TTextMatch> MatchAround(const TTextQuery& query, TTextLines& lines
                     static_cast<std::size_t>(lines.LongColumnAt(n, offsetOf(first + match->length)) - column)};
 }
 
+// The bytes of a line: many candidates on a long one are placed without looking for it.
+struct TLineSpan {
+  std::uint64_t line = 0;
+  std::uint64_t start = 0;
+  std::uint64_t end = 0;
+  bool Holds(std::uint64_t offset) const { return offset >= start && offset < end; }
+};
+
+TLineSpan LongLineSpan(TTextLines& lines, std::uint64_t n) {
+  return {n, lines.StartOf(n), n + 1 < lines.Count() ? lines.StartOf(n + 1) : lines.Source().Size()};
+}
+
 // The first byte of long line n, from `low` on, whose column is at least `column`: found
 // by halving, the columns growing with the bytes.
 std::uint64_t FirstByteFrom(TTextLines& lines, std::uint64_t n, std::uint64_t low, std::uint64_t high, std::size_t column) {
@@ -161,8 +173,7 @@ std::uint64_t FirstByteFrom(TTextLines& lines, std::uint64_t n, std::uint64_t lo
 // the longest spelling a character has keeps every candidate near the start column.
 std::uint64_t PassedBytes(TTextLines& lines, std::uint64_t n, TSearchStart from, bool backwards) {
   constexpr std::uint64_t kMargin = 8;
-  const std::uint64_t start = lines.StartOf(n);
-  const std::uint64_t end = n + 1 < lines.Count() ? lines.StartOf(n + 1) : lines.Source().Size();
+  const auto [line, start, end] = LongLineSpan(lines, n);
   if (!backwards) {
     const std::uint64_t first = FirstByteFrom(lines, n, start, end, from.column);
     return first - std::min(first - start, kMargin);
@@ -177,20 +188,27 @@ std::optional<TTextMatch> FindInBytes(const TTextQuery& query, TTextLines& lines
                                       bool* stopped) {
   TTextSource& source = lines.Source();
   const std::uint64_t size = source.Size();
-  const std::uint64_t begin = backwards ? 0 : lines.StartOf(from.line);
-  const std::uint64_t end = !backwards ? size : from.line + 1 < lines.Count() ? lines.StartOf(from.line + 1) : size;
+  std::uint64_t begin = backwards ? 0 : lines.StartOf(from.line);
+  std::uint64_t end = !backwards ? size : from.line + 1 < lines.Count() ? lines.StartOf(from.line + 1) : size;
   const std::size_t cellsBefore = query.bytes->cellsBefore;
   std::optional<TTextMatch> found;
   std::optional<std::uint64_t> matchless;  // a line the expression was matched on in vain
   std::optional<std::uint64_t> passed;     // on a long line of the start, where its bytes start counting
+  TLineSpan longLine;                      // the last long line a candidate stood on
+  // Along a long line, from where the search starts (a run is shorter than kAround).
+  if (query.anchored && from.column != std::string::npos && lines.IsLongLine(from.line)) {
+    passed = PassedBytes(lines, from.line, from, backwards);
+    if (backwards) end = std::min(end, *passed + kAround);
+    else begin = std::max(begin, *passed);
+  }
   const auto check = [&](std::uint64_t offset) {
     while (lines.CountedBytes() <= offset && lines.CountSlice()) {
     }
-    const std::uint64_t n = lines.LineOf(offset);
+    const std::uint64_t n = longLine.Holds(offset) ? longLine.line : lines.LineOf(offset);
+    if (!longLine.Holds(offset) && lines.IsLongLine(n)) longLine = LongLineSpan(lines, n);
     if (backwards ? n > from.line : n < from.line) return false;
     if (n == matchless) return false;
     if (query.anchored && lines.IsLongLine(n)) {
-      if (n == from.line && from.column != std::string::npos && !passed) passed = PassedBytes(lines, n, from, backwards);
       if (n == from.line && passed && (backwards ? offset > *passed : offset < *passed)) return false;
       const std::optional<TTextMatch> match = MatchAround(query, lines, n, offset);
       const bool before = match && n == from.line && (backwards ? match->column > from.column : match->column < from.column);
