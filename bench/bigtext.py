@@ -76,15 +76,14 @@ def wait_for(text, timeout=60):
     raise RuntimeError(f"never shown: {text}")
 
 
-class Session:
-    """velutix on the log in tmux at 80x25."""
+class TmuxSession:
+    """A program in tmux at 80x25, started by a shell command (with settings before it)."""
 
-    def __init__(self, velutix):
+    def __init__(self, command):
         tmux("kill-server")
         tmux("-f", "/dev/null", "new-session", "-d", "-s", "bench", "-x", "80", "-y", "25",
-             f"exec env TERM=xterm-256color '{velutix}' '{LOG}'")
+             f"exec env TERM=xterm-256color {command}")
         self.pid = int(tmux("list-panes", "-t", "bench", "-F", "#{pane_pid}").split()[0])
-        wait_for(FIRST)
 
     def keys(self, *keys):
         tmux("send-keys", "-t", "bench", *keys)
@@ -98,6 +97,14 @@ class Session:
 
     def close(self):
         tmux("kill-server")
+
+
+class Session(TmuxSession):
+    """velutix on the log, its first screen shown."""
+
+    def __init__(self, velutix):
+        super().__init__(f"'{velutix}' '{LOG}'")
+        wait_for(FIRST)
 
 
 def timed(command):

@@ -20,7 +20,7 @@ import sys
 import tempfile
 import time
 
-from bigtext import DIR, FIRST, FIRST_BYTES, LAST, LOG, make_log, timed, tmux, wait_for
+from bigtext import DIR, FIRST, FIRST_BYTES, LAST, LOG, TmuxSession, make_log, timed, tmux, wait_for
 from ptyclock import medians_in_turns
 
 GZ = os.path.join(DIR, "log-1g.txt.gz")
@@ -38,23 +38,13 @@ def make_compressed():
             os.rename(path + ".part", path)
 
 
-class Session:
-    """velutix on a file in tmux at 80x25, its temporary files in `tmpdir`."""
+class Session(TmuxSession):
+    """velutix on a file, its temporary files in `tmpdir`."""
 
     def __init__(self, velutix, path, tmpdir):
-        tmux("kill-server")
-        tmux("-f", "/dev/null", "new-session", "-d", "-s", "bench", "-x", "80", "-y", "25",
-             f"exec env TERM=xterm-256color TMPDIR='{tmpdir}' '{velutix}' '{path}'")
-        self.pid = int(tmux("list-panes", "-t", "bench", "-F", "#{pane_pid}").split()[0])
+        super().__init__(f"TMPDIR='{tmpdir}' '{velutix}' '{path}'")
         self.tmpdir = tmpdir
         wait_for(FIRST)
-
-    def keys(self, *keys):
-        tmux("send-keys", "-t", "bench", *keys)
-
-    def peak_rss_kb(self):
-        with open(f"/proc/{self.pid}/status") as f:
-            return next((int(line.split()[1]) for line in f if line.startswith("VmHWM:")), 0)
 
     def spooled(self):
         """Bytes of the files it holds open in its temporary directory."""

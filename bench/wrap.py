@@ -17,14 +17,13 @@ import subprocess
 import sys
 import time
 
-from bigtext import DIR, LAST, LOG, make_log
+from bigtext import DIR, LAST, LOG, TmuxSession, make_log, screen
 
 LINE = os.path.join(DIR, "line-100m.txt")
 LINE_BYTES = 100_000_000
 LINE_FIRST = '{"id":0,'
 LINE_END = "QXQXENDEQXQX"
 ROUNDS = 5
-SOCKET = f"velutix-wrap-bench-{os.getpid()}"
 
 
 def make_line():
@@ -45,10 +44,6 @@ def make_line():
     os.rename(LINE + ".part", LINE)
 
 
-def tmux(*args):
-    return subprocess.run(["tmux", "-L", SOCKET, *args], check=False, capture_output=True, text=True).stdout
-
-
 PEER_LIMIT = 30
 
 
@@ -56,25 +51,19 @@ def wait_for(text, timeout=60):
     """The time `text` was on the screen; None when it was not within `timeout` seconds."""
     start = time.perf_counter()
     while time.perf_counter() - start < timeout:
-        if text in tmux("capture-pane", "-p", "-t", "bench"):
+        if text in screen():
             return time.perf_counter()
         time.sleep(0.001)
     return None
 
 
-class Session:
-    """A program on a file in tmux at 80x25, its first screen shown."""
+class Session(TmuxSession):
+    """A program on a file, its first screen shown."""
 
     def __init__(self, command, first):
-        tmux("kill-server")
-        tmux("-f", "/dev/null", "new-session", "-d", "-s", "bench", "-x", "80", "-y", "25",
-             f"exec env TERM=xterm-256color VELUTIX_LIMITS=none {command}")
-        self.pid = int(tmux("list-panes", "-t", "bench", "-F", "#{pane_pid}").split()[0])
+        super().__init__(f"VELUTIX_LIMITS=none {command}")
         if wait_for(first) is None:
             raise RuntimeError(f"never shown: {first}")
-
-    def keys(self, *keys):
-        tmux("send-keys", "-t", "bench", *keys)
 
     def until(self, keys, marker, timeout=60):
         """Seconds from sending `keys` until `marker` is on the screen (None past `timeout`)."""
@@ -82,16 +71,6 @@ class Session:
         self.keys(*keys)
         shown = wait_for(marker, timeout)
         return None if shown is None else shown - start
-
-    def peak_rss_kb(self):
-        with open(f"/proc/{self.pid}/status") as f:
-            for line in f:
-                if line.startswith("VmHWM:"):
-                    return int(line.split()[1])
-        return 0
-
-    def close(self):
-        tmux("kill-server")
 
 
 def ours(velutix, path, first, last, keys, peaks):

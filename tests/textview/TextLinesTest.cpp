@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 
 #include "MemorySource.h"
+#include "textview/MemoryTextSource.h"
 #include "textview/WriUmlauts.h"
 #include "tv/HeapBudget.h"
 #include "utf8/TextCheck.h"
@@ -413,21 +413,16 @@ namespace {
 // until `arrived` is set, and a descriptor to wait on.
 class SilentStream : public textview::TTextSource {
  public:
-  explicit SilentStream(std::string bytes) : bytes_(std::move(bytes)) {}
-  std::uint64_t Size() const override { return bytes_.size(); }
-  std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override {
-    if (offset >= bytes_.size()) return 0;
-    const std::size_t n = std::min(into.size(), bytes_.size() - static_cast<std::size_t>(offset));
-    std::memcpy(into.data(), bytes_.data() + offset, n);
-    return n;
-  }
+  explicit SilentStream(std::string bytes) : sent_(std::move(bytes)) {}
+  std::uint64_t Size() const override { return sent_.Size(); }
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override { return sent_.ReadAt(offset, into); }
   bool Refresh() override { return false; }
   bool Complete() const override { return ended; }
   int ArrivalDescriptor() const override { return 42; }
   bool ended = false;
 
  private:
-  std::string bytes_;
+  textview::TMemoryTextSource sent_;
 };
 
 }  // namespace
