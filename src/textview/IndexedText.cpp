@@ -116,7 +116,7 @@ std::uint64_t TIndexedText::LineOf(std::uint64_t offset) {
 
 const std::string& TIndexedText::LineAt(std::uint64_t start) {
   if (const std::string* kept = reads_.KeptLine(start)) return *kept;
-  std::string_view line = reads_.Near(start, form_.Cuts() ? kMaxLineBytes + 1 : kLongLine);
+  std::string_view line = BytesOfLine(start, form_.Cuts() ? kMaxLineBytes + 1 : kLongLine);
   std::string longer;
   if (!form_.Cuts() && FirstLineEnd(line) == kLongLine && tv::HeapRoom() > 4 * kKeptStart) {
     longer.resize(kKeptStart);
@@ -126,6 +126,14 @@ const std::string& TIndexedText::LineAt(std::uint64_t start) {
   line = line.substr(0, FirstLineEnd(line));
   if (start == 0 && form_.utf8 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   return reads_.Keep(start, form_.Kept(line));
+}
+
+// Up to `most` bytes at `start`: those the near bytes hold where they reach the line's end
+// (the next lines of a screen), else read there.
+std::string_view TIndexedText::BytesOfLine(std::uint64_t start, std::size_t most) {
+  const std::string_view held = reads_.Held(start).substr(0, most);
+  if (held.size() == most || FirstLineEnd(held) < held.size()) return held;
+  return reads_.Near(start, most);
 }
 
 std::size_t TIndexedText::WidthAt(std::uint64_t start, std::uint64_t bytes) {

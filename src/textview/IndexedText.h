@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "textview/LineForm.h"
 #include "textview/LineIndex.h"
@@ -56,6 +57,7 @@ class TIndexedText {
   std::uint64_t LongColumnAt(std::uint64_t start, std::uint64_t offset);
 
  private:
+  std::string_view BytesOfLine(std::uint64_t start, std::size_t most);
   std::size_t WidthAt(std::uint64_t start, std::uint64_t bytes);
   void StartReadingAhead();
 

@@ -39,6 +39,12 @@ std::string_view TTextReads::Near(std::uint64_t offset, std::size_t count) {
   return from < nearSize_ ? std::string_view(near + from, std::min(count, nearSize_ - from)) : std::string_view();
 }
 
+std::string_view TTextReads::Held(std::uint64_t offset) const {
+  if (offset < nearOffset_ || offset >= nearOffset_ + nearSize_) return {};
+  const auto from = static_cast<std::size_t>(offset - nearOffset_);
+  return {pages_.data() + kBlockBytes + from, nearSize_ - from};
+}
+
 const std::string* TTextReads::KeptLine(std::uint64_t start) const {
   const auto found = kept_.find(start);
   return found == kept_.end() ? nullptr : &found->second;

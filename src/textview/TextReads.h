@@ -51,6 +51,9 @@ class TTextReads {
   // Up to `count` bytes (at most kNearBytes) at `offset`, fewer at the text's end; valid
   // until the next call.
   std::string_view Near(std::uint64_t offset, std::size_t count);
+  // The bytes from `offset` on that the near bytes hold already (none where they do not);
+  // valid until the next call.
+  std::string_view Held(std::uint64_t offset) const;
   // The kept line that starts at `start`, if any.
   const std::string* KeptLine(std::uint64_t start) const;
   // Keeps a line (within a bound: past it, the lines kept before go).

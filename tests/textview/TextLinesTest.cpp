@@ -447,3 +447,45 @@ TEST(TextLines, CountingPastASilentStreamWaitsOnItsDescriptor) {
   EXPECT_LT(asked, 10);
   EXPECT_EQ(lines.Count(), 2u);
 }
+
+namespace {
+
+// Bytes in memory that count what is read of them.
+class CountedSource : public textview::TTextSource {
+ public:
+  explicit CountedSource(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::uint64_t Size() const override { return bytes_.Size(); }
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override {
+    const std::size_t got = bytes_.ReadAt(offset, into);
+    read += got;
+    return got;
+  }
+  bool Refresh() override { return false; }
+  bool Complete() const override { return true; }
+  std::uint64_t read = 0;
+
+ private:
+  textview::TMemoryTextSource bytes_;
+};
+
+}  // namespace
+
+// The lines of a screen of a long text come of the bytes read for its first line, in
+// either line form, not of a read for each.
+TEST(TextLines, TheLinesOfAScreenAreReadOnce) {
+  for (const std::string end : {"\n", "\r\n"}) {
+    std::string text;
+    for (int n = 0; n < 40000; ++n) text += "Zeile " + std::to_string(n) + end;
+    auto owned = std::make_unique<CountedSource>(text);
+    CountedSource& source = *owned;
+    TTextLines lines(std::move(owned), TLineForm{}, 0);
+    lines.Open();
+    while (lines.CountSlice()) {
+    }
+    const std::uint64_t start = lines.Count() / 2;
+    (void)lines.Line(start);
+    const std::uint64_t before = source.read;
+    for (std::uint64_t n = start + 1; n < start + 25; ++n) EXPECT_EQ(lines.Line(n), "Zeile " + std::to_string(n));
+    EXPECT_LT(source.read - before, 64u * 1024) << "line end " << end.size();
+  }
+}
