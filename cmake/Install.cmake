@@ -45,7 +45,7 @@ string(REGEX REPLACE "\n$" "" VELUTIX_LICENSE_TEXT "${VELUTIX_LICENSE_TEXT}")
 configure_file(${CMAKE_SOURCE_DIR}/packaging/debian/copyright.in ${packaging_out}/copyright @ONLY)
 
 install(TARGETS velutix RUNTIME DESTINATION lib/velutix)
-install(TARGETS velutix_chafa LIBRARY DESTINATION lib/velutix)
+install(TARGETS velutix_chafa velutix_codecs_module LIBRARY DESTINATION lib/velutix)
 install(CODE "
   set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
   file(MAKE_DIRECTORY \"\${bin}\")

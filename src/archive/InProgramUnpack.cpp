@@ -7,7 +7,7 @@
 
 #include "services/ProgressNotice.h"
 #include "tv/MessageBox.h"
-#include "unpack/LibraryUnpack.h"
+#include "codecs/Archives.h"
 
 namespace archive {
 namespace {
@@ -70,7 +70,7 @@ void UnpackInProgram(int archiveFd, int directoryFd) {
   unpack::UnpackEnd end = unpack::UnpackEnd::whole;
   {
     TUnpackNotice notice;
-    end = unpack::UnpackWithLibrary(archiveFd, directoryFd, std::ref(notice));
+    end = codecs::Unpack(archiveFd, directoryFd, std::ref(notice));
   }
   if (const std::string_view message = EndMessage(end); !message.empty())
     tv::MessageBox(message, tv::mfError | tv::mfOKButton);

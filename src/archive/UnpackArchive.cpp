@@ -18,7 +18,7 @@
 #include "tv/FileDialog.h"
 #include "tv/MessageBox.h"
 #include "tv/Program.h"
-#include "unpack/Recognize.h"
+#include "codecs/Archives.h"
 
 namespace archive {
 namespace {
@@ -71,7 +71,7 @@ std::optional<Road> RoadFor(const std::string& shownName, const std::string& arc
   const Unpacker* unpacker = UnpackerFor(shownName);
   if (unpacker && !(State().ListerConfig.*unpacker->command).empty()) return Road{unpacker};
   if (unpacker && unpacker != kZip) return std::nullopt;
-  switch (unpack::RecognizeArchive(archive)) {
+  switch (codecs::RecognizeArchive(archive)) {
     case unpack::ArchiveKind::zip:
       return State().ListerConfig.ZipCommand.empty() ? Road{nullptr} : Road{kZip};
     case unpack::ArchiveKind::other:
@@ -169,7 +169,7 @@ std::optional<TArchiveRun> TArchiveRun::Unpack(const host::dos::UserFileName& ar
   return run;
 }
 
-bool IsArchive(const std::string& name) { return unpack::RecognizeArchive(name) != unpack::ArchiveKind::none; }
+bool IsArchive(const std::string& name) { return codecs::RecognizeArchive(name) != unpack::ArchiveKind::none; }
 
 void TArchiveRun::Finish() {
   static_cast<void>(host::dos::ChangeDir(savedDir_));  // harmless when it fails

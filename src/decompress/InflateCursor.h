@@ -12,16 +12,9 @@
 #include <span>
 #include <vector>
 
+#include "decompress/PositionedInput.h"
 
 namespace decompress {
-
-// Bytes by position (a file).
-class TPositionedInput {
- public:
-  virtual ~TPositionedInput() = default;
-  // Up to into.size() bytes at `offset`; fewer only at the end, or where reading failed.
-  virtual std::size_t ReadAt(std::uint64_t offset, std::span<char> into) = 0;
-};
 
 // A place to start inflating from.
 struct TAccessPoint {

@@ -24,7 +24,7 @@ TDecodedFileSource::TDecodedFileSource(host::dos::File file, host::dos::UniqueFd
 std::shared_ptr<TDecodedFileSource::TDecoding> TDecodedFileSource::Decode(host::dos::File file, host::dos::UniqueFd spool) {
   auto decoding = std::make_shared<TDecoding>(TDecoding{std::move(file), std::move(spool), nullptr});
   decoding->thread =
-      decompress::TDecodeThread::ToSpool(decoding->file.Descriptor(), decoding->spool.Get(), host::dos::CurrentSpoolCap());
+      codecs::TDecodeThread::ToSpool(decoding->file.Descriptor(), decoding->spool.Get(), host::dos::CurrentSpoolCap());
   return decoding;
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "decompress/DecodeThread.h"
+#include "codecs/DecodeThread.h"
 #include "host/dos/File.h"
 #include "host/dos/UniqueFd.h"
 #include "textview/LaterMessages.h"
@@ -39,7 +39,7 @@ class TDecodedFileSource final : public TTextSource {
   struct TDecoding {
     host::dos::File file;
     host::dos::UniqueFd spool;
-    std::unique_ptr<decompress::TDecodeThread> thread;
+    std::unique_ptr<codecs::TDecodeThread> thread;
   };
   static std::shared_ptr<TDecoding> Decode(host::dos::File file, host::dos::UniqueFd spool);
   TDecodedFileSource(host::dos::File file, host::dos::UniqueFd spool, std::string subject);

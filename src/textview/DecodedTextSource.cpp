@@ -6,7 +6,7 @@ namespace textview {
 
 std::unique_ptr<TDecodedTextSource> TDecodedTextSource::Open(host::dos::UniqueFd input, std::string subject) {
   host::dos::UniqueFd output;
-  std::unique_ptr<decompress::TDecodeThread> thread = decompress::TDecodeThread::ToPipe(input.Get(), output);
+  std::unique_ptr<codecs::TDecodeThread> thread = codecs::TDecodeThread::ToPipe(input.Get(), output);
   if (!thread) return nullptr;
   std::unique_ptr<TStreamTextSource> stream = TStreamTextSource::Open(std::move(output));
   if (!stream) return nullptr;
@@ -14,7 +14,7 @@ std::unique_ptr<TDecodedTextSource> TDecodedTextSource::Open(host::dos::UniqueFd
       new TDecodedTextSource(std::move(input), std::move(thread), std::move(stream), std::move(subject)));
 }
 
-TDecodedTextSource::TDecodedTextSource(host::dos::UniqueFd input, std::unique_ptr<decompress::TDecodeThread> thread,
+TDecodedTextSource::TDecodedTextSource(host::dos::UniqueFd input, std::unique_ptr<codecs::TDecodeThread> thread,
                                        std::unique_ptr<TStreamTextSource> stream, std::string subject)
     : input_(std::move(input)), thread_(std::move(thread)), stream_(std::move(stream)), subject_(std::move(subject)) {
   stream_->OnGrowth([this] {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "decompress/DecodeThread.h"
+#include "codecs/DecodeThread.h"
 #include "host/dos/UniqueFd.h"
 #include "textview/LaterMessages.h"
 #include "textview/StreamTextSource.h"
@@ -34,12 +34,12 @@ class TDecodedTextSource final : public TTextSource {
   void OnError(std::function<void(int)> handler) { stream_->OnError(std::move(handler)); }
 
  private:
-  TDecodedTextSource(host::dos::UniqueFd input, std::unique_ptr<decompress::TDecodeThread> thread,
+  TDecodedTextSource(host::dos::UniqueFd input, std::unique_ptr<codecs::TDecodeThread> thread,
                      std::unique_ptr<TStreamTextSource> stream, std::string subject);
   void TellDamage();
 
   host::dos::UniqueFd input_;
-  std::unique_ptr<decompress::TDecodeThread> thread_;
+  std::unique_ptr<codecs::TDecodeThread> thread_;
   std::unique_ptr<TStreamTextSource> stream_;  // goes first: its end of the pipe closes
   std::string subject_;
   bool damageTold_ = false;

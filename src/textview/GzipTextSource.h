@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "decompress/GzipAccess.h"
+#include "codecs/GzipText.h"
 #include "host/dos/File.h"
 #include "textview/LaterMessages.h"
 #include "textview/TextSource.h"
@@ -56,7 +56,7 @@ class TGzipTextSource final : public TTextSource {
   void TellDamage();
 
   TFileInput input_;
-  decompress::TGzipAccess access_;
+  codecs::TGzipText access_;
   std::function<void()> onGrowth_;
   // How far the view wants the text and has read it: the text is inflated that far on.
   std::uint64_t wanted_ = 0;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "codecs/Codecs.h"
 #include "decompress/Format.h"
 #include "host/dos/UnlinkedTempFile.h"
 #include "textview/DecodedFileSource.h"
@@ -31,6 +32,11 @@ decompress::Format FormatOf(const host::dos::File& file) {
 std::unique_ptr<TTextSource> TextOfFile(host::dos::File file, const std::string& shown, const std::string& name) {
   const decompress::Format format = FormatOf(file);
   const std::string subject = "der Datei " + shown;
+  // Without the codec module the file's own bytes are shown.
+  if (format != decompress::Format::none && codecs::Table() == nullptr) {
+    tv::MessageBox(codecs::UnavailableText(), tv::mfError | tv::mfOKButton);
+    return std::make_unique<TFileTextSource>(std::move(file), name);
+  }
   if (format == decompress::Format::gzip) return std::make_unique<TGzipTextSource>(std::move(file), subject);
   if (format != decompress::Format::none) {
     if (auto decoded = TDecodedFileSource::Open(file, subject)) return decoded;

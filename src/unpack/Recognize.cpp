@@ -4,19 +4,14 @@
 #include <archive_entry.h>
 
 #include <cstring>
-#include <optional>
-
-#include "host/dos/File.h"
 #include "unpack/Reader.h"
 
 namespace unpack {
 
-ArchiveKind RecognizeArchive(const std::string& path) {
-  const std::optional<host::dos::File> file = host::dos::File::OpenRead(path);
-  if (!file) return ArchiveKind::none;
+ArchiveKind RecognizeArchiveAt(int fd) {
   const ArchiveHandle reader = NewArchiveReader();
   archive_entry* entry = nullptr;
-  if (!reader || archive_read_open_fd(reader.get(), file->Descriptor(), kReadBlock) != ARCHIVE_OK) return ArchiveKind::none;
+  if (!reader || archive_read_open_fd(reader.get(), fd, kReadBlock) != ARCHIVE_OK) return ArchiveKind::none;
   const int first = archive_read_next_header(reader.get(), &entry);
   if (first != ARCHIVE_OK && first != ARCHIVE_WARN) return ArchiveKind::none;  // also an archive without entries
   if (ReadsAr(reader.get())) {

@@ -42,4 +42,14 @@ message=$(cd "$WORK" && VELUTIX_SPOOL_MB=0 "$VELUTIX" protokoll 2>&1 >/dev/null;
 check "a malformed cap ends start-up with status 2" grep -qF "rc=2" <<<"$message"
 check "... naming the valid values" grep -qF 'velutix: Ungültiger Wert "0" für VELUTIX_SPOOL_MB; gültig: eine ganze Zahl von Megabyte von 1 bis 16777216.' <<<"$message"
 
+# A program whose codec module is missing says so and shows the file's own bytes.
+mkdir "$WORK/alone" && cp "$VELUTIX" "$(dirname "$VELUTIX")/VELUTIX.CFG" "$WORK/alone/"
+VELUTIX="$WORK/alone/velutix" start -- notiz.txt
+check "a missing codec module is named" eval 'wait_for "Kann Entpackmodul velutix-codecs.so" 3 && shows "nicht laden!"'
+keys Enter
+check "... the file's own bytes are shown" eval 'idle && not_shows "Eintrag 1 "'
+keys M-x
+check "... Alt-X" test "$(wait_exit 2)" = 0
+stop
+
 finish

@@ -58,8 +58,9 @@ stop
 
 P="$WORK/P"
 cmake --install "$BUILD" --prefix "$P" > /dev/null
-check "installed: the program, its picture module and its configuration in lib/velutix" \
-  test -x "$P/lib/velutix/velutix" -a -f "$P/lib/velutix/velutix-chafa.so" -a -f "$P/lib/velutix/VELUTIX.CFG"
+check "installed: the program, its picture and codec modules and its configuration in lib/velutix" \
+  test -x "$P/lib/velutix/velutix" -a -f "$P/lib/velutix/velutix-chafa.so" -a -f "$P/lib/velutix/velutix-codecs.so" \
+  -a -f "$P/lib/velutix/VELUTIX.CFG"
 check "... a link in bin" test "$(readlink "$P/bin/velutix")" = ../lib/velutix/velutix
 check "... the manual pages" test -f "$P/share/man/man1/velutix.1.gz" -a -f "$P/share/man/de/man1/velutix.1.gz"
 check "... the READMEs" test -f "$P/share/doc/velutix/README.md"
@@ -75,6 +76,10 @@ keys F3
 keys -l "$WORK/anderswo/archiv.zip"
 keys Enter
 check "... F3 on a ZIP unpacks it" eval 'run_dir /tmp > /dev/null && shows "inhalt.txt"'
+stop
+printf 'Hallo aus gzip\n' | gzip > "$WORK/anderswo/notiz.gz"
+VELUTIX="$P/bin/velutix" start -- "$WORK/anderswo/notiz.gz"
+check "... a gzip file shows its text through the installed codec module" wait_for "Hallo aus gzip" 3
 stop
 
 finish

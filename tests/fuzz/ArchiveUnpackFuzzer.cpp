@@ -56,10 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const fuzz::ScratchFile archive("archiv");
   static const host::dos::UniqueFd start(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   archive.Write(data, size);
-  static_cast<void>(unpack::RecognizeArchive(archive.Path()));
   const fs::path run = fs::path(archive.Directory()) / "lauf";
   fs::create_directory(run);
   {
+    const host::dos::UniqueFd recognized(open(archive.Path().c_str(), O_RDONLY | O_CLOEXEC));
+    static_cast<void>(unpack::RecognizeArchiveAt(recognized.Get()));
     const host::dos::UniqueFd file(open(archive.Path().c_str(), O_RDONLY | O_CLOEXEC));
     const host::dos::UniqueFd directory(open(run.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     Check(file.Valid() && directory.Valid(), "the archive and the run directory open");

@@ -1,4 +1,4 @@
-#include "decompress/DecodeThread.h"
+#include "codecs/DecodeThread.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,11 +13,11 @@
 #include <system_error>
 #include <vector>
 
-#include "decompress/Decoder.h"
-#include "decompress/SpoolWriter.h"
+#include "codecs/Decoding.h"
+#include "codecs/SpoolWriter.h"
 #include "host/dos/SignalsBlocked.h"
 
-namespace decompress {
+namespace codecs {
 
 namespace {
 
@@ -41,9 +41,9 @@ class TThreadInput final : public TByteInput {
 
   // Reads the first bytes, which Read gives again.
   std::span<const char> Head() {
-    while (head_.size() < kHeadBytes) {
-      char more[kHeadBytes];
-      const std::size_t got = ReadFromFd({more, kHeadBytes - head_.size()});
+    while (head_.size() < decompress::kHeadBytes) {
+      char more[decompress::kHeadBytes];
+      const std::size_t got = ReadFromFd({more, decompress::kHeadBytes - head_.size()});
       if (got == 0) break;
       head_.insert(head_.end(), more, more + got);
     }
@@ -138,10 +138,10 @@ TDecodeThread::~TDecodeThread() {
 void TDecodeThread::Run() {
   // A file is read by position, a stream as it comes.
   TThreadInput input(input_, !pipe_.Valid(), stop_.Get());
-  const Format format = Recognize(input.Head());
+  const Format format = decompress::Recognize(input.Head());
   found_ = format;
   try {
-    const std::unique_ptr<TDecoder> decoder = format == Format::none ? nullptr : MakeDecoder(format, input);
+    const std::unique_ptr<TDecoder> decoder = format == Format::none ? nullptr : OpenDecoder(format, input);
     TByteInput& text = decoder ? static_cast<TByteInput&>(*decoder) : input;
     if (pipe_.Valid())
       DecodeToPipe(text);
@@ -194,4 +194,4 @@ void TDecodeThread::TakeArrival() const {
   [[maybe_unused]] const ssize_t taken = read(arrival_.Get(), &count, sizeof count);
 }
 
-}  // namespace decompress
+}  // namespace codecs

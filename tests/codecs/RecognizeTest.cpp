@@ -1,4 +1,4 @@
-#include "unpack/Recognize.h"
+#include "codecs/Archives.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,10 @@
 
 #include "TempDir.h"
 
-namespace unpack {
+namespace codecs {
 namespace {
+
+using unpack::ArchiveKind;
 
 struct FormatCase {
   const char* what;
@@ -57,4 +59,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
-}  // namespace unpack
+}  // namespace codecs

@@ -14,7 +14,11 @@
 #include "decompress/Format.h"
 #include "host/dos/UniqueFd.h"
 
-namespace decompress {
+namespace codecs {
+
+using decompress::Format;
+using decompress::TByteInput;
+using decompress::TDecoder;
 
 class TDecodeThread {
  public:
@@ -70,4 +74,4 @@ class TDecodeThread {
   std::thread thread_;
 };
 
-}  // namespace decompress
+}  // namespace codecs

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-namespace decompress {
+namespace codecs {
 
 class TSpoolWriter {
  public:
@@ -61,4 +61,4 @@ class TSpoolWriter {
   std::thread thread_;
 };
 
-}  // namespace decompress
+}  // namespace codecs

@@ -1,11 +1,11 @@
-#include "decompress/SpoolWriter.h"
+#include "codecs/SpoolWriter.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 
-namespace decompress {
+namespace codecs {
 
 namespace {
 
@@ -86,4 +86,4 @@ bool TSpoolWriter::Write(const TFilled& filled) {
   return !capped_;
 }
 
-}  // namespace decompress
+}  // namespace codecs

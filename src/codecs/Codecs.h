@@ -1,0 +1,18 @@
+// The codec module's table, for the program from velutix-codecs.so beside it, loaded at
+// the first use (CodecsLoaded.cpp), for the tests linked in (CodecsLinked.cpp).
+#pragma once
+
+#include <string>
+
+#include "codecs/CodecTable.h"
+
+namespace codecs {
+
+inline constexpr const char* kCodecModuleName = "velutix-codecs.so";
+
+// Null where the module cannot be loaded.
+const VelutixCodecTable* Table();
+
+inline std::string UnavailableText() { return "Kann Entpackmodul " + std::string(kCodecModuleName) + " nicht laden!"; }
+
+}  // namespace codecs

@@ -1,0 +1,7 @@
+#include "codecs/Codecs.h"
+
+namespace codecs {
+
+const VelutixCodecTable* Table() { return VelutixCodecs(); }
+
+}  // namespace codecs
