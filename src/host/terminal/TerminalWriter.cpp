@@ -223,24 +223,49 @@ int TerminalWriter::eraseBlanks(std::string& out, const std::vector<Cell>& cells
 }
 
 int TerminalWriter::drawRun(std::string& out, const std::vector<Cell>& cells, int x, int y, bool full) {
-  const std::size_t row = static_cast<std::size_t>(y) * size_.cols;
-  const Cell& cell = cells[row + x];
+  const Cell& cell = cells[static_cast<std::size_t>(y) * size_.cols + x];
   const int width = WideAt(cells, size_.cols, x, y) ? 2 : 1;
   drawCell(out, cell, width);
-  // Tmux and others repeat nothing but ASCII, whatever the terminal type says.
   if (width == 2) return 2;
-  if (!features_.repeatCharacter || cell.ch < 0x20 || cell.ch >= 0x7F || cell.style != 0 || cell.mark != 0) return 1;
-  // The equal cells after it, up to the last one that needs drawing.
+  if (cell.style != 0 || cell.mark != 0) return 1;
   const bool rowUnknown = full || unknownRows_[static_cast<std::size_t>(y)];
+  // Tmux and others repeat nothing but ASCII, whatever the terminal type says.
+  if (features_.repeatCharacter && cell.ch >= 0x20 && cell.ch < 0x7F) return 1 + repeatAscii(out, cells, x, y, rowUnknown);
+  return 1 + copyGlyph(out, cells, x, y, rowUnknown);
+}
+
+// The equal cells after the one drawn at (x, y), up to the last one that needs drawing,
+// by rep where that is shorter than drawing them.
+int TerminalWriter::repeatAscii(std::string& out, const std::vector<Cell>& cells, int x, int y, bool rowUnknown) {
+  const std::size_t row = static_cast<std::size_t>(y) * size_.cols;
+  const Cell& cell = cells[row + x];
   int repeats = 0;
   for (int n = 1; x + n < size_.cols && cells[row + x + n] == cell; ++n)
     if (rowUnknown || cells[row + x + n] != shown_[row + x + n]) repeats = n;
-  if (repeats == 0) return 1;
+  if (repeats == 0) return 0;
   const std::string repeat = Csi(repeats, 'b');
-  if (repeat.size() >= static_cast<std::size_t>(repeats)) return 1;
+  if (repeat.size() >= static_cast<std::size_t>(repeats)) return 0;
   out += repeat;
   advance(repeats);
-  return repeats + 1;
+  return repeats;
+}
+
+// The equal cells right after the one drawn at (x, y) that need drawing, as copies of its
+// bytes (a desktop's pattern, a frame's line).
+int TerminalWriter::copyGlyph(std::string& out, const std::vector<Cell>& cells, int x, int y, bool rowUnknown) {
+  const std::size_t row = static_cast<std::size_t>(y) * size_.cols;
+  const Cell& cell = cells[row + x];
+  if (CellWidth(cell.ch) != 1) return 0;
+  const TerminalCharset::Glyph glyph = charset_.encode(PrintableGlyph(cell.ch), 1);
+  const std::string_view bytes = glyph.view();
+  int copies = 0;
+  for (int n = 1; x + n < size_.cols && cells[row + x + n] == cell && (rowUnknown || cells[row + x + n] != shown_[row + x + n]);
+       ++n) {
+    out += bytes;
+    copies = n;
+  }
+  advance(copies);
+  return copies;
 }
 
 void TerminalWriter::drawCell(std::string& out, const Cell& cell, int width) {

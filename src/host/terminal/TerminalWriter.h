@@ -52,9 +52,12 @@ class TerminalWriter {
   // Erases a run of blanks from (x, y) to the row's end or before other cells; the cells
   // it took care of, or 0.
   int eraseBlanks(std::string& out, const std::vector<Cell>& cells, int x, int y);
-  // Draws the cell at (x, y) and, by repeating an ASCII glyph, the equal cells after it
-  // that need drawing where that is shorter; the cells drawn.
+  // Draws the cell at (x, y) and the equal cells after it that need drawing: an ASCII
+  // glyph repeated (rep) where that is shorter, any other glyph's bytes copied. Answers
+  // the cells drawn.
   int drawRun(std::string& out, const std::vector<Cell>& cells, int x, int y, bool full);
+  int repeatAscii(std::string& out, const std::vector<Cell>& cells, int x, int y, bool rowUnknown);
+  int copyGlyph(std::string& out, const std::vector<Cell>& cells, int x, int y, bool rowUnknown);
   void drawCell(std::string& out, const Cell& cell, int width);
   void useAlternate(std::string& out, bool alternate);
   void advance(int cells);
