@@ -17,7 +17,11 @@ std::size_t TGzipTextSource::TFileInput::ReadAt(std::uint64_t offset, std::span<
 }
 
 TGzipTextSource::TGzipTextSource(host::dos::File file, std::string subject)
-    : input_(std::move(file)), access_(input_), subject_(std::move(subject)), task_([this] { return Step(); }) {}
+    : TGzipTextSource(std::move(file), std::move(subject), std::make_shared<bool>(false)) {}
+
+TGzipTextSource::TGzipTextSource(host::dos::File file, std::string subject, std::shared_ptr<bool> damageTold)
+    : input_(std::move(file)), access_(input_), subject_(std::move(subject)), damageTold_(std::move(damageTold)),
+      task_([this] { return Step(); }) {}
 
 std::size_t TGzipTextSource::ReadAt(std::uint64_t offset, std::span<char> into) {
   const std::size_t got = access_.ReadAt(offset, into);
@@ -42,7 +46,7 @@ void TGzipTextSource::WakeWhenWanting() {
 std::unique_ptr<TTextSource> TGzipTextSource::Twin() const {
   std::optional<host::dos::File> again = input_.Opened().Reopened();
   if (!again) return nullptr;
-  return std::make_unique<TGzipTextSource>(std::move(*again), subject_);
+  return std::unique_ptr<TTextSource>(new TGzipTextSource(std::move(*again), subject_, damageTold_));
 }
 
 bool TGzipTextSource::Refresh() {
@@ -62,8 +66,8 @@ bool TGzipTextSource::Step() {
 }
 
 void TGzipTextSource::TellDamage() {
-  if (damageTold_ || !access_.Damaged()) return;
-  damageTold_ = true;
+  if (*damageTold_ || !access_.Damaged()) return;
+  *damageTold_ = true;
   later_.Tell(DamagedText(subject_));
 }
 

@@ -50,6 +50,7 @@ class TGzipTextSource final : public TTextSource {
     host::dos::File file_;
   };
 
+  TGzipTextSource(host::dos::File file, std::string subject, std::shared_ptr<bool> damageTold);
   bool Wanting() const;
   void WakeWhenWanting();
   bool Step();
@@ -62,7 +63,8 @@ class TGzipTextSource final : public TTextSource {
   std::uint64_t wanted_ = 0;
   std::uint64_t furthestRead_ = 0;
   std::string subject_;
-  bool damageTold_ = false;
+  // Told once for the file: its twins share it.
+  std::shared_ptr<bool> damageTold_;
   TLaterMessages later_;
   tv::TBackgroundTask task_;
 };

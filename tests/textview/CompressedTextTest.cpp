@@ -149,6 +149,15 @@ TEST(CompressedText, ACorruptMemberShowsTheTextBeforeItThenSaysSo) {
   EXPECT_EQ(d.scroller->Lines->Count(), 1000u);
   d.press(kbCtrlPgDn);
   EXPECT_EQ(d.textRow(20).substr(0, 20), LineOf(999));
+  // A second reader of the file (a filter's) meets the damage too, and says nothing more.
+  std::unique_ptr<textview::TTextSource> twin = d.scroller->Lines->Source().Twin();
+  ASSERT_TRUE(twin);
+  twin->Want(std::uint64_t{1} << 30);
+  while (!twin->Complete()) twin->Refresh();
+  while (RunBackgroundWork()) {
+  }
+  EXPECT_EQ(twin->Size(), d.scroller->Lines->Source().Size());
+  EXPECT_EQ(d.messages.size(), 1u);
 }
 
 TEST(CompressedText, DataCutShortShowsTheTextBeforeThenSaysSo) {
