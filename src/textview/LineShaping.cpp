@@ -95,6 +95,20 @@ bool OneCellUtf8(std::string_view text) {
   return highest < 0xCC;
 }
 
+// The width of a piece whose characters each take one cell, but for its tabs.
+std::size_t OneCellWidth(std::string_view piece, bool utf8, bool linuxForm, std::uint64_t column) {
+  const auto cells = [utf8](std::string_view part) { return utf8 ? utf8::CountValidCharacters(part) : part.size(); };
+  if (!linuxForm) return cells(piece);
+  // Tabs alone: each to its stop.
+  std::uint64_t at = column;
+  for (std::size_t from = 0;;) {
+    const std::size_t tab = piece.find('\t', from);
+    if (tab == std::string_view::npos) return static_cast<std::size_t>(at + cells(piece.substr(from)) - column);
+    at = ((at + cells(piece.substr(from, tab - from))) / kTabStop + 1) * kTabStop;
+    from = tab + 1;
+  }
+}
+
 }  // namespace
 
 bool IsPlainText(std::string_view text) {
@@ -128,19 +142,20 @@ TShapedLine ShapePiece(std::string_view piece, bool utf8, bool linuxForm, TLineC
 }
 
 std::size_t PieceWidth(std::string_view piece, bool utf8, bool linuxForm, std::uint64_t column) {
+  return MeasurePiece(piece, utf8, linuxForm, column).width;
+}
+
+bool HoldsWide(std::span<const host::Cell> cells) {
+  return std::ranges::any_of(cells, [](const host::Cell& cell) { return (cell.style & host::kWide) != 0; });
+}
+
+TPieceSize MeasurePiece(std::string_view piece, bool utf8, bool linuxForm, std::uint64_t column) {
   const bool oneCellEach = !utf8 || OneCellUtf8(piece);
-  if (!oneCellEach || (linuxForm && piece.find('\b') != std::string_view::npos))
-    return ShapePiece(piece, utf8, linuxForm, {0x07, 0x0F}, column).cells.size();
-  const auto cells = [utf8](std::string_view part) { return utf8 ? utf8::CountValidCharacters(part) : part.size(); };
-  if (!linuxForm) return cells(piece);
-  // Tabs alone: each to its stop.
-  std::uint64_t at = column;
-  for (std::size_t from = 0;;) {
-    const std::size_t tab = piece.find('\t', from);
-    if (tab == std::string_view::npos) return static_cast<std::size_t>(at + cells(piece.substr(from)) - column);
-    at = ((at + cells(piece.substr(from, tab - from))) / kTabStop + 1) * kTabStop;
-    from = tab + 1;
+  if (!oneCellEach || (linuxForm && piece.find('\b') != std::string_view::npos)) {
+    const TShapedLine shaped = ShapePiece(piece, utf8, linuxForm, {0x07, 0x0F}, column);
+    return {shaped.cells.size(), HoldsWide(shaped.cells)};
   }
+  return {OneCellWidth(piece, utf8, linuxForm, column), false};
 }
 
 bool OneCellEach(std::string_view piece, bool utf8, bool linuxForm) {

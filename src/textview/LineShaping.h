@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,14 @@ inline constexpr std::size_t kShapedPiece = 64 * 1024;
 // (where its tabs stop), and its width in cells.
 TShapedLine ShapePiece(std::string_view piece, bool utf8, bool linuxForm, TLineColors colors, std::uint64_t column);
 std::size_t PieceWidth(std::string_view piece, bool utf8, bool linuxForm, std::uint64_t column);
+// Its width, and whether a wide character is among its cells.
+struct TPieceSize {
+  std::size_t width = 0;
+  bool wide = false;
+};
+TPieceSize MeasurePiece(std::string_view piece, bool utf8, bool linuxForm, std::uint64_t column);
+// Whether a wide character is among the cells.
+bool HoldsWide(std::span<const host::Cell> cells);
 // Whether each byte of a piece shows as one cell (no UTF-8 beyond ASCII, no tab or
 // backspace of the Linux form): it may then end anywhere.
 bool OneCellEach(std::string_view piece, bool utf8, bool linuxForm);

@@ -17,11 +17,13 @@ TRowMap::TRowMap(TTextLines& lines, TLineColors colors, std::size_t width)
 TRowMap::TLaidOut& TRowMap::At(std::uint64_t n) {
   const auto found = laidOut_.find(n);
   if (found != laidOut_.end()) return found->second;
-  TLaidOut laidOut{lines_.Shaped(n, colors_), {}, 0, 0, {}};
-  if (laidOut.shaped)
+  TLaidOut laidOut{lines_.Shaped(n, colors_), {}, 0, {}, 0, {}, 0, {}};
+  if (laidOut.shaped) {
     laidOut.starts = RowStarts(laidOut.shaped->cells, width_);
-  else
+  } else {
     laidOut.width = static_cast<std::size_t>(lines_.ShapedWidth(n));
+    laidOut.rows = lines_.ShapedRows(n, width_);
+  }
   return laidOut_.emplace(n, std::move(laidOut)).first->second;
 }
 
@@ -30,18 +32,25 @@ const std::optional<TShapedLine>& TRowMap::Shaped(std::uint64_t n) { return At(n
 std::uint64_t TRowMap::Rows(std::uint64_t n) {
   const TLaidOut& line = At(n);
   if (line.shaped) return line.starts.size();
-  return std::max<std::uint64_t>((line.width + width_ - 1) / width_, 1);
+  return line.rows.count;
 }
 
 std::size_t TRowMap::RowStart(std::uint64_t n, std::uint64_t row) {
-  const TLaidOut& line = At(n);
+  TLaidOut& line = At(n);
   if (line.shaped) return line.starts[std::min<std::size_t>(row, line.starts.size() - 1)];
-  return static_cast<std::size_t>(row) * width_;
+  row = std::min(row, line.rows.count - 1);
+  if (line.rows.even) return static_cast<std::size_t>(row) * width_;
+  if (row < line.firstRow || row - line.firstRow >= line.rowStarts.size()) {
+    line.firstRow = row;
+    line.rowStarts = lines_.ShapedRowStarts(n, width_, row, kRowsRead);
+  }
+  return row - line.firstRow < line.rowStarts.size() ? static_cast<std::size_t>(line.rowStarts[row - line.firstRow]) : line.width;
 }
 
 std::size_t TRowMap::RowEnd(std::uint64_t n, std::uint64_t row) {
   const TLaidOut& line = At(n);
   if (line.shaped) return row + 1 < line.starts.size() ? line.starts[row + 1] : line.shaped->cells.size();
+  if (!line.rows.even && row + 1 < line.rows.count) return RowStart(n, row + 1);
   return std::min(RowStart(n, row) + width_, line.width);
 }
 
@@ -59,7 +68,8 @@ std::span<const host::Cell> TRowMap::LongRowCells(std::uint64_t n, std::uint64_t
 std::uint64_t TRowMap::RowOf(std::uint64_t n, std::size_t column) {
   const TLaidOut& line = At(n);
   if (line.shaped) return RowOfColumn(line.starts, column);
-  return std::min<std::uint64_t>(column / width_, Rows(n) - 1);
+  if (line.rows.even) return std::min<std::uint64_t>(column / width_, Rows(n) - 1);
+  return lines_.ShapedRowOf(n, width_, column);
 }
 
 TRowsOfText TRowMap::Text() {

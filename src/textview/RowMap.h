@@ -48,7 +48,12 @@ class TRowMap {
   struct TLaidOut {
     std::optional<TShapedLine> shaped;
     std::vector<std::size_t> starts;  // of a shaped line's rows
-    std::size_t width = 0;            // of a line not shaped, in cells
+    // Of a line not shaped: its width in cells, its rows, and where some of them start
+    // (from row `firstRow` on) when they are not each as wide as the view.
+    std::size_t width = 0;
+    TLongLineShapes::TRows rows;
+    std::uint64_t firstRow = 0;
+    std::vector<std::uint64_t> rowStarts;
     // Of a line not shaped, the cells of some of its rows, from column `from` on.
     std::size_t from = 0;
     std::vector<host::Cell> part;

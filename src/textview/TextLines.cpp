@@ -270,6 +270,22 @@ std::uint64_t TTextLines::ShapedWidth(std::uint64_t n) {
   return line ? longLines_.Width(*line) : 0;
 }
 
+TLongLineShapes::TRows TTextLines::ShapedRows(std::uint64_t n, std::size_t width) {
+  const std::optional<TLongLineShapes::TLine> line = LongLineOf(n);
+  return line ? longLines_.Rows(*line, width) : TLongLineShapes::TRows{};
+}
+
+std::vector<std::uint64_t> TTextLines::ShapedRowStarts(std::uint64_t n, std::size_t width, std::uint64_t row,
+                                                       std::size_t count) {
+  const std::optional<TLongLineShapes::TLine> line = LongLineOf(n);
+  return line ? longLines_.RowStarts(*line, width, row, count) : std::vector<std::uint64_t>();
+}
+
+std::uint64_t TTextLines::ShapedRowOf(std::uint64_t n, std::size_t width, std::uint64_t column) {
+  const std::optional<TLongLineShapes::TLine> line = LongLineOf(n);
+  return line ? longLines_.RowOf(*line, width, column) : 0;
+}
+
 std::uint64_t TTextLines::LongColumnAt(std::uint64_t n, std::uint64_t offset) {
   const std::optional<std::uint64_t> start = StartFor(n);
   return start ? indexed_.LongColumnAt(*start, offset) : 0;

@@ -82,6 +82,11 @@ class TTextLines {
   std::vector<host::Cell> ShapedPart(std::uint64_t n, std::uint64_t column, std::size_t count, TLineColors colors);
   // The cells such a line shows as.
   std::uint64_t ShapedWidth(std::uint64_t n);
+  // Such a line wrapped at `width` cells: its rows, where they start from row `row` on
+  // (at most `count` of them), and the row that shows `column`.
+  TLongLineShapes::TRows ShapedRows(std::uint64_t n, std::size_t width);
+  std::vector<std::uint64_t> ShapedRowStarts(std::uint64_t n, std::size_t width, std::uint64_t row, std::size_t count);
+  std::uint64_t ShapedRowOf(std::uint64_t n, std::size_t width, std::uint64_t column);
   // Whether line n is such a line.
   bool IsLongLine(std::uint64_t n) { return LongLine(Line(n)); }
   // Of such a line of a long text, the shown column at which the byte at text offset

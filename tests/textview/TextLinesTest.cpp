@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <span>
 
 #include "MemorySource.h"
 #include "textview/MemoryTextSource.h"
+#include "textview/RowMap.h"
 #include "textview/WriUmlauts.h"
 #include "tv/HeapBudget.h"
 #include "utf8/TextCheck.h"
@@ -375,6 +378,54 @@ TEST(TextLines, AVeryLongLineIsShapedLikeTheWholeLine) {
         const std::vector<host::Cell> expected(whole.cells.begin() + static_cast<std::ptrdiff_t>(from),
                                                whole.cells.begin() + static_cast<std::ptrdiff_t>(std::min(from + 80, whole.cells.size())));
         EXPECT_EQ(lines->ShapedPart(1, column, 80, colors), expected) << "column " << column;
+      }
+    }
+  }
+}
+
+// Wrapped, such a line breaks into the rows the whole line shaped breaks into: a wide
+// character that does not fit a row's last column starts the next row, in the first piece
+// and in pieces after others without one.
+TEST(TextLines, AVeryLongLineWrapsLikeTheWholeLine) {
+  const std::string wide = "\xE4\xB8\xAD";  // two cells
+  const struct {
+    const char* name;
+    std::string line;
+    bool breaksEarly;  // a wide character stands at a row's last column
+  } kLines[] = {
+      {"wide", Repeat(wide + wide + "a", 13000), true},
+      {"tabs and wide", Repeat("\tab" + wide + "c" + wide, 9000), true},
+      {"wide past plain pieces", std::string(140001, 'p') + Repeat(std::string(75, 'a') + wide, 400), true},
+      {"plain", Repeat("Text ohne Tab ", 7000), false},
+  };
+  const textview::TLineColors colors{0x07, 0x0F};
+  for (const auto& c : kLines) {
+    SCOPED_TRACE(c.name);
+    std::string text = "erste\n" + c.line + "\nletzte\n";
+    const textview::TShapedLine whole = textview::ShapeLine(c.line, true, true, colors);
+    for (const std::size_t chunk : {std::size_t{0}, std::size_t{4096}}) {
+      SCOPED_TRACE(chunk == 0 ? "read whole" : "counted");
+      auto lines = Open(&text, chunk);
+      ASSERT_FALSE(lines->Shaped(1, colors));
+      for (const std::size_t width : {std::size_t{78}, std::size_t{31}}) {
+        SCOPED_TRACE(width);
+        const std::vector<std::size_t> starts = textview::RowStarts(whole.cells, width);
+        EXPECT_EQ(std::ranges::any_of(starts, [width](std::size_t start) { return start % width != 0; }), c.breaksEarly);
+        textview::TRowMap map(*lines, colors, width);
+        ASSERT_EQ(map.Rows(1), starts.size());
+        for (std::size_t row = 0; row < starts.size(); ++row) {
+          const std::size_t end = row + 1 < starts.size() ? starts[row + 1] : whole.cells.size();
+          ASSERT_EQ(map.RowStart(1, row), starts[row]) << "row " << row;
+          ASSERT_EQ(map.RowEnd(1, row), end) << "row " << row;
+          if (row % 97 == 0 || row + 1 == starts.size()) {
+            ASSERT_EQ(map.RowOf(1, starts[row]), row);
+            ASSERT_EQ(map.RowOf(1, end - 1), row);
+            const std::span<const host::Cell> cells = map.LongRowCells(1, row);
+            ASSERT_TRUE(std::ranges::equal(cells, std::span(whole.cells).subspan(starts[row], end - starts[row])))
+                << "the cells of row " << row;
+          }
+        }
+        EXPECT_EQ(map.RowOf(1, whole.cells.size() + 5), starts.size() - 1) << "past the end";
       }
     }
   }
