@@ -27,10 +27,14 @@ struct TMatchMark {
 };
 
 // The marks of line n, left to right: the matches of `matcher` (when there is one) and
-// the current match, in the columns of `shaped` (cell for cell without a shaping).
+// the current match, in the columns of `shaped` (nothing for a line too long to be
+// shaped whole, whose columns are those of its shaping as kept).
 [[nodiscard]] std::vector<TMatchMark> MatchMarks(const search::TLineMatcher* matcher, TTextLines& lines,
                                                  std::uint64_t n, const TShapedLine* shaped,
                                                  const std::optional<TTextMatch>& current);
+
+// A search's match in the columns where its line shows it.
+[[nodiscard]] TTextMatch ShownMatch(TTextLines& lines, const TTextMatch& match);
 
 // Colours the marks within shown columns [from, to), which stand from column `at` of b.
 void PaintMarks(tv::TDrawBuffer& b, std::span<const TMatchMark> marks, std::size_t from, std::size_t to, int at,

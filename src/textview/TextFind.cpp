@@ -12,6 +12,7 @@
 #include "textview/TextCells.h"
 #include "textview/LineBytes.h"
 #include "textview/LineScanner.h"
+#include "textview/MatchMarks.h"
 #include "textview/ShownLineMatch.h"
 #include "textview/TextQuery.h"
 #include "textview/TextScroller.h"
@@ -237,16 +238,6 @@ std::optional<TTextMatch> FindInBytes(const TTextQuery& query, TTextLines& lines
   return result.end == search::TBlockSearchResult::End::found ? found : std::nullopt;
 }
 
-// The match in the columns where its line shows it.
-TTextMatch ShownMatch(TTextScroller& scroller, TTextMatch match) {
-  const std::optional<TShapedLine> line = scroller.Lines->Shaped(match.line, scroller.TextColors());
-  if (!line) return match;
-  const std::size_t first = line->shownColumn(match.column);
-  match.length = line->shownColumn(match.column + match.length) - first;
-  match.column = first;
-  return match;
-}
-
 int Clamp(long value, int low, int high) { return static_cast<int>(std::clamp<long>(value, low, std::max(low, high))); }
 
 bool ShowsLine(TTextScroller& scroller, std::uint64_t line) {
@@ -321,7 +312,7 @@ void FindInText(TTextScroller& scroller, const search::TSearchRequest& request) 
   }
   scroller.Match = match;
   scroller.Marker = std::get<TTextQuery>(query).matcher;
-  scroller.ShowMatch(ShownMatch(scroller, *match));
+  scroller.ShowMatch(ShownMatch(*scroller.Lines, *match));
   scroller.drawView();
 }
 

@@ -84,4 +84,41 @@ TEST(MatchMarks, WrappedAndNumberedRowsAreMarkedWhereTheyShowTheMatch) {
   EXPECT_EQ(d.screen.attr(y0, origin.y), s.getColor(2)) << first;
 }
 
+// A line of 64 KiB or more with tabs and wide characters before its matches, in a text
+// read whole and in one that is not: searched backward, the view shows the last match and
+// the one before it, each marked on exactly the cells that show it, unwrapped and wrapped.
+TEST(MatchMarks, OnAVeryLongLineTheMarksCoverTheCellsThatShowTheMatch) {
+  std::string line;
+  while (line.size() < 70000) line += "\t\xE4\xB8\xAD" "ab";
+  line += "Treffer\t\xE4\xB8\xAD treffer\tende";
+  std::string filler;
+  while (filler.size() < (std::size_t{1} << 20)) filler += "kein Fund hier\n";
+  for (const bool whole : {true, false}) {
+    for (const bool wrapped : {false, true}) {
+      SCOPED_TRACE(std::string(whole ? "read whole" : "not read whole") + (wrapped ? ", wrapped" : ""));
+      ViewDesk d;
+      d.answerDialogs();
+      auto* window = TProgram::deskTop->insert(
+          std::make_unique<TTextWindow>(d.write("t.txt", line + "\n" + (whole ? std::string("zwei\n") : filler))));
+      TTextScroller& s = *window->Scroller;
+      ASSERT_EQ(s.Lines->Whole(), whole);
+      s.SetWrapping(wrapped);
+      FindInText(s, {"treffer", false, true, false});
+      ASSERT_TRUE(s.Match);
+      std::u32string current, other;
+      const TPoint origin = s.makeGlobal({0, 0});
+      d.screen.row(0);
+      for (int y = 0; y < s.size.y; ++y)
+        for (int x = 0; x < s.size.x; ++x) {
+          const std::uint8_t attr = d.screen.display().attrAt(origin.x + x, origin.y + y);
+          const char32_t ch = d.screen.display().charAt(origin.x + x, origin.y + y);
+          if (attr == s.getColor(2)) current += ch;
+          if (attr == s.getColor(3)) other += ch;
+        }
+      EXPECT_EQ(current, U"treffer");
+      EXPECT_EQ(other, U"Treffer");
+    }
+  }
+}
+
 }  // namespace
