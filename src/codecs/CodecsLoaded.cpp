@@ -1,43 +1,26 @@
-#include <dlfcn.h>
-
 #include "codecs/Codecs.h"
-#include "host/dos/Process.h"
+#include "host/dos/LoadedModule.h"
 
 namespace codecs {
 
 namespace {
 
-// RTLD_NODELETE: a decoding thread may still run while the program ends.
 class TCodecModule {
  public:
-  explicit TCodecModule(const std::string& path)
-      : handle_(path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
-    if (handle_ == nullptr) return;
-    if (const auto entry = reinterpret_cast<decltype(&VelutixCodecs)>(dlsym(handle_, "VelutixCodecs"))) table_ = entry();
+  explicit TCodecModule(const std::string& path) : module_(path) {
+    if (const auto entry = module_.Symbol<decltype(&VelutixCodecs)>("VelutixCodecs")) table_ = entry();
   }
-  ~TCodecModule() {
-    if (handle_ != nullptr) dlclose(handle_);
-  }
-  TCodecModule(const TCodecModule&) = delete;
-  TCodecModule& operator=(const TCodecModule&) = delete;
-
   const VelutixCodecTable* Table() const { return table_; }
 
  private:
-  void* handle_;
+  host::dos::TLoadedModule module_;
   const VelutixCodecTable* table_ = nullptr;
 };
-
-std::string ModulePath() {
-  const std::string program = host::dos::ProgramPath();
-  if (program.empty()) return {};
-  return program.substr(0, program.rfind('/') + 1) + kCodecModuleName;
-}
 
 }  // namespace
 
 const VelutixCodecTable* Table() {
-  static const TCodecModule module(ModulePath());
+  static const TCodecModule module(host::dos::ModuleBesideProgram(kCodecModuleName));
   return module.Table();
 }
 

@@ -1,9 +1,8 @@
 #include "picture/PhotoModule.h"
 
-#include <dlfcn.h>
-
 #include <new>
 
+#include "host/dos/LoadedModule.h"
 #include "host/video/PictureRenderer.h"
 #include "picture/PhotoModuleEntry.h"
 
@@ -15,16 +14,8 @@ class DecoderModule {
  public:
   // The same module as the renderer's, which keeps it mapped (RTLD_NODELETE).
   explicit DecoderModule(const std::string& path)
-      : handle_(path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
-    if (handle_ == nullptr) return;
-    decode_ = reinterpret_cast<decltype(decode_)>(dlsym(handle_, "VelutixDecodePhoto"));
-    release_ = reinterpret_cast<decltype(release_)>(dlsym(handle_, "VelutixReleasePhoto"));
-  }
-  ~DecoderModule() {
-    if (handle_ != nullptr) dlclose(handle_);
-  }
-  DecoderModule(const DecoderModule&) = delete;
-  DecoderModule& operator=(const DecoderModule&) = delete;
+      : module_(path), decode_(module_.Symbol<decltype(decode_)>("VelutixDecodePhoto")),
+        release_(module_.Symbol<decltype(release_)>("VelutixReleasePhoto")) {}
 
   std::optional<DecodedPhoto> Decode(const std::string& path, PhotoFormat format, PhotoBound bound) const {
     if (decode_ == nullptr || release_ == nullptr) return std::nullopt;
@@ -44,9 +35,9 @@ class DecoderModule {
   }
 
  private:
-  void* handle_;
-  decltype(&VelutixDecodePhoto) decode_ = nullptr;
-  decltype(&VelutixReleasePhoto) release_ = nullptr;
+  host::dos::TLoadedModule module_;
+  decltype(&VelutixDecodePhoto) decode_;
+  decltype(&VelutixReleasePhoto) release_;
 };
 
 }  // namespace

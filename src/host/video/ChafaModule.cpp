@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/video/PictureRenderer.h"
+#include "host/video/RendererEntry.h"
 #include "host/video/TerminalPicture.h"
 
 extern "C" char* VelutixRenderPicture(const host::video::RgbImage* image, const host::video::TerminalTarget* target,

@@ -1,11 +1,7 @@
 #include "host/video/PictureRenderer.h"
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <memory>
-
-#include "host/dos/Process.h"
 
 namespace host::video {
 
@@ -17,16 +13,9 @@ struct FreeDeleter {
 
 }  // namespace
 
-// RTLD_NODELETE: chafa's worker threads may outlive a dlclose; the module stays mapped.
+// The module stays mapped: chafa's worker threads may outlive its handle.
 PictureRenderer::PictureRenderer(const std::string& path)
-    : handle_(path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
-  if (handle_ != nullptr)
-    entry_ = reinterpret_cast<decltype(entry_)>(dlsym(handle_, "VelutixRenderPicture"));
-}
-
-PictureRenderer::~PictureRenderer() {
-  if (handle_ != nullptr) dlclose(handle_);
-}
+    : module_(path), entry_(module_.Symbol<decltype(&VelutixRenderPicture)>("VelutixRenderPicture")) {}
 
 std::optional<std::string> PictureRenderer::Render(const RgbImage& image, const TerminalTarget& target) const {
   if (entry_ == nullptr) return std::nullopt;
@@ -36,11 +25,7 @@ std::optional<std::string> PictureRenderer::Render(const RgbImage& image, const 
   return std::string(bytes.get(), length);
 }
 
-std::string RendererModulePath() {
-  const std::string program = host::dos::ProgramPath();
-  if (program.empty()) return {};
-  return program.substr(0, program.rfind('/') + 1) + kRendererModuleName;
-}
+std::string RendererModulePath() { return host::dos::ModuleBesideProgram(kRendererModuleName); }
 
 std::optional<std::string> RenderPicture(const RgbImage& image, const TerminalTarget& target) {
   static const PictureRenderer renderer(RendererModulePath());

@@ -6,14 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "host/video/ScreenImage.h"
-#include "host/video/TerminalPicture.h"
-
-extern "C" {
-// The module's entry: the bytes that draw the image, in malloc'ed memory; null on failure.
-char* VelutixRenderPicture(const host::video::RgbImage* image, const host::video::TerminalTarget* target,
-                           std::size_t* length);
-}
+#include "host/dos/LoadedModule.h"
+#include "host/video/RendererEntry.h"
 
 namespace host::video {
 
@@ -29,17 +23,14 @@ class PictureRenderer {
   // Loads the module at `path`; an empty path, a missing or a foreign file leaves the
   // renderer unusable.
   explicit PictureRenderer(const std::string& path);
-  ~PictureRenderer();
-  PictureRenderer(const PictureRenderer&) = delete;
-  PictureRenderer& operator=(const PictureRenderer&) = delete;
 
   bool Loaded() const { return entry_ != nullptr; }
   // What RenderForTerminal gives; nothing if the module is not loaded or failed.
   std::optional<std::string> Render(const RgbImage& image, const TerminalTarget& target) const;
 
  private:
-  void* handle_ = nullptr;
-  decltype(&VelutixRenderPicture) entry_ = nullptr;
+  host::dos::TLoadedModule module_;
+  decltype(&VelutixRenderPicture) entry_;
 };
 
 // The module beside the running program; empty when the program's path is unknown.
