@@ -6,18 +6,16 @@ the file is silent (strace -c; less F polls the file once a second).
 
 Usage: bench/follow.py path/to/velutix
 """
-import fcntl
 import os
-import pty
 import select
 import signal
 import statistics
-import struct
 import subprocess
 import sys
 import tempfile
-import termios
 import time
+
+from ptyclock import spawn
 
 ROUNDS = 26
 IDLE_SECONDS = 5
@@ -28,12 +26,7 @@ class OnPty:
 
     def __init__(self, name, argv):
         self.name = name
-        self.pid, self.fd = pty.fork()
-        if self.pid == 0:
-            os.environ["TERM"] = "xterm-256color"
-            os.environ.pop("LESS", None)
-            os.execvp(argv[0], argv)
-        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        self.pid, self.fd = spawn(argv, unset=("LESS",))
         self.seen = b""
 
     def take(self):

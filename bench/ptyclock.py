@@ -9,14 +9,23 @@ import termios
 import time
 
 
-def time_until(argv, marker, limit):
-    """Seconds until `marker` was on the pty (None if it never came within `limit`), and
-    the bytes read until then."""
+def spawn(argv, unset=()):
+    """Starts `argv` on a fresh 80x25 pty (TERM=xterm-256color, the variables in `unset`
+    removed): its pid and the pty's fd."""
     pid, fd = pty.fork()
     if pid == 0:
         os.environ["TERM"] = "xterm-256color"
+        for name in unset:
+            os.environ.pop(name, None)
         os.execvp(argv[0], argv)
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    return pid, fd
+
+
+def time_until(argv, marker, limit):
+    """Seconds until `marker` was on the pty (None if it never came within `limit`), and
+    the bytes read until then."""
+    pid, fd = spawn(argv)
     start = time.perf_counter()
     seen = b""
     elapsed = None
