@@ -16,7 +16,7 @@ import sys
 import tempfile
 import time
 
-from bigtext import DIR, tmux, screen
+from bigtext import DIR, TmuxSession, screen
 
 ARCHIVE = os.path.join(DIR, "texte.tar.xz")
 TARGET_BYTES = 200 << 20
@@ -61,17 +61,12 @@ def wait_until(found, timeout=600):
     raise RuntimeError("the screen never showed what was waited for")
 
 
-class Session:
-    """velutix in tmux at 80x25, with its own configuration (run directories under /tmp)."""
+class Session(TmuxSession):
+    """velutix with its own configuration (run directories under /tmp)."""
 
     def __init__(self, velutix):
-        tmux("kill-server")
-        tmux("-f", "/dev/null", "new-session", "-d", "-s", "bench", "-x", "80", "-y", "25",
-             f"exec env TERM=xterm-256color '{velutix}'")
+        super().__init__(f"'{velutix}'")
         wait_until(lambda text: "Alt-X" in text)
-
-    def keys(self, *keys):
-        tmux("send-keys", "-t", "bench", *keys)
 
     def unpack(self):
         """Seconds from Enter on the archive's name until the dialog shows its files."""
@@ -87,9 +82,6 @@ class Session:
         self.keys("Enter")
         wait_until(lambda text: "Lösche" not in text and "Alt-X" in text and "Bestätigung" not in text)
         return shown - start
-
-    def close(self):
-        tmux("kill-server")
 
 
 def tar_unpack():
