@@ -1,9 +1,9 @@
 #include "textview/DecodedFileSource.h"
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 
+#include "host/dos/PositionedIo.h"
 #include "host/dos/SpoolCap.h"
 #include "host/dos/UnlinkedTempFile.h"
 #include "textview/CompressedTexts.h"
@@ -38,15 +38,8 @@ std::unique_ptr<TTextSource> TDecodedFileSource::Twin() const {
 
 std::size_t TDecodedFileSource::ReadAt(std::uint64_t offset, std::span<char> into) {
   if (offset >= size_) return 0;
-  const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), size_ - offset));
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t got = pread(decoding_->spool.Get(), into.data() + done, count - done, static_cast<off_t>(offset + done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return done;
+  return host::dos::ReadFullyAt(decoding_->spool.Get(), offset,
+                                into.first(static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), size_ - offset))));
 }
 
 // The thread's end is looked at before its size: once it ended, the size is final.
