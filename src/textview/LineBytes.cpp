@@ -5,16 +5,13 @@
 #include "search/BlockSearch.h"
 #include "textview/IndexedText.h"
 #include "textview/LineScanner.h"
+#include "textview/LineShaping.h"
 
 namespace textview {
 
 namespace {
 
 constexpr std::size_t kBlockBytes = search::kSearchBlockBytes;
-
-bool IsPrintableAscii(std::string_view bytes) {
-  return std::ranges::all_of(bytes, [](char c) { return c >= 0x20 && c < 0x7F; });
-}
 
 }  // namespace
 

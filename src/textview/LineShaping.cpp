@@ -129,6 +129,10 @@ bool IsPlainText(std::string_view text) {
   });
 }
 
+bool IsPrintableAscii(std::string_view bytes) {
+  return std::ranges::all_of(bytes, [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
 bool HasTabOrBackspace(std::string_view text) {
   return text.find('\t') != std::string_view::npos || text.find('\b') != std::string_view::npos;
 }

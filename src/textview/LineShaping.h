@@ -66,6 +66,8 @@ std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::si
 // Whether a text holds only printable ASCII characters and line ends, which show alike as
 // UTF-8 and as CP437, in either form.
 bool IsPlainText(std::string_view text);
+// Whether bytes are all printable ASCII, each showing as itself.
+bool IsPrintableAscii(std::string_view bytes);
 
 // Whether a text holds a tab or a backspace, which the Linux form shapes.
 bool HasTabOrBackspace(std::string_view text);

@@ -1,9 +1,9 @@
 #include "textview/ShownLineMatch.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "textview/LineShaping.h"
 #include "textview/TextCells.h"
 #include "textview/TextLines.h"
 #include "utf8/TextCheck.h"
@@ -11,11 +11,6 @@
 namespace textview {
 
 namespace {
-
-// Printable ASCII shows as itself byte by byte too.
-bool IsPrintableAscii(std::string_view bytes) {
-  return std::ranges::all_of(bytes, [](char c) { return c >= 0x20 && c < 0x7F; });
-}
 
 // A line in the form its matcher takes.
 class TShownLine {
@@ -26,6 +21,7 @@ class TShownLine {
     using Kind = search::TShownText::Kind;
     if (!utf8) {
       const std::string_view shown = line.substr(0, maxCells);
+      // Printable ASCII shows as itself as CP437 glyphs too.
       text_ = {IsPrintableAscii(shown) ? Kind::ascii : Kind::glyphs, shown, {}};
     } else if (utf8::IsAscii(line)) {
       text_ = {Kind::ascii, line, {}};
