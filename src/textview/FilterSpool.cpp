@@ -41,9 +41,10 @@ bool TFilterSpool::Flush() {
   return written;
 }
 
-std::size_t TFilterSpool::ReadAt(std::uint64_t offset, std::span<char> into) const {
-  if (offset >= size_) return 0;
-  return host::dos::ReadFullyAt(text_.Get(), offset, into.first(static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), size_ - offset))));
+std::size_t TFilterSpool::ReadAt(std::uint64_t offset, std::span<char> into, std::uint64_t end) const {
+  end = std::min(end, size_);
+  if (offset >= end) return 0;
+  return host::dos::ReadFullyAt(text_.Get(), offset, into.first(static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), end - offset))));
 }
 
 std::uint64_t TFilterSpool::NumberOf(std::uint64_t n) const {

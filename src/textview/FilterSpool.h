@@ -32,7 +32,8 @@ class TFilterSpool {
   // The bytes and lines written.
   std::uint64_t Size() const { return size_; }
   std::uint64_t Lines() const { return lines_; }
-  std::size_t ReadAt(std::uint64_t offset, std::span<char> into) const;
+  // Of the bytes written, those before `end` (a reader's size taken earlier).
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> into, std::uint64_t end) const;
   // The number of line n (n < Lines()).
   std::uint64_t NumberOf(std::uint64_t n) const;
 

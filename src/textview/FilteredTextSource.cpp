@@ -15,9 +15,7 @@ class TFoundLines final : public TTextSource {
  public:
   TFoundLines(std::shared_ptr<TFilterSpool> spool, std::uint64_t size) : spool_(std::move(spool)), size_(size) {}
   std::uint64_t Size() const override { return size_; }
-  std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override {
-    return offset >= size_ ? 0 : spool_->ReadAt(offset, into.first(std::min<std::uint64_t>(into.size(), size_ - offset)));
-  }
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> into) override { return spool_->ReadAt(offset, into, size_); }
   bool Refresh() override { return false; }
   bool Complete() const override { return true; }
   std::unique_ptr<TTextSource> Twin() const override { return std::make_unique<TFoundLines>(spool_, size_); }
@@ -42,8 +40,7 @@ TFilteredTextSource::TFilteredTextSource(std::unique_ptr<TLineFilter> filter, st
     : filter_(std::move(filter)), spool_(std::move(spool)), task_([this] { return Step(); }) {}
 
 std::size_t TFilteredTextSource::ReadAt(std::uint64_t offset, std::span<char> into) {
-  if (offset >= size_) return 0;
-  return spool_->ReadAt(offset, into.first(std::min<std::uint64_t>(into.size(), size_ - offset)));
+  return spool_->ReadAt(offset, into, size_);
 }
 
 bool TFilteredTextSource::Refresh() {
