@@ -175,6 +175,11 @@ std::size_t PieceEnd(std::string_view bytes, bool utf8) {
   return bytes.size();
 }
 
+std::string_view FirstPiece(std::string_view bytes, bool utf8) {
+  bytes = bytes.substr(0, kShapedPiece);
+  return bytes.size() < kShapedPiece ? bytes : bytes.substr(0, PieceEnd(bytes, utf8));
+}
+
 std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::size_t maxCharacters) {
   // CP437 glyphs and ASCII take one cell each.
   if (!(linuxForm && HasTabOrBackspace(line)) && (!utf8 || utf8::IsAscii(line))) return std::min(line.size(), maxCharacters);
@@ -182,10 +187,9 @@ std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::si
     return ShapeLine(line, utf8, linuxForm, {0x07, 0x0F}, maxCharacters).cells.size();
   std::size_t width = 0;
   for (std::size_t at = 0; at < line.size();) {
-    const std::string_view rest = line.substr(at, kShapedPiece);
-    const std::size_t end = rest.size() < kShapedPiece ? rest.size() : PieceEnd(rest, utf8);
-    width += PieceWidth(rest.substr(0, end), utf8, linuxForm, width);
-    at += end;
+    const std::string_view piece = FirstPiece(line.substr(at), utf8);
+    width += PieceWidth(piece, utf8, linuxForm, width);
+    at += piece.size();
   }
   return width;
 }

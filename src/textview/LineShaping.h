@@ -59,6 +59,9 @@ bool OneCellEach(std::string_view piece, bool utf8, bool linuxForm);
 // it) that neither is nor follows a backspace (no overstrike crosses it); failing one,
 // before a character. bytes.size() when there is no such place.
 std::size_t PieceEnd(std::string_view bytes, bool utf8);
+// The first piece of the bytes of a line from some place on: at most kShapedPiece bytes,
+// ended where PieceEnd finds unless they all fit.
+std::string_view FirstPiece(std::string_view bytes, bool utf8);
 
 // The line's width as shown, in cells.
 std::size_t ShownWidth(std::string_view line, bool utf8, bool linuxForm, std::size_t maxCharacters = std::string_view::npos);

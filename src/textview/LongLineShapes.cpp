@@ -24,8 +24,7 @@ TLongLineShapes::TWalked& TLongLineShapes::Walked(std::uint64_t key) {
 }
 
 std::string_view TLongLineShapes::Piece(const TLine& line, std::uint64_t offset) {
-  const std::string_view bytes = line.read(offset, kPiece);
-  return bytes.size() < kPiece ? bytes : bytes.substr(0, PieceEnd(bytes, line.utf8));
+  return FirstPiece(line.read(offset, kPiece), line.utf8);
 }
 
 void TLongLineShapes::Note(TWalked& walked, TPlace place, bool wide) {

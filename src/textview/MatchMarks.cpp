@@ -32,10 +32,9 @@ class TKeptColumns {
   void Next() {
     first_ += Characters();
     column_ += piece_.cells.size();
-    const std::string_view rest = line_.substr(end_, kShapedPiece);
-    const std::size_t size = rest.size() < kShapedPiece ? rest.size() : PieceEnd(rest, utf8_);
-    piece_ = ShapePiece(rest.substr(0, size), utf8_, linuxForm_, {0x07, 0x0F}, column_);
-    end_ += size;
+    const std::string_view piece = FirstPiece(line_.substr(end_), utf8_);
+    piece_ = ShapePiece(piece, utf8_, linuxForm_, {0x07, 0x0F}, column_);
+    end_ += piece.size();
   }
 
   const std::string_view line_;
