@@ -1,11 +1,8 @@
 #include "textview/TextOfFile.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "codecs/Codecs.h"
 #include "decompress/Format.h"
+#include "host/dos/PositionedIo.h"
 #include "host/dos/UnlinkedTempFile.h"
 #include "textview/DecodedFileSource.h"
 #include "textview/FileTextSource.h"
@@ -20,11 +17,8 @@ namespace {
 // read is told once, by the reading of its text.
 decompress::Format FormatOf(const host::dos::File& file) {
   char head[decompress::kHeadBytes];
-  ssize_t got;
-  do {
-    got = ::pread(file.Descriptor(), head, sizeof head, 0);
-  } while (got < 0 && errno == EINTR);
-  return got > 0 ? decompress::Recognize({head, static_cast<std::size_t>(got)}) : decompress::Format::none;
+  const std::size_t got = host::dos::ReadFullyAt(file.Descriptor(), 0, head);
+  return got > 0 ? decompress::Recognize({head, got}) : decompress::Format::none;
 }
 
 }  // namespace
