@@ -1,9 +1,9 @@
 #include "codecs/SpoolWriter.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
+
+#include "host/dos/PositionedIo.h"
 
 namespace codecs {
 
@@ -71,16 +71,12 @@ void TSpoolWriter::Run() {
 
 bool TSpoolWriter::Write(const TFilled& filled) {
   const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(filled.size, cap_ - size_));
-  for (std::size_t done = 0; done < room;) {
-    const ssize_t put = pwrite(spool_, filled.block.get() + done, room - done, static_cast<off_t>(size_));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      error_ = put < 0 ? errno : ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(put);
-    size_ += static_cast<std::uint64_t>(put);
+  errno = 0;
+  if (!host::dos::WriteFullyAt(spool_, size_, {filled.block.get(), room})) {
+    error_ = errno != 0 ? errno : ENOSPC;  // a write of nothing: the disk is full
+    return false;
   }
+  size_ += room;
   written_(size_);
   capped_ = room < filled.size || size_ == cap_;
   return !capped_;
