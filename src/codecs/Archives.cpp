@@ -1,6 +1,5 @@
 #include "codecs/Archives.h"
 
-#include <new>
 #include <optional>
 
 #include "codecs/Codecs.h"
@@ -12,11 +11,6 @@ namespace {
 
 int TellProgress(void* progress, std::uint64_t entries, std::uint64_t bytes) {
   return (*static_cast<const unpack::UnpackProgress*>(progress))(entries, bytes) ? 1 : 0;
-}
-
-int Checked(int answer) {
-  if (answer < 0) throw std::bad_alloc();
-  return answer;
 }
 
 }  // namespace

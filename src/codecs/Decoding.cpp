@@ -24,9 +24,7 @@ class TModuleDecoder final : public decompress::TDecoder {
   TModuleDecoder& operator=(const TModuleDecoder&) = delete;
 
   std::size_t Read(std::span<char> into) override {
-    const std::ptrdiff_t got = table_.decode(decoder_, into.data(), into.size());
-    if (got < 0) throw std::bad_alloc();
-    return static_cast<std::size_t>(got);
+    return static_cast<std::size_t>(Checked(table_.decode(decoder_, into.data(), into.size())));
   }
   bool Damaged() const override { return table_.decoderDamaged(decoder_) != 0; }
 

@@ -12,12 +12,6 @@ std::size_t ReadInputAt(void* input, std::uint64_t offset, char* into, std::size
   return static_cast<decompress::TPositionedInput*>(input)->ReadAt(offset, {into, size});
 }
 
-template <typename Answer>
-Answer Checked(Answer answer) {
-  if (answer < 0) throw std::bad_alloc();
-  return answer;
-}
-
 }  // namespace
 
 TGzipText::TGzipText(decompress::TPositionedInput& input) : table_(Table()), input_{&input, nullptr, ReadInputAt} {
