@@ -25,9 +25,8 @@ unpack::ArchiveKind RecognizeArchive(const std::string& path) {
 unpack::UnpackEnd Unpack(int archiveFd, int directoryFd, const unpack::UnpackProgress& progress) {
   const VelutixCodecTable* table = Table();
   if (table == nullptr) return unpack::UnpackEnd::writeFailed;
-  const void* told = &progress;
-  return static_cast<unpack::UnpackEnd>(
-      Checked(table->unpackArchive(archiveFd, directoryFd, TellProgress, const_cast<void*>(told))));
+  return static_cast<unpack::UnpackEnd>(Checked(
+      table->unpackArchive(archiveFd, directoryFd, TellProgress, const_cast<unpack::UnpackProgress*>(&progress))));
 }
 
 }  // namespace codecs
