@@ -47,11 +47,6 @@ std::optional<std::string> TempDirFromSpec(const std::string& entry) {
   return name;
 }
 
-std::string AbsolutePath(const std::string& name, const std::string& directory) {
-  if (name.starts_with('/') || directory.empty()) return name;
-  return directory.ends_with('/') ? directory + name : directory + "/" + name;
-}
-
 std::optional<RunDirectory> RunDirectory::Make(const std::string& configured) {
   static_cast<void>(host::dos::MakeDir(configured, kUserOnly));  // it may exist already
   const std::optional<std::string> resolved = host::dos::ResolvePath(configured);

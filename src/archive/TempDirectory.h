@@ -15,9 +15,6 @@ namespace archive {
 // (an empty entry, an unset or empty variable).
 [[nodiscard]] std::optional<std::string> TempDirFromSpec(const std::string& entry);
 
-// name made absolute against directory (the current one when relative names are met).
-[[nodiscard]] std::string AbsolutePath(const std::string& name, const std::string& directory);
-
 // One unpack run's own directory, held open by descriptors: neither a symbolic link nor
 // a rename in the configured directory's path can make Remove delete anything else.
 class RunDirectory {

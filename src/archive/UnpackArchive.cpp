@@ -96,7 +96,7 @@ constexpr const char* kDestination = "./";
 // Makes the run's own directory inside the configured one and enters it, or nothing
 // after a message.
 std::optional<RunDirectory> EnterRunDirectory(const std::string& configured, const std::string& savedDir) {
-  std::optional<RunDirectory> directory = RunDirectory::Make(AbsolutePath(configured, savedDir));
+  std::optional<RunDirectory> directory = RunDirectory::Make(host::dos::AbsolutePath(configured, savedDir));
   if (!directory || !directory->Enter()) {
     ShowError(kCannotEnter);
     return std::nullopt;
@@ -146,7 +146,7 @@ std::optional<TArchiveRun> TArchiveRun::Unpack(const host::dos::UserFileName& ar
     return std::nullopt;
   }
   std::string savedDir = host::dos::GetCurrentDir();
-  const std::string archive = AbsolutePath(archiveName.spelled, savedDir);
+  const std::string archive = host::dos::AbsolutePath(archiveName.spelled, savedDir);
   const std::optional<Road> road = RoadFor(archiveName.shown, archive);
   if (!road) {
     ShowError(kNoUnpacker);

@@ -41,10 +41,12 @@ std::string GetCurrentDir() {
   return buffer.data();
 }
 
-std::string AbsolutePath(const std::string& path) {
-  if (!path.empty() && path.front() == '/') return path;
-  return GetCurrentDir() + "/" + path;
+std::string AbsolutePath(const std::string& name, const std::string& directory) {
+  if (name.starts_with('/') || directory.empty()) return name;
+  return directory.ends_with('/') ? directory + name : directory + "/" + name;
 }
+
+std::string AbsolutePath(const std::string& path) { return AbsolutePath(path, GetCurrentDir()); }
 
 bool ChangeDir(const std::string& path) { return OnResolved(path, chdir); }
 

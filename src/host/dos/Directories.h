@@ -9,6 +9,8 @@ namespace host::dos {
 
 // The absolute path of the current directory (empty if it cannot be read).
 [[nodiscard]] std::string GetCurrentDir();
+// `name` made absolute against `directory` (as it stands where that is empty).
+[[nodiscard]] std::string AbsolutePath(const std::string& name, const std::string& directory);
 // `path` made absolute: a relative one is taken from the current directory.
 [[nodiscard]] std::string AbsolutePath(const std::string& path);
 
